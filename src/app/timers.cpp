@@ -1,0 +1,134 @@
+#include "app/timers.h"
+
+#include <array>
+
+#include "app/world.h"
+#include "base/text.h"
+
+namespace rg {
+namespace {
+
+using TickHandler = void (*)(World&);
+
+void health_regen(World& w) {
+    regen_tick(w, 100);
+}
+void regen_big(World& w) {
+    regen_tick(w, 40);
+}
+void regen_medium(World& w) {
+    regen_tick(w, 60);
+}
+void regen_small(World& w) {
+    regen_tick(w, 80);
+}
+
+struct TimerSpec {
+    TimerId id;
+    int32_t interval_ms;
+    bool on_at_start;
+    TickHandler handler;  // null while its subsystem has none
+};
+
+// In the order of the main window's timer table.
+constexpr std::array<TimerSpec, kTimerCount> kTimers = {{
+    {TimerId::battleTimer, 1000, false, nullptr},
+    {TimerId::healthRegenTimer, 1000, true, health_regen},
+    {TimerId::clocks, 1000, true, clocks_tick},
+    {TimerId::regenhpbolsch, 1000, false, regen_big},
+    {TimerId::regenhpsredn, 1000, false, regen_medium},
+    {TimerId::regenhpmal, 1000, false, regen_small},
+    {TimerId::savegame, 1800000, true, nullptr},
+    {TimerId::koment, 9000, false, nullptr},
+    {TimerId::bottimer, 7000, true, nullptr},
+}};
+static_assert(kTimers.size() == kTimerCount);
+
+TimerState& state(World& w, TimerId id) {
+    return w.timers[static_cast<size_t>(id)];
+}
+
+}  // namespace
+
+void set_timer(World& w, TimerId id, bool on) {
+    TimerState& t = state(w, id);
+    if (on && !t.enabled) t.next_due_ms = w.now_ms + t.interval_ms;
+    t.enabled = on;
+}
+
+bool timer_on(const World& w, TimerId id) {
+    return w.timers[static_cast<size_t>(id)].enabled;
+}
+
+void set_timer_interval(World& w, TimerId id, int32_t interval_ms) {
+    TimerState& t = state(w, id);
+    t.interval_ms = interval_ms;
+    if (t.enabled) t.next_due_ms = w.now_ms + interval_ms;
+}
+
+void init_timers(World& w, int64_t now_ms) {
+    w.now_ms = now_ms;
+    for (const auto& spec : kTimers) {
+        TimerState& t = state(w, spec.id);
+        t.interval_ms = spec.interval_ms;
+        t.enabled = spec.on_at_start;
+        t.next_due_ms = now_ms + spec.interval_ms;
+        t.running = false;
+    }
+}
+
+int fire_due_timers(World& w, int64_t now_ms) {
+    if (now_ms > w.now_ms) w.now_ms = now_ms;
+    int fired = 0;
+    for (const auto& spec : kTimers) {
+        TimerState& t = state(w, spec.id);
+        if (!t.enabled || t.running || w.now_ms < t.next_due_ms) continue;
+        t.next_due_ms = w.now_ms + t.interval_ms;
+        ++fired;
+        if (!spec.handler) continue;
+        t.running = true;
+        try {
+            spec.handler(w);
+        } catch (...) {
+            state(w, spec.id).running = false;
+            throw;
+        }
+        state(w, spec.id).running = false;
+    }
+    return fired;
+}
+
+int64_t next_timer_due(const World& w) {
+    int64_t best = -1;
+    for (const auto& t : w.timers)
+        if (t.enabled && !t.running && (best < 0 || t.next_due_ms < best)) best = t.next_due_ms;
+    return best;
+}
+
+void clocks_tick(World& w) {
+    if (timer_on(w, TimerId::healthRegenTimer) || timer_on(w, TimerId::regenhpbolsch) ||
+        timer_on(w, TimerId::regenhpsredn) || timer_on(w, TimerId::regenhpmal)) {
+        if (!w.file_entries_visible) {
+            w.file_entries_visible = true;
+            w.platform.set_file_entries_visible(true);
+        }
+    }
+    if (w.play_time % 30 == 0) {
+        w.sell_refresh = true;
+        w.buy_refresh = true;
+    }
+    w.platform.set_caption("Минут: " + itos(w.play_time / 60) +
+                           ", секунд: " + itos(w.play_time % 60));
+    ++w.play_time;
+}
+
+void regen_tick(World& w, double divisor) {
+    player& u = w.user();
+    double h = u.props[10];  // "health"
+    if (h > u.hp) {
+        u.hp += h / divisor;
+        if (u.hp > h) u.hp = h;
+    }
+}
+
+}  // namespace rg

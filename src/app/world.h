@@ -1,0 +1,82 @@
+// The whole state of the game, owned by one World. Every procedure takes the World (or the
+// record) it works on; there is no other mutable state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/timer.h"
+#include "base/random.h"
+#include "character/player.h"
+#include "combat/battle.h"
+#include "items/item.h"
+#include "platform/platform.h"
+#include "town/trade.h"
+
+namespace rg {
+
+struct World {
+    explicit World(Platform& p) : platform(p) {}
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Platform& platform;
+    Rng rng;
+    // The host's clock in milliseconds, as last handed to fire_due_timers.
+    int64_t now_ms = 0;
+
+    // Slot 0 is the blank template, slot 1 the user's character, 2..205 generated fighters.
+    std::vector<player> players = std::vector<player>(kCharacterCount);
+    // Entry 0 is the empty item; entries 1..catalogue_count come from the item base.
+    std::vector<item> catalogue = std::vector<item>(kCatalogueSize);
+    int16_t catalogue_count = 0;
+    // Kit k (1..233) is kits[k - 1].
+    std::vector<compl_> kits = std::vector<compl_>(kKits);
+    std::array<ExpRow, kExpRows> exp_table{};
+
+    // Commission shop.
+    TtradeSellTable sell_table;
+    TtradeBuyTable buy_table;
+    bool sell_refresh = false;
+    bool buy_refresh = false;
+
+    // Battle.
+    BattleRecord battle;
+    uint16_t next_slot = 1;
+    int16_t target_pos = -1;
+    bool battle_running = false;
+    bool armed_battle = false;
+    std::string battle_log;
+    std::string message_log;
+
+    // Paths built from the current directory at start-up.
+    std::string base_path;
+    std::string image_path;
+    std::string capital_path;
+    uint32_t play_time = 0;
+    // Decimal separator of numbers on pages and in files (the system's; '.' here).
+    char decimal_separator = '.';
+
+    std::array<TimerState, kTimerCount> timers{};
+
+    // The few window controls whose contents the rules read or write.
+    std::string st;                    // command of the current location
+    std::string edit1;                 // scratch field of the transfer commands
+    std::string login_name = "Игрок";  // login window's name edit
+    bool set_autorun = false;          // settings: chatter off ("Отключить")
+    bool set_avtosohr = false;         // settings: " Автосохранение"
+    bool set_sohrmin = false;  // settings: "Сохранять игру каждые 30 минут"
+    bool file_entries_visible = true;
+    bool tray_icon = false;  // minimised to the notification area
+
+    // Chat pane: lines in the chat's own markup, never trimmed.
+    std::vector<std::string> chat_log;
+
+    player& user() { return players[kUserSlot]; }
+    const player& user() const { return players[kUserSlot]; }
+};
+
+}  // namespace rg

@@ -1,0 +1,30 @@
+// Small text helpers shared by every subsystem: placeholder replacement, the general
+// floating-point text form of numbers, and number parsing as the game reads numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rg {
+
+// Replaces the first occurrence; returns whether there was one.
+bool replace_first(std::string& text, std::string_view from, std::string_view to);
+// Replaces every occurrence, scanning left to right; inserted text is not searched again.
+void replace_all(std::string& text, std::string_view from, std::string_view to);
+
+// The general form of a floating-point number: shortest text with at most 15 significant
+// digits, no decimal part for whole numbers, `separator` as the decimal separator.
+std::string format_general(double value, char separator = '.');
+
+// Decimal integer with an optional minus sign, nothing else (no spaces, no plus), fitting in
+// 32 bits. Returns nothing for any other text.
+std::optional<int32_t> parse_int32(std::string_view text);
+// A decimal number; both '.' and ',' are accepted as the separator.
+std::optional<double> parse_double(std::string_view text);
+
+// Decimal text of an integer (no leading zeros).
+std::string itos(long long value);
+
+}  // namespace rg

@@ -1,0 +1,32 @@
+#include "pages/commands.h"
+
+#include "pages/router.h"
+
+namespace rg {
+
+const CommandTable& main_commands() {
+    static const CommandTable table = [] {
+        CommandTable t;
+        t.add(location_commands());
+        return t;
+    }();
+    return table;
+}
+
+const CommandTable& chat_commands() {
+    static const CommandTable table = [] {
+        CommandTable t;
+        return t;
+    }();
+    return table;
+}
+
+const CommandTable& strip_commands() {
+    static const CommandTable table = [] {
+        CommandTable t;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace rg

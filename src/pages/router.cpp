@@ -1,0 +1,146 @@
+#include "pages/router.h"
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/derived.h"
+
+namespace rg {
+
+const std::string& Command::arg(size_t i) const {
+    static const std::string kEmpty;
+    return i < args.size() ? args[i] : kEmpty;
+}
+
+int arg_int(const Command& c, size_t i) {
+    auto v = parse_int32(c.arg(i));
+    if (!v) throw CommandError("'" + c.arg(i) + "' не является целым числом");
+    return *v;
+}
+
+ParsedUrl parse_command_url(std::string_view url) {
+    std::string text(url);
+    if (size_t p = text.find("about:"); p != std::string::npos) text.erase(p, 6);
+    ParsedUrl out;
+    size_t eq = text.find('=');
+    std::string_view args_text;
+    if (eq == std::string::npos) {
+        out.name = text;
+        args_text = text;
+    } else {
+        out.name = text.substr(0, eq);
+        args_text = std::string_view(text).substr(eq + 1);
+    }
+    size_t start = 0;
+    for (size_t semi = args_text.find(';'); semi != std::string_view::npos;
+         semi = args_text.find(';', start)) {
+        out.args.emplace_back(args_text.substr(start, semi - start));
+        start = semi + 1;
+    }
+    return out;
+}
+
+void CommandTable::add(std::span<const CommandEntry> entries) {
+    for (const auto& e : entries) plain_.emplace(std::string(e.name), e.handler);
+}
+
+void CommandTable::add(std::span<const FamilyEntry> families) {
+    families_.insert(families_.end(), families.begin(), families.end());
+}
+
+bool CommandTable::has(std::string_view name) const {
+    if (plain_.find(name) != plain_.end()) return true;
+    for (const auto& f : families_) {
+        if (!name.starts_with(f.prefix)) continue;
+        auto n = parse_int32(name.substr(f.prefix.size()));
+        if (n && *n >= f.first && *n <= f.last && itos(*n) == name.substr(f.prefix.size()))
+            return true;
+    }
+    return false;
+}
+
+bool CommandTable::dispatch(World& w, Command& c) const {
+    if (auto it = plain_.find(c.name); it != plain_.end()) {
+        it->second(w, c);
+        return true;
+    }
+    for (const auto& f : families_) {
+        std::string_view name = c.name;
+        if (!name.starts_with(f.prefix)) continue;
+        std::string_view digits = name.substr(f.prefix.size());
+        auto n = parse_int32(digits);
+        // Only the plain decimal spelling names a member ("shopcap01" is no command).
+        if (!n || *n < f.first || *n > f.last || itos(*n) != digits) continue;
+        f.handler(w, c, *n);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+RouteResult run(World& w, const CommandTable& table, std::string_view url, bool main_pane) {
+    if (main_pane) recompute(w, w.user());
+    ParsedUrl parsed = parse_command_url(url);
+    RouteResult result;
+    if (parsed.name == "blank") {
+        result.outcome = Outcome::allow;
+        return result;
+    }
+    Command c{std::move(parsed.name), std::move(parsed.args), {}, {}};
+    try {
+        if (!table.dispatch(w, c)) return result;  // unknown: the pane keeps its page
+    } catch (const std::exception& e) {
+        w.platform.message(std::string("Команда не выполнена: ") + e.what(), BoxKind::warning,
+                           "Ристград");
+        return result;
+    }
+    result.outcome = Outcome::show;
+    result.page = std::move(c.page);
+    result.redirect = std::move(c.redirect);
+    return result;
+}
+
+}  // namespace
+
+RouteResult route_main(World& w, std::string_view url) {
+    return run(w, main_commands(), url, true);
+}
+RouteResult route_chat(World& w, std::string_view url) {
+    return run(w, chat_commands(), url, false);
+}
+RouteResult route_strip(World& w, std::string_view url) {
+    return run(w, strip_commands(), url, false);
+}
+
+RouteResult route_pane(World& w, int pane_index, std::string_view url) {
+    switch (static_cast<Pane>(pane_index)) {
+        case Pane::wb:
+            return route_main(w, url);
+        case Pane::wb2:
+            return route_chat(w, url);
+        case Pane::wb1:
+            return route_strip(w, url);
+        case Pane::wb3:
+            break;
+    }
+    RouteResult r;
+    if (parse_command_url(url).name == "blank") r.outcome = Outcome::allow;
+    return r;
+}
+
+RouteResult navigate_fully(World& w, int pane_index, std::string_view url) {
+    RouteResult r = route_pane(w, pane_index, url);
+    for (int i = 0; i < 32 && r.redirect; ++i) {
+        std::string next = *r.redirect;
+        RouteResult n = route_pane(w, pane_index, next);
+        if (n.outcome == Outcome::cancel && !n.redirect) {
+            // An unknown redirect target: the pane keeps what the command wrote.
+            r.redirect.reset();
+            break;
+        }
+        r = std::move(n);
+    }
+    return r;
+}
+
+}  // namespace rg

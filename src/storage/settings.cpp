@@ -1,0 +1,60 @@
+#include "storage/settings.h"
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include "app/timers.h"
+#include "app/world.h"
+#include "base/cp1251.h"
+#include "pages/command.h"
+
+namespace rg {
+namespace {
+
+std::string settings_path(const World& w) {
+    return w.base_path.empty() ? "settings.set" : w.base_path + "/settings.set";
+}
+
+}  // namespace
+
+bool write_settings(World& w) {
+    std::string text = "checked=";
+    text += w.set_autorun ? "1" : "0";
+    text += "-";
+    text += w.set_avtosohr ? "2" : "0";
+    text += "-";
+    text += w.set_sohrmin ? "3" : "0";
+    set_timer(w, TimerId::bottimer, !w.set_autorun);
+    if (!write_file_bytes(settings_path(w), text)) {
+        w.platform.message("Не удалось записать файл \"settings.set\"", BoxKind::warning,
+                           "Ристград");
+        return false;
+    }
+    return true;
+}
+
+void read_settings(World& w) {
+    std::string path = settings_path(w);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) write_file_bytes(path, "checked=0-0-0");
+    std::string text;
+    if (!read_file_bytes(path, text))
+        throw CommandError("не удалось прочитать файл \"settings.set\"");
+    static constexpr std::array<std::string_view, 8> kTexts = {
+        "checked=0-0-0", "checked=1-0-0", "checked=0-2-0", "checked=0-0-3",
+        "checked=1-2-0", "checked=0-2-3", "checked=1-0-3", "checked=1-2-3"};
+    bool known = false;
+    for (auto t : kTexts) known = known || text == t;
+    if (!known) return;
+    if (text == "checked=0-0-0") {
+        w.set_autorun = w.set_avtosohr = w.set_sohrmin = false;
+    } else {
+        if (text[8] == '1') w.set_autorun = true;
+        if (text[10] == '2') w.set_avtosohr = true;
+        if (text[12] == '3') w.set_sohrmin = true;
+    }
+    set_timer(w, TimerId::bottimer, text[8] != '1');
+}
+
+}  // namespace rg

@@ -1,0 +1,21 @@
+// The commission shop's offer tables, kept in step with the user's inventory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rg {
+
+// Row r holds the prices simulated buyers offer for inventory entry r + 1.
+using TtradeSellTable = std::vector<std::vector<double>>;
+
+struct TradeBuyGroup {
+    std::string shortname;
+    std::vector<uint16_t> wear;
+    std::vector<uint16_t> durability;
+    std::vector<double> price;
+};
+using TtradeBuyTable = std::vector<TradeBuyGroup>;
+
+}  // namespace rg

@@ -1,0 +1,40 @@
+#include "test_world.h"
+
+#include <unistd.h>
+#include <atomic>
+
+#include "base/cp1251.h"
+
+namespace rg {
+
+TestWorld::TestWorld() {
+    static std::atomic<int> counter{0};
+    dir = std::filesystem::temp_directory_path() /
+          ("ristgrad-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    world = std::make_unique<World>(platform);
+    world->base_path = dir.string();
+    world->image_path = world->base_path + "/ItImages";
+    world->capital_path = world->base_path + "/capital";
+    world->catalogue[0] = empty_item();
+    for (auto& p : world->players) p.invent.push_back(empty_item()), p.inv_count = 1;
+    seed(world->rng, 12345);
+}
+
+TestWorld::~TestWorld() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void TestWorld::write_cp1251(const std::string& name, const std::string& utf8) const {
+    write_file_bytes((dir / name).string(), utf8_to_cp1251(utf8));
+}
+
+void TestWorld::copy_shipped_game() const {
+    std::filesystem::copy(RISTGRAD_GAME_STAGE, dir,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace rg
