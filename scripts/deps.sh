@@ -1,0 +1,30 @@
+# Installs the Debian packages the project needs when they are missing. Sourced by ./play and
+# ./run-tests; works on a fresh Debian 12 machine as root (or with sudo).
+
+RUNTIME_PACKAGES=(cmake g++ ninja-build pkg-config libcpp-httplib-dev nlohmann-json3-dev
+                  libsodium-dev libcairo2-dev libgif-dev libjpeg-dev fonts-dejavu-core)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium)
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    # Node.js with npm drives the browser tests; any installed Node.js 18 or newer will do.
+    if [ "${NEED_NODE:-0}" = 1 ] && ! command -v npm >/dev/null 2>&1; then
+        missing+=(nodejs npm)
+    fi
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
+    echo "Installing missing packages: ${missing[*]}" >&2
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_jobs() {
+    nproc 2>/dev/null || echo 2
+}
