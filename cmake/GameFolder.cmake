@@ -26,6 +26,18 @@ foreach(src ${STATIC_PAGES})
   list(APPEND STATIC_OUTPUTS ${GAME_STAGE}/${fname})
 endforeach()
 
+# The shell page (the main window in the browser), its style sheet and its script.
+file(GLOB SHELL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/shell/*)
+file(MAKE_DIRECTORY ${GAME_STAGE}/shell)
+set(SHELL_OUTPUTS)
+foreach(src ${SHELL_FILES})
+  get_filename_component(fname ${src} NAME)
+  add_custom_command(OUTPUT ${GAME_STAGE}/shell/${fname}
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${GAME_STAGE}/shell/${fname}
+    DEPENDS ${src} VERBATIM)
+  list(APPEND SHELL_OUTPUTS ${GAME_STAGE}/shell/${fname})
+endforeach()
+
 set(GAME_CONTENT_TARGETS)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/itembase/CMakeLists.txt)
   add_subdirectory(tools/itembase)   # defines target itembase_file -> ${GAME_STAGE}/itemsBase.txt
@@ -36,7 +48,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/picgen/CMakeLists.txt)
   list(APPEND GAME_CONTENT_TARGETS pictures)
 endif()
 
-add_custom_target(gamefolder ALL DEPENDS ${TEMPLATE_OUTPUTS} ${STATIC_OUTPUTS})
+add_custom_target(gamefolder ALL DEPENDS ${TEMPLATE_OUTPUTS} ${STATIC_OUTPUTS} ${SHELL_OUTPUTS})
 if(GAME_CONTENT_TARGETS)
   add_dependencies(gamefolder ${GAME_CONTENT_TARGETS})
 endif()

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/world.h"
+#include "storage/names.h"
+#include "storage/save_commands.h"
 
 namespace rg {
 
@@ -15,9 +17,47 @@ void on_login_closed(World& w) {
     w.platform.navigate(Pane::wb1, "about:kn");
 }
 
-void on_close(World&) {}
+void close_login(World& w) {
+    w.platform.close_window(Window::regpl);
+    w.platform.close_window(Window::vhod);
+    on_login_closed(w);
+}
+
+bool on_close(World& w) {
+    if (!w.set_avtosohr) return true;
+    return save_user(w);
+}
+
+bool leave_program(World& w) {
+    if (!on_close(w)) return false;
+    w.platform.close_main_window();
+    return true;
+}
+
+void savegame_tick(World& w) {
+    if (w.set_sohrmin) save_user(w);
+}
+
+namespace {
+
+// The first `count` characters of a UTF-8 text.
+std::string first_characters(std::string text, size_t count) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (chars == count) {
+            text.resize(i);
+            break;
+        }
+        ++chars;
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string creation_name(std::string text) {
+    text = first_characters(std::move(text), kMaxNameLength);
     if (text.empty()) text = "Игрок";
     if (text == "Velmar") text = "Неа, не пойдёт";
     if (text == " " || text == "  " || text == "   ") text = "Игрок";
@@ -34,17 +74,32 @@ std::string field(const UiAction& a, const std::string& key) {
     return it == a.fields.end() ? std::string() : it->second;
 }
 
+// Creating a character: the start-up default character takes the name. A name that cannot
+// become a save file is refused and the creation window stays open.
 void regpl_create(World& w, const UiAction& a) {
-    w.user().name = creation_name(field(a, "name"));
-    w.platform.close_window(Window::regpl);
-    w.platform.close_window(Window::vhod);
-    on_login_closed(w);
+    std::string name = creation_name(field(a, "name"));
+    if (auto problem = name_problem(name)) {
+        w.platform.message("Такое имя нельзя дать персонажу. " + *problem, BoxKind::warning,
+                           "Регистрация");
+        return;
+    }
+    w.user().name = std::move(name);
+    close_login(w);
     w.platform.navigate(Pane::wb, "about:main");
 }
 
 void vhod_enter(World& w, const UiAction& a) {
     w.login_name = field(a, "name");
     w.platform.navigate(Pane::wb, "about:loadpl");
+}
+
+void nastr_toggle(World& w, const UiAction& a) {
+    settings_toggle(w, field(a, "box"), field(a, "checked") == "true");
+}
+
+template <Window win>
+void close_only(World& w, const UiAction&) {
+    w.platform.close_window(win);
 }
 
 struct UiEntry {
@@ -56,14 +111,23 @@ constexpr UiEntry kActions[] = {
     {"vhod.enter", vhod_enter},
     {"vhod.new", [](World& w, const UiAction&) { w.platform.open_window(Window::regpl); }},
     {"regpl.create", regpl_create},
-    {"regpl.close", [](World& w, const UiAction&) { w.platform.close_window(Window::regpl); }},
+    {"regpl.close", close_only<Window::regpl>},
+    {"nastr.toggle", nastr_toggle},
+    {"nastr.close", [](World& w, const UiAction&) { settings_close(w); }},
+    {"about.key", [](World& w, const UiAction& a) { about_key(w, field(a, "key")); }},
+    {"about.close", close_only<Window::about>},
+    {"tableur.close", close_only<Window::tableur>},
+    {"tableopit.close", close_only<Window::tableopit>},
 };
 
 }  // namespace
 
 void handle_ui_action(World& w, const UiAction& a) {
+    std::string_view action = a.action;
+    if (action.starts_with("menu.")) return menu_action(w, action.substr(5));
+    if (action.starts_with("tray.")) return tray_action(w, action.substr(5));
     for (const auto& e : kActions)
-        if (e.action == a.action) return e.run(w, a);
+        if (e.action == action) return e.run(w, a);
 }
 
 }  // namespace rg

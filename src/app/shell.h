@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace rg {
 
@@ -13,10 +14,21 @@ struct World;
 void on_activate(World& w);
 // The login window has closed: the bottom strip shows its page.
 void on_login_closed(World& w);
-// The main window closes (any way): auto-save when ticked.
-void on_close(World& w);
+// Closes the login window (and the creation window above it) and runs on_login_closed.
+void close_login(World& w);
+// The main window closes (any way): auto-save when " Автосохранение" is ticked. Returns false
+// when that save failed (it has been reported).
+bool on_close(World& w);
+// Every way the game itself leaves the program: the close handler, then the main window
+// closes. A failed auto-save keeps the program open (the player has been told) and gives false.
+bool leave_program(World& w);
+// The `savegame` timer: the periodic save when "Сохранять игру каждые 30 минут" is ticked.
+void savegame_tick(World& w);
 
-// Creation rules for the name typed in the creation window.
+// The longest name the creation window's edit holds.
+inline constexpr size_t kMaxNameLength = 15;
+// Creation rules for the text typed in the creation window (steps 1 to 4), after cutting it to
+// what the edit can hold.
 std::string creation_name(std::string text);
 
 struct UiAction {
@@ -25,5 +37,21 @@ struct UiAction {
 };
 // Runs one action of the shell's windows; unknown actions do nothing.
 void handle_ui_action(World& w, const UiAction& a);
+
+// Menu bar ("menu.<name>") and notification-area ("tray.<name>") actions by name; unknown
+// names do nothing.
+void menu_action(World& w, std::string_view name);
+void tray_action(World& w, std::string_view name);
+
+// The about box's key press: S gives the one-time bonus.
+void about_key(World& w, std::string_view key);
+// The settings window: a check box clicked (box autorun, avtosohr or sohrmin), and closing it.
+void settings_toggle(World& w, std::string_view box, bool checked);
+void settings_close(World& w);
+
+// The JSON data of the windows that show the engine's values (Platform::window_data).
+std::string settings_window_data(const World& w);
+std::string experience_window_data(const World& w);
+std::string damage_window_data();
 
 }  // namespace rg

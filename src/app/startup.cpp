@@ -2,6 +2,12 @@
 
 #include "app/timers.h"
 #include "app/world.h"
+#include "character/derived.h"
+#include "character/levels.h"
+#include "combat/opponents.h"
+#include "items/builtins.h"
+#include "items/catalogue.h"
+#include "items/item_base.h"
 
 namespace rg {
 
@@ -29,6 +35,27 @@ void start_up(World& w, const std::string& current_dir, int64_t now_ms) {
     w.base_path = make_base_path(current_dir);
     w.image_path = w.base_path + "/ItImages";
     w.capital_path = w.base_path + "/capital";
+    // 6. The item base; a file that cannot be read leaves the game without items and without
+    // a default character, as does a load error, which the reader has reported itself.
+    const std::string base_file = item_base_path(w.base_path);
+    const ItemBaseResult read = load_item_base(w, base_file);
+    if (read == ItemBaseResult::unreadable) {
+        w.platform.message("Ошибка ввода-вывода: не удалось прочитать файл " + base_file + ".",
+                           BoxKind::warning);
+        return;
+    }
+    if (read == ItemBaseResult::load_error) return;
+    // 7. Built-in data.
+    apply_builtin_items(w);
+    fill_experience_table(w);
+    build_kits(w);
+    // 8. The default character.
+    w.players[kUserSlot] = generate_character(w, 0, 1, "Игрок");
+    player& u = w.user();
+    u.free_skills += 1;
+    recompute(w, u);
+    add_item(w, u, w.catalogue[255]);
+    u.free_stats += 3;
 }
 
 }  // namespace rg

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "app/shell.h"
 #include "app/world.h"
 #include "base/text.h"
+#include "chat/chatter.h"
 
 namespace rg {
 namespace {
@@ -38,9 +40,9 @@ constexpr std::array<TimerSpec, kTimerCount> kTimers = {{
     {TimerId::regenhpbolsch, 1000, false, regen_big},
     {TimerId::regenhpsredn, 1000, false, regen_medium},
     {TimerId::regenhpmal, 1000, false, regen_small},
-    {TimerId::savegame, 1800000, true, nullptr},
+    {TimerId::savegame, 1800000, true, savegame_tick},
     {TimerId::koment, 9000, false, nullptr},
-    {TimerId::bottimer, 7000, true, nullptr},
+    {TimerId::bottimer, 7000, true, chatter_tick},
 }};
 static_assert(kTimers.size() == kTimerCount);
 

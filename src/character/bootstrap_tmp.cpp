@@ -1,11 +1,9 @@
 // TEMPORARY: lets the spine link before the character subsystem lands. Delete this file when
 // character/derived.cpp and character/panel.cpp exist.
 #include "app/world.h"
-#include "character/derived.h"
 #include "character/panel.h"
 
 namespace rg {
-void recompute(World&, player&) {}
 void fill_character_panel(World&, std::string&) {}
 std::string stats_block(const World&, const player&) {
     return {};

@@ -1,8 +1,14 @@
 // The character panel: the placeholders of the user's character (and numbered ones of any
-// character) that every page may contain.
+// character) that every page may contain, and the character information sheet.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "pages/command.h"
 
 namespace rg {
 
@@ -12,5 +18,21 @@ struct player;
 void fill_character_panel(World& w, std::string& page);
 // The block put in place of "#gparam#".
 std::string stats_block(const World& w, const player& c);
+
+// The character slot a numbered placeholder names: plain decimal without sign or leading zeros,
+// 0 to 205. Anything else names no slot.
+std::optional<size_t> parse_slot_number(std::string_view digits);
+
+// A character's name as it goes into a page. A name comes from the login window or a save
+// file, so the characters that would open markup or end a quoted script text are written as
+// entities ("'" as the typographic apostrophe, which reads the same).
+std::string shown_name(std::string_view name);
+
+// "Сила: S<BR>Ловкость: D <BR>Интуиция: I <BR>Выносливость: V <BR>", then the intellect line
+// above level 3 and the wisdom line above level 6 (totals from `props`).
+std::string stat_lines(const player& c);
+
+// Router command `info`.
+std::span<const CommandEntry> panel_commands();
 
 }  // namespace rg

@@ -8,6 +8,7 @@ const CommandTable& main_commands() {
     static const CommandTable table = [] {
         CommandTable t;
         t.add(location_commands());
+        t.add(storage_commands());
         return t;
     }();
     return table;
@@ -16,6 +17,7 @@ const CommandTable& main_commands() {
 const CommandTable& chat_commands() {
     static const CommandTable table = [] {
         CommandTable t;
+        t.add(chat_pane_commands());
         return t;
     }();
     return table;
@@ -24,6 +26,7 @@ const CommandTable& chat_commands() {
 const CommandTable& strip_commands() {
     static const CommandTable table = [] {
         CommandTable t;
+        t.add(strip_pane_commands());
         return t;
     }();
     return table;

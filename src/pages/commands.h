@@ -9,5 +9,10 @@ namespace rg {
 
 // Main pane.
 std::span<const CommandEntry> location_commands();
+std::span<const CommandEntry> storage_commands();
+
+// Chat pane and bottom strip.
+std::span<const CommandEntry> chat_pane_commands();
+std::span<const CommandEntry> strip_pane_commands();
 
 }  // namespace rg

@@ -1,0 +1,87 @@
+// The menu bar of the main window and the notification-area icon with its pop-up menu.
+#include <string_view>
+
+#include "app/shell.h"
+#include "app/world.h"
+#include "storage/names.h"
+#include "storage/save_commands.h"
+
+namespace rg {
+namespace {
+
+// "Свернуть": the icon appears (once, however often this runs) and the main window hides.
+void minimise(World& w) {
+    if (w.tray_icon) return;
+    w.tray_icon = true;
+    w.platform.minimize_to_tray();
+}
+
+// Left click on the icon and "Показать": the icon goes and the main window shows again.
+void restore(World& w) {
+    if (!w.tray_icon) return;
+    w.tray_icon = false;
+    w.platform.restore_from_tray();
+}
+
+// "Сохранить" and "Загрузить" exist only while their entries are visible (never in battle).
+void menu_save(World& w) {
+    if (!w.file_entries_visible) return;
+    if (save_user(w))
+        w.platform.message("Игра успешно сохранена в \"" + save_file_name(w.user().name) +
+                           "\" .");
+}
+
+void menu_load(World& w) {
+    if (!w.file_entries_visible) return;
+    w.platform.navigate(Pane::wb, load_from_dialog(w));
+}
+
+void open_modal(World& w, Window win, const std::string& data) {
+    w.platform.window_data(win, data);
+    w.platform.open_window(win);
+}
+
+struct MenuEntry {
+    std::string_view name;
+    void (*run)(World&);
+};
+
+// The entries in the order of the menu bar.
+constexpr MenuEntry kMenu[] = {
+    {"svernut", minimise},
+    {"Save", menu_save},
+    {"load", menu_load},
+    {"vihod", [](World& w) { leave_program(w); }},
+    {"bonusi", [](World& w) { w.platform.open_document("bonusi.htm"); }},
+    {"Nastoyki", [](World& w) { open_modal(w, Window::nastr, settings_window_data(w)); }},
+    {"tablopita",
+     [](World& w) { open_modal(w, Window::tableopit, experience_window_data(w)); }},
+    {"tablurona", [](World& w) { open_modal(w, Window::tableur, damage_window_data()); }},
+    {"xpstyler", [](World& w) { w.platform.set_menu_style(MenuStyle::xp); }},
+    {"style9x", [](World& w) { w.platform.set_menu_style(MenuStyle::classic); }},
+    {"help", [](World& w) { w.platform.open_document("help.htm"); }},
+    {"about", [](World& w) { w.platform.open_window(Window::about); }},
+};
+
+constexpr MenuEntry kTray[] = {
+    {"restore", restore},
+    {"show", restore},
+    {"exit",
+     [](World& w) {
+         if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?")) leave_program(w);
+     }},
+};
+
+}  // namespace
+
+void menu_action(World& w, std::string_view name) {
+    for (const auto& e : kMenu)
+        if (e.name == name) return e.run(w);
+}
+
+void tray_action(World& w, std::string_view name) {
+    for (const auto& e : kTray)
+        if (e.name == name) return e.run(w);
+}
+
+}  // namespace rg

@@ -1,0 +1,51 @@
+// A character's inventory and its slot references: removing an owned item, finding where an
+// item is worn or placed, sorting, taking off, and checked access to the item a slot names.
+//
+// Every index here may come from a URL or a save file: an index outside the owned items does
+// nothing, and a slot holding such an index refers to the empty item.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace rg {
+
+struct World;
+struct player;
+struct item;
+
+// True when index names an owned item of c (1 to inv_count - 1).
+bool is_owned_index(const player& c, size_t index);
+
+// The inventory entry at index, or the empty item when index names no entry. Entry 0 is the
+// empty item itself.
+const item& inventory_entry(const player& c, size_t index);
+// The owned item at index, or nullptr when index names no owned item.
+item* owned_item(player& c, size_t index);
+
+// The item worn in worn slot s (0 to 14) / placed in spell slot k (0 to 11); the empty item for
+// an empty slot, a slot number out of range or a slot holding a bad index.
+const item& worn_item(const player& c, size_t s);
+const item& spell_item(const player& c, size_t k);
+// True when the worn slot holds an owned item.
+bool worn_filled(const player& c, size_t s);
+bool spell_filled(const player& c, size_t k);
+
+// The highest worn slot 0 to 13 / spell slot 0 to 11 holding index, or -1.
+int worn_slot_of(const player& c, size_t index);
+int spell_slot_of(const player& c, size_t index);
+
+// Removes owned item a: its slots are emptied, the last item fills the hole (its slot
+// references follow it), and for the user's character the sell rows move along.
+void remove_item(World& w, player& c, size_t a);
+
+// Sorts the user's owned items by "cost" (dearest first), "name" (Windows-1251 bytes) or
+// "type" (slot code), stably; worn and spell slots and sell rows follow their items. Any
+// other key changes nothing.
+void sort_inventory(World& w, std::string_view key);
+
+// Empty one worn slot (0 to 14) / spell slot (0 to 11); a slot out of range changes nothing.
+void take_off(player& c, int slot);
+void take_off_spell(player& c, int slot);
+
+}  // namespace rg

@@ -1,0 +1,300 @@
+// The inventory pages and the use of items. Every index arrives in a URL: one that names no
+// owned item changes nothing, and the command still returns to the inventory page.
+#include "character/inventory_pages.h"
+
+#include <vector>
+
+#include "app/timers.h"
+#include "app/world.h"
+#include "base/text.h"
+#include "character/derived.h"
+#include "character/equipment.h"
+#include "character/inventory.h"
+#include "items/describe.h"
+#include "items/keys.h"
+#include "pages/locations.h"
+#include "pages/templates.h"
+
+namespace rg {
+namespace {
+
+constexpr std::string_view kEmptyRow = "<TR bgcolor=#C7C7C7><td align=center>ПУСТО</td></tr>";
+// The elixir tab's own empty row.
+constexpr std::string_view kEmptyElixirRow =
+    "<TR bgcolor=#C7C7C7><td align=center>ПУСТО</rd></tr>";
+
+bool is_sharpening(const item& it) {
+    return it.magic.spell == "zatoch5" || it.magic.spell == "zatoch10";
+}
+
+enum class Tab { wearables = 1, spells = 2, elixirs = 3, other = 4 };
+
+// Items worn or placed in a spell slot are on the figure, not in the backpack.
+std::vector<bool> in_backpack(const player& u) {
+    std::vector<bool> shown(u.inv_count, true);
+    for (size_t s = 0; s < 14; ++s)
+        if (u.equip[s] < shown.size()) shown[u.equip[s]] = false;
+    for (uint16_t k : u.magic_slots)
+        if (k < shown.size()) shown[k] = false;
+    return shown;
+}
+
+struct RowLinks {
+    std::string links;
+    bool picture = true;
+};
+
+RowLinks row_links(const item& it, size_t index, Tab tab) {
+    const std::string i = itos(index);
+    const std::string use = "<A HREF=\"about:useItem=" + i +
+                            ";\" onclick=\"return confirm('Вы действительно хотите использовать "
+                            "эликсир ?')\" LANGUAGE=\"Javascript\">использовать</A> ";
+    switch (tab) {
+        case Tab::wearables:
+            return {"<A HREF=\"about:putOn=" + i + ";\">надеть</A> "};
+        case Tab::spells:
+            if (is_sharpening(it))
+                return {"<A HREF=\"about:use" + it.magic.spell + "=" + i + ";\">заточить</A> "};
+            return {"<A HREF=\"about:putOn=" + i + ";\">надеть</A> "};
+        case Tab::elixirs:
+            return {use, !it.effects.empty()};
+        case Tab::other:
+            return {it.effects.empty() ? std::string() : use};
+    }
+    return {};
+}
+
+void append_row(const World& w, std::string& out, const item& it, size_t index, Tab tab,
+                bool& odd) {
+    RowLinks r = row_links(it, index, tab);
+    out += "<TR bgcolor=";
+    out += odd ? "#D5D5D5" : "#C7C7C7";
+    odd = !odd;
+    out += "><TD align=center>";
+    if (r.picture) out += "<IMG SRC=\"#gpath#/" + it.shortname + ".gif\" ><BR>";
+    out += r.links;
+    // Throwing away is confirmed by the dropItem command itself, in the game's own box.
+    out += "<A HREF=\"about:dropItem=" + itos(index) +
+           ";\" class=\"drop\">выбросить</A></TD><TD valign=top>";
+    out += describe_item(w, it);
+    out += "</TD></TR>";
+}
+
+bool listed(const item& it, Tab tab, bool sharpening_pass) {
+    switch (tab) {
+        case Tab::wearables:
+            return it.slot != kSlotElixir && it.slot != kSlotScroll && it.slot != kSlotOther &&
+                   !is_sharpening(it);
+        case Tab::spells:
+            if (sharpening_pass) return it.slot == kSlotScroll && is_sharpening(it);
+            return it.slot != kSlotElixir && it.slot != kSlotWeapon && !it.magic.spell.empty() &&
+                   !is_sharpening(it);
+        case Tab::elixirs:
+            return it.slot == kSlotElixir;
+        case Tab::other:
+            return it.slot == kSlotOther;
+    }
+    return false;
+}
+
+std::string item_list(const World& w, Tab tab) {
+    const player& u = w.user();
+    const std::vector<bool> shown = in_backpack(u);
+    const size_t count = std::min<size_t>(u.inv_count, u.invent.size());
+    std::string out;
+    bool odd = false;
+    // The spells tab lists the spell items first, then the sharpening scrolls.
+    const int passes = tab == Tab::spells ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (size_t i = 1; i < count; ++i)
+            if (shown[i] && listed(u.invent[i], tab, pass == 1))
+                append_row(w, out, u.invent[i], i, tab, odd);
+    if (out.empty()) return std::string(tab == Tab::elixirs ? kEmptyElixirRow : kEmptyRow);
+    return out;
+}
+
+constexpr std::array<std::string_view, 4> kTabTitles = {"Обмундирование", "Заклятия",
+                                                        "Эликсиры", "Прочее"};
+
+std::string tab_header(int current) {
+    std::string out = "<TABLE class=\"tabs\" cellspacing=0 cellpadding=4><TR>";
+    for (int t = 1; t <= 4; ++t) {
+        out += "<TD align=center bgcolor=";
+        out += t == current ? "A5A5A5" : "D5D5D5";
+        out += "><A HREF=\"about:invent=" + itos(t) + ";\">" +
+               std::string(kTabTitles[static_cast<size_t>(t - 1)]) + "</A></TD>";
+    }
+    out += "</TR></TABLE><div class=\"backpack\">Рюкзак (масса: #weight#, предметов: "
+           "#itemsInInv#)</div><TABLE class=\"items\" width=100% cellspacing=1 cellpadding=3>";
+    return out;
+}
+
+// The inventory pages run the normal health regeneration.
+void normal_regen(World& w) {
+    set_timer(w, TimerId::regenhpbolsch, false);
+    set_timer(w, TimerId::healthRegenTimer, true);
+}
+
+void fill_buttons(const World& w, std::string& page) {
+    const player& u = w.user();
+    replace_first(page, "#pered#",
+                  u.level >= 4 || u.name == "Velmar"
+                      ? "<INPUT TYPE=button value=\"Передать\" "
+                        "onclick=\"document.location='about:pered'\">"
+                      : "");
+    std::string clans;
+    if (u.name == "Velmar")
+        clans = "<INPUT TYPE=button value=\"   Кланы   \" "
+                "onclick=\"document.location='about:clani'\">";
+    else if (u.clan_head)
+        clans = "<INPUT TYPE=button value=\"   Клан   \" "
+                "onclick=\"document.location='about:clani'\">";
+    replace_first(page, "#clani#", clans);
+}
+
+void invent(World& w, Command& c) {
+    // A missing or bad tab shows the first one.
+    int tab = index_arg(c, 0).value_or(1);
+    if (tab < 1 || tab > 4) tab = 1;
+    w.st = "invent=" + itos(tab) + ";";
+    c.page = load_template(w, "invent.txt");
+    equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_buttons(w, c.page);
+    // The page's way back leads to the square of the city the character is in.
+    replace_all(c.page, "#back#", w.user().city == 1 ? "glavncap" : "glavn");
+    normal_regen(w);
+    replace_first(c.page, "#items#",
+                  tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");
+    fill_placeholders(w, c.page);
+}
+
+void inventcap(World& w, Command& c) {
+    w.st = "inventcap";
+    c.page = load_template(w, "inventcap.txt");
+    equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_buttons(w, c.page);
+    normal_regen(w);
+    replace_first(c.page, "#itemsob#", item_list(w, Tab::wearables));
+    replace_first(c.page, "#itemszakl#", item_list(w, Tab::spells));
+    replace_first(c.page, "#itemsel#", item_list(w, Tab::elixirs));
+    fill_placeholders(w, c.page);
+}
+
+void use_item(World& w, Command& c) {
+    player& u = w.user();
+    int tab = 1;
+    auto a = index_arg(c, 0);
+    if (a && is_owned_index(u, static_cast<size_t>(*a))) {
+        item& it = u.invent[static_cast<size_t>(*a)];
+        if (it.slot == kSlotElixir) tab = 3;
+        if (it.slot == kSlotOther) tab = 4;
+        if (meets_requirements(u.props, it.props, it.reqs)) {
+            bool active = false;
+            for (const sostayanie& s : u.sost) active = active || s.source == it.shortname;
+            if (active) {
+                w.platform.message("Вы ничего не чувствуете.");
+            } else {
+                for (const sostayanie& e : it.effects) {
+                    u.hp += e.heal;
+                    sostayanie s = e;
+                    s.duration = static_cast<int32_t>(static_cast<uint32_t>(e.duration) +
+                                                      w.play_time);
+                    s.source = it.shortname;
+                    u.sost.push_back(std::move(s));
+                }
+            }
+            // The message box above may have let a timer change the inventory.
+            if (item* still = owned_item(u, static_cast<size_t>(*a)); still && still->wear < 65535)
+                ++still->wear;
+        }
+    }
+    c.redirect_to(inventory_return(u, tab));
+}
+
+void drop_item(World& w, Command& c) {
+    player& u = w.user();
+    auto a = index_arg(c, 0);
+    if (a && is_owned_index(u, static_cast<size_t>(*a)) &&
+        w.platform.ask_yes_no("Ристград", "Вы действительно хотите выбросить данную вещь ?"))
+        remove_item(w, u, static_cast<size_t>(*a));
+    c.redirect_to(inventory_return(u, 1));
+}
+
+// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
+std::string sort_return(const player& u, const std::string& back) {
+    if (back == "inventcap") return "about:inventcap";
+    if (back.starts_with("invent=")) {
+        auto tab = parse_int32(std::string_view(back).substr(7));
+        if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
+    }
+    if (back == "invent") return "about:invent=1;";
+    return inventory_return(u, 1);
+}
+
+void sort_invent(World& w, Command& c) {
+    sort_inventory(w, c.arg(1));
+    c.redirect_to(sort_return(w.user(), c.arg(0)));
+}
+
+template <int plus>
+void sharpen(World& w, Command& c) {
+    player& u = w.user();
+    constexpr std::string_view kSpell = plus == 5 ? "zatoch5" : "zatoch10";
+    c.redirect_to("about:invent=2;");
+    auto s = index_arg(c, 0);
+    if (!s || !is_owned_index(u, static_cast<size_t>(*s))) return;
+    const auto scroll_index = static_cast<size_t>(*s);
+    if (u.invent[scroll_index].magic.spell != kSpell || !worn_filled(u, kSlotWeapon)) return;
+    const size_t weapon_index = u.equip[kSlotWeapon];
+    if (u.invent[weapon_index].slot != kSlotWeapon) return;
+    {
+        const item& scroll = u.invent[scroll_index];
+        if (!meets_requirements(u.props, scroll.props, scroll.reqs)) return;
+    }
+    item& weapon = u.invent[weapon_index];
+    std::string message;
+    if (weapon.sharpened5 || weapon.sharpened10 || weapon.art) {
+        message = "            Оружие невозможно заточить          ";
+    } else {
+        add_wrap(weapon.props[prop::max_damage], plus);
+        add_wrap(weapon.props[prop::min_damage], plus);
+        (plus == 5 ? weapon.sharpened5 : weapon.sharpened10) = true;
+        message = "Оружие успешно заточенно на +" + itos(plus);
+    }
+    // The scroll is spent before the box: timers run while it is open.
+    item& scroll = u.invent[scroll_index];
+    ++scroll.magic.charges_used;
+    if (scroll.wear < 65535) ++scroll.wear;
+    w.platform.message(message);
+}
+
+constexpr CommandEntry kCommands[] = {
+    {"invent", invent},
+    {"inventcap", inventcap},
+    {"useItem", use_item},
+    {"dropItem", drop_item},
+    {"sortInvent", sort_invent},
+    {"usezatoch5", sharpen<5>},
+    {"usezatoch10", sharpen<10>},
+};
+
+}  // namespace
+
+std::string inventory_return(const player& u, int tab) {
+    if (u.city == 1) return "about:inventcap";
+    return "about:invent=" + itos(tab) + ";";
+}
+
+std::optional<int> index_arg(const Command& c, size_t i) {
+    auto v = parse_int32(c.arg(i));
+    if (!v) return std::nullopt;
+    return *v;
+}
+
+std::span<const CommandEntry> inventory_commands() {
+    return kCommands;
+}
+
+}  // namespace rg

@@ -1,0 +1,111 @@
+// The raising page. A raise command spends one free point on the entry its link names; the
+// key arrives in a URL, so it must name an entry of the group the command raises (a stat link
+// cannot spend a stat point on a weapon skill).
+#include "character/raising.h"
+
+#include "app/timers.h"
+#include "app/world.h"
+#include "character/derived.h"
+#include "items/keys.h"
+#include "pages/templates.h"
+#include "base/text.h"
+
+namespace rg {
+namespace {
+
+enum class Group { stats, weapons, magic, osob };
+
+struct Twin {
+    const char* tmpl;
+    const char* placeholder;
+};
+constexpr Twin kDedodaZoze{"riseParams.txt", "#setLevel#"};
+constexpr Twin kCapital{"riseParamscap.txt", "#setLevelcap#"};
+
+void show_raising_page(World& w, Command& c, const Twin& twin, const char* tab) {
+    c.page = load_template(w, twin.tmpl);
+    replace_all(c.page, twin.placeholder, std::string("setlevel (\"") + tab + "\")");
+    fill_placeholders(w, c.page);
+}
+
+template <bool cap>
+void rise_params(World& w, Command& c) {
+    w.st = c.name;
+    set_timer(w, TimerId::healthRegenTimer, true);
+    set_timer(w, TimerId::regenhpbolsch, false);
+    set_timer(w, TimerId::regenhpsredn, false);
+    set_timer(w, TimerId::regenhpmal, false);
+    show_raising_page(w, c, cap ? kCapital : kDedodaZoze, "L1");
+}
+
+bool in_group(Group g, int stat_index) {
+    switch (g) {
+        case Group::stats:
+            return stat_index >= stat::strength && stat_index <= stat::wisdom;
+        case Group::weapons:
+            return stat_index >= stat::dagger && stat_index <= stat::sword;
+        case Group::magic:
+            return stat_index >= stat::earth && stat_index <= stat::dark;
+        case Group::osob:
+            return false;
+    }
+    return false;
+}
+
+// Spends one point of the group's free points on the entry named by key; false when nothing
+// changed.
+bool spend_point(World& w, player& u, Group g, const std::string& key) {
+    uint16_t& free = g == Group::stats ? u.free_stats
+                     : g == Group::osob ? u.free_osob
+                                        : u.free_skills;
+    if (g == Group::osob) {
+        int i = key_index(key, osob_keys);
+        if (i < 0) {
+            report_unknown_key(w, key);
+            return false;
+        }
+        if (free == 0) return false;
+        add_wrap(u.osob[static_cast<size_t>(i)], 1);
+        --free;
+        return true;
+    }
+    int i = key_index(key, stat_keys);
+    if (i < 0) {
+        report_unknown_key(w, key);
+        return false;
+    }
+    if (free == 0 || !in_group(g, i)) return false;
+    add_wrap(u.stats[static_cast<size_t>(i)], 1);
+    --free;
+    return true;
+}
+
+template <Group g, bool cap>
+void rise(World& w, Command& c) {
+    if (g == Group::stats) w.st = c.name;
+    player& u = w.user();
+    if (spend_point(w, u, g, c.arg(0))) recompute(w, u);
+    const char* tab = g == Group::magic ? "L2" : g == Group::osob ? "L3" : "L1";
+    show_raising_page(w, c, cap ? kCapital : kDedodaZoze, tab);
+}
+
+constexpr CommandEntry kCommands[] = {
+    {"riseParams", rise_params<false>},
+    {"riseParamscap", rise_params<true>},
+    {"riseStat", rise<Group::stats, false>},
+    {"riseStatcap", rise<Group::stats, true>},
+    {"riseWeapSkill", rise<Group::weapons, false>},
+    {"riseWeapSkillcap", rise<Group::weapons, true>},
+    {"riseMagic", rise<Group::magic, false>},
+    {"riseMagiccap", rise<Group::magic, true>},
+    {"riseosob", rise<Group::osob, false>},
+    {"riseosobcap", rise<Group::osob, true>},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> raising_commands() {
+    return kCommands;
+}
+
+}  // namespace rg

@@ -1,0 +1,94 @@
+#include "chat/chat_pane.h"
+
+#include <array>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "chat/markup.h"
+#include "pages/commands.h"
+#include "pages/templates.h"
+
+namespace rg {
+
+std::string welcome_line() {
+    return "(red)Внимание !(/font)  Вы играете в оффлайн версию онлайн игры \"<a href=\"" +
+           std::string(kGameSiteAddress) + "\" target=_blank>Ристград</a>\". Удачи в игре.";
+}
+
+std::string chat_stamp(const World& w) {
+    return "(br)(font class=date)" + itos(w.play_time / 60) + ":" + itos(w.play_time % 60) +
+           "(/font) ";
+}
+
+std::string spoken_head(const World& w, std::string_view speaker) {
+    return chat_stamp(w) + " [<span class=b1 oncontextmenu=\"OpenMenu()\">" + std::string(speaker) +
+           "</span>] ";
+}
+
+void append_chat_line(World& w, std::string line) {
+    w.chat_log.push_back(std::move(line));
+}
+
+std::string chat_log_text(const World& w) {
+    size_t size = 0;
+    for (const auto& line : w.chat_log) size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : w.chat_log) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+namespace {
+
+std::string page_with_log(const World& w) {
+    std::string page = load_template(w, "chat.txt");
+    std::string log = chat_log_text(w);
+    replace_first(page, "#chat#", log);
+    return page;
+}
+
+}  // namespace
+
+std::string chat_page(World& w) {
+    std::string page = page_with_log(w);
+    neutralise_and_markup(page);
+    fill_placeholders(w, page);
+    return page;
+}
+
+namespace {
+
+void redraw(World& w, Command& c) {
+    c.page = chat_page(w);
+}
+
+void start(World& w, Command& c) {
+    append_chat_line(w, welcome_line());
+    c.page = page_with_log(w);
+    apply_start_markup(c.page);
+    fill_placeholders(w, c.page);
+}
+
+void clear(World& w, Command& c) {
+    w.chat_log.clear();
+    c.page = page_with_log(w);
+    fill_placeholders(w, c.page);
+}
+
+constexpr std::array<CommandEntry, 4> kCommands = {{
+    {"addmess", redraw},
+    {"main_chat", redraw},
+    {"main_chat_pr", start},
+    {"clear", clear},
+}};
+
+}  // namespace
+
+std::span<const CommandEntry> chat_pane_commands() {
+    return kCommands;
+}
+
+}  // namespace rg

@@ -1,0 +1,92 @@
+#include "chat/strip.h"
+
+#include <array>
+
+#include "app/timers.h"
+#include "app/world.h"
+#include "base/text.h"
+#include "chat/chat_pane.h"
+#include "chat/markup.h"
+#include "pages/commands.h"
+#include "pages/templates.h"
+
+namespace rg {
+
+std::string_view filter_button(bool chatter_on) {
+    static constexpr std::string_view kChatterOff =
+        "<img src=\"#gpath#/b___filter_on.gif\" alt=\"(Выключено) Показывать в чате сообщения "
+        "адресованные только мне\" name=\"b___filter\" width=\"30\" height=\"30\" "
+        "id=\"b___filter\" style=\"cursor: hand\" onclick=\"location.href='about:kukuper'\">";
+    static constexpr std::string_view kChatterOn =
+        "<img src=\"#gpath#/b___filter_off.gif\" alt=\"(Включено) Показывать в чате сообщения "
+        "адресованные только мне\" name=\"b___filter\" width=\"30\" height=\"30\" "
+        "id=\"b___filter\" style=\"cursor: hand\" onclick=\"location.href='about:kukuper'\">";
+    return chatter_on ? kChatterOn : kChatterOff;
+}
+
+std::string user_chat_line(const World& w, std::string_view t) {
+    return spoken_head(w, escape_typed_text(w.user().name)) + escape_typed_text(t);
+}
+
+namespace {
+
+constexpr std::string_view kStrip = "about:kn";
+
+void draw(World& w, Command& c) {
+    c.page = load_template(w, "kn.txt");
+    replace_all(c.page, "#kuku#", filter_button(timer_on(w, TimerId::bottimer)));
+    fill_placeholders(w, c.page);
+}
+
+void flip_chatter(World& w, Command& c) {
+    set_timer(w, TimerId::bottimer, !timer_on(w, TimerId::bottimer));
+    c.redirect_to(std::string(kStrip));
+}
+
+void send_message(World& w, Command& c) {
+    const std::string& t = c.arg(0);
+    if (!t.empty()) append_chat_line(w, user_chat_line(w, t));
+    w.platform.navigate(Pane::wb2, "about:addmess");
+    c.redirect_to(std::string(kStrip));
+}
+
+void clear_chat(World& w, Command& c) {
+    w.platform.navigate(Pane::wb2, "about:clear");
+    c.redirect_to(std::string(kStrip));
+}
+
+// During a battle both buttons lead back to the battle page.
+void open_inventory(World& w, Command& c) {
+    w.platform.navigate(Pane::wb, w.battle_running ? "about:fiz" : "about:invent=1;");
+    c.redirect_to(std::string(kStrip));
+}
+
+void open_transfers(World& w, Command& c) {
+    if (w.battle_running)
+        w.platform.navigate(Pane::wb, "about:fiz");
+    else if (w.user().level >= 4)
+        w.platform.navigate(Pane::wb, "about:pered");
+    c.redirect_to(std::string(kStrip));
+}
+
+void leave(World& w, Command&) {
+    w.platform.close_main_window();
+}
+
+constexpr std::array<CommandEntry, 7> kCommands = {{
+    {"kn", draw},
+    {"kukuper", flip_chatter},
+    {"addmess", send_message},
+    {"clear", clear_chat},
+    {"invent", open_inventory},
+    {"pered", open_transfers},
+    {"exit", leave},
+}};
+
+}  // namespace
+
+std::span<const CommandEntry> strip_pane_commands() {
+    return kCommands;
+}
+
+}  // namespace rg

@@ -1,0 +1,62 @@
+#include "storage/names.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "base/cp1251.h"
+
+namespace rg {
+namespace {
+
+constexpr std::string_view kForbidden = "/\\:*?\"<>|";
+
+// Windows refuses these as names whatever extension follows ("CON.rgsav" is the console).
+bool reserved_device_name(std::string_view name) {
+    static constexpr std::array<std::string_view, 22> kReserved = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    std::string upper(stem);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::find(kReserved.begin(), kReserved.end(), upper) != kReserved.end();
+}
+
+}  // namespace
+
+std::optional<std::string> name_problem(std::string_view name) {
+    if (name.empty()) return "Имя не может быть пустым.";
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F) return "В имени не может быть управляющих символов.";
+        if (kForbidden.find(static_cast<char>(c)) != std::string_view::npos)
+            return "В имени нельзя использовать символы / \\ : * ? \" < > |.";
+    }
+    if (name.find("..") != std::string_view::npos)
+        return "В имени не может быть двух точек подряд.";
+    if (name.find_first_not_of('.') == std::string_view::npos)
+        return "Имя не может состоять из одних точек.";
+    if (reserved_device_name(name)) return "Это имя зарезервировано системой.";
+    // Characters outside the code page would come back as "?" from the save file.
+    if (cp1251_to_utf8(utf8_to_cp1251(name)) != name)
+        return "В имени можно использовать только русские и латинские буквы, цифры и знаки.";
+    return std::nullopt;
+}
+
+std::string save_file_name(std::string_view name) {
+    return std::string(name) + ".rgsav";
+}
+
+std::string field_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '|')
+            out += "¦";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace rg

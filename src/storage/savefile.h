@@ -1,0 +1,56 @@
+// The save file of the user's character: "<name>.rgsav" in the game folder, one Windows-1251
+// text of fields each followed by "|", scrambled byte by byte.
+//
+// Saving writes a new file beside the old one and renames it over the old one, so a failed or
+// interrupted save leaves the previous save as it was. Loading parses and checks the whole file
+// before it changes anything: a damaged file leaves the game exactly as it was.
+//
+// After the fields of the classic layout the writer appends one extension group, which readers
+// of the classic layout never reach (they stop after the 19 stats):
+//   "ext" | K | schet | balance_kr | balance_ekr | notepad | passschet |
+//   extra_flag | in_clan | clan_head | effects_frozen | osob[zapas] | free_osob |
+// K is the number of fields after it (11 now; a later version may add more at the end, and
+// this reader skips what it does not know). The group keeps bank account 1 and the four
+// character flags of a character without items, whose classic layout has no item group to
+// hold them, and the special-ability values the classic layout does not store.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rg {
+
+struct World;
+
+// Scrambling of the format: the byte at 1-based position i is lowered by (i mod M) + A.
+inline constexpr int kScrambleModulus = 13;
+inline constexpr int kScrambleAddend = 7;
+std::string scramble(std::string_view text);
+std::string unscramble(std::string_view bytes);
+
+// The largest file that can be a save: 999 items with long notepad and engraving texts stay
+// far below it; anything larger is refused before it is read.
+inline constexpr size_t kMaxSaveFileBytes = 16u << 20;
+
+// The outcome of a save or load; `message` is a complete sentence for the player on failure.
+struct FileResult {
+    bool ok = true;
+    std::string message;
+    explicit operator bool() const { return ok; }
+};
+
+// The unscrambled text of the user's character (UTF-8; the file holds it in Windows-1251).
+std::string save_text(const World& w);
+
+// Writes the user's character to file_name in the game folder. A bank password that is held in
+// clear is turned into its verifier first; a file name that is not a plain name of the game
+// folder is refused.
+FileResult save_game(World& w, const std::string& file_name);
+
+// Replaces the user's character (and play_time) by the file's content, then empties the spell
+// slots and draws both commission tables anew. Nothing changes unless the whole file is sound.
+// An item whose shortname the catalogue does not know is reported by the catalogue lookup and
+// its inventory entry stays empty.
+FileResult load_game(World& w, const std::string& file_name);
+
+}  // namespace rg

@@ -1,0 +1,104 @@
+#include "web/access.h"
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <stdexcept>
+
+namespace rg {
+namespace {
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::string make_token() {
+    std::array<unsigned char, 16> bytes{};
+    std::ifstream in("/dev/urandom", std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
+        throw std::runtime_error("the system's random source cannot be read");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+std::string token_cookie_name(int port) {
+    return "ristgrad_" + std::to_string(port);
+}
+
+std::string token_cookie_header(int port, std::string_view token) {
+    return token_cookie_name(port) + "=" + std::string(token) +
+           "; HttpOnly; SameSite=Strict; Path=/";
+}
+
+std::optional<std::string> cookie_value(std::string_view header, std::string_view name) {
+    size_t start = 0;
+    while (start <= header.size()) {
+        size_t semi = header.find(';', start);
+        std::string_view part = trim(header.substr(
+            start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+        size_t eq = part.find('=');
+        if (eq != std::string_view::npos && trim(part.substr(0, eq)) == name)
+            return std::string(trim(part.substr(eq + 1)));
+        if (semi == std::string_view::npos) break;
+        start = semi + 1;
+    }
+    return std::nullopt;
+}
+
+bool same_secret(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+bool host_allowed(std::string_view host, int port) {
+    std::string suffix = ":" + std::to_string(port);
+    if (!host.ends_with(suffix)) return false;
+    std::string_view name = host.substr(0, host.size() - suffix.size());
+    return name == "127.0.0.1" || iequals(name, "localhost");
+}
+
+bool origin_allowed(std::string_view origin, int port) {
+    static constexpr std::string_view kScheme = "http://";
+    if (!origin.starts_with(kScheme)) return false;
+    return host_allowed(origin.substr(kScheme.size()), port);
+}
+
+bool fetch_site_allowed(std::string_view site) {
+    return site == "same-origin" || site == "none";
+}
+
+Access check_access(const RequestFacts& r, int port, std::string_view token) {
+    if (!host_allowed(r.host, port)) return Access::refused;
+    if (r.origin && !origin_allowed(*r.origin, port)) return Access::refused;
+    if (r.fetch_site && !fetch_site_allowed(*r.fetch_site)) return Access::refused;
+    if (r.token_header && same_secret(*r.token_header, token)) return Access::allowed;
+    if (r.cookie) {
+        auto v = cookie_value(*r.cookie, token_cookie_name(port));
+        if (v && same_secret(*v, token)) return Access::allowed;
+    }
+    if (r.token_param && same_secret(*r.token_param, token)) return Access::allowed_by_link;
+    return Access::refused;
+}
+
+}  // namespace rg

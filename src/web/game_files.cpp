@@ -1,0 +1,216 @@
+#include "web/game_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "web/pane_url.h"
+
+namespace rg {
+namespace fs = std::filesystem;
+namespace {
+
+// Folders whose files the pages and the shell use, and the two pages opened in a tab.
+constexpr std::array<std::string_view, 5> kServedFolders = {"ItImages", "capital", "info",
+                                                            "styles", "shell"};
+constexpr std::array<std::string_view, 2> kServedPages = {"bonusi.htm", "help.htm"};
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percent_decode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        int hi = (s[i] == '%' && i + 2 < s.size()) ? hex_value(s[i + 1]) : -1;
+        int lo = hi >= 0 ? hex_value(s[i + 2]) : -1;
+        if (hi < 0 || lo < 0) {
+            out += s[i];
+        } else {
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        }
+    }
+    return out;
+}
+
+bool served_shape(const std::vector<std::string>& rel) {
+    if (rel.size() == 1)
+        return std::find(kServedPages.begin(), kServedPages.end(), rel[0]) != kServedPages.end();
+    if (rel.size() < 2) return false;
+    return std::find(kServedFolders.begin(), kServedFolders.end(), rel[0]) !=
+           kServedFolders.end();
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The charset a page's own meta tag declares near its start, lower-cased, or empty.
+std::string declared_charset(std::string_view head) {
+    std::string text = lower(head.substr(0, 2048));
+    size_t p = text.find("charset=");
+    if (p == std::string::npos) return {};
+    p += 8;
+    while (p < text.size() && (text[p] == '"' || text[p] == '\'' || text[p] == ' ')) ++p;
+    size_t end = p;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                 text[end] == '-' || text[end] == '_'))
+        ++end;
+    return text.substr(p, end - p);
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = 0;
+        uint32_t cp = 0;
+        if ((c & 0xE0) == 0xC0) {
+            n = 1, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 2, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 3, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + n >= s.size()) return false;
+        for (size_t k = 1; k <= n; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> decode_path_segments(std::string_view raw_path) {
+    std::vector<std::string> out;
+    if (raw_path.starts_with('/')) raw_path.remove_prefix(1);
+    size_t start = 0;
+    while (start <= raw_path.size()) {
+        size_t slash = raw_path.find('/', start);
+        std::string_view raw =
+            raw_path.substr(start, slash == std::string_view::npos ? std::string_view::npos
+                                                                   : slash - start);
+        std::string seg = percent_decode(raw);
+        if (seg.empty() || seg == "." || seg == ".." ||
+            seg.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+            return std::nullopt;
+        out.push_back(std::move(seg));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view base_path,
+                                          std::string_view raw_path) {
+    auto segments = decode_path_segments(raw_path);
+    if (!segments) return std::nullopt;
+    std::vector<std::string> rel = std::move(*segments);
+    // An absolute path under the game folder, as "#gpath#" and "#cpath#" build them.
+    if (auto base = decode_path_segments(base_path); base && !base->empty() &&
+                                                     rel.size() > base->size() &&
+                                                     std::equal(base->begin(), base->end(),
+                                                                rel.begin()))
+        rel.erase(rel.begin(), rel.begin() + static_cast<std::ptrdiff_t>(base->size()));
+    if (!served_shape(rel)) return std::nullopt;
+
+    std::error_code ec;
+    fs::path real_root = fs::canonical(root, ec);
+    if (ec) return std::nullopt;
+    fs::path candidate = real_root;
+    for (const auto& s : rel) candidate /= fs::path(s);
+    fs::path real = fs::canonical(candidate, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
+    // A symlink that leads out of the folder does not count as a file of the folder.
+    auto [r, f] = std::mismatch(real_root.begin(), real_root.end(), real.begin(), real.end());
+    if (r != real_root.end()) return std::nullopt;
+    return real;
+}
+
+std::string content_type_for(const fs::path& file, std::string_view head_bytes,
+                             std::string_view default_charset) {
+    std::string ext = lower(file.extension().string());
+    struct Type {
+        std::string_view ext;
+        std::string_view type;
+    };
+    static constexpr Type kTypes[] = {
+        {".gif", "image/gif"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".png", "image/png"},
+        {".svg", "image/svg+xml"},
+        {".ico", "image/x-icon"},
+        {".bmp", "image/bmp"},
+        {".css", "text/css; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".mjs", "text/javascript; charset=utf-8"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".json", "application/json"},
+        {".woff2", "font/woff2"},
+    };
+    for (const auto& t : kTypes)
+        if (t.ext == ext) return std::string(t.type);
+    if (ext == ".html" || ext == ".htm") {
+        std::string cs = declared_charset(head_bytes);
+        if (cs == "windows-1251" || cs == "cp1251") return "text/html; charset=windows-1251";
+        if (cs == "utf-8" || cs == "utf8") return "text/html; charset=utf-8";
+        return "text/html; charset=" + std::string(default_charset);
+    }
+    return "application/octet-stream";
+}
+
+std::vector<std::string> list_save_files(const fs::path& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (!it->is_regular_file(fec)) continue;
+        std::string name = it->path().filename().string();
+        if (name.size() <= 6 || !name.ends_with(".rgsav") || !is_valid_utf8(name)) continue;
+        out.push_back(std::move(name));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::string> document_url(std::string_view relative_path) {
+    std::vector<std::string> rel;
+    size_t start = 0;
+    while (true) {
+        size_t slash = relative_path.find('/', start);
+        std::string seg(relative_path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (seg.empty() || seg == "." || seg == ".." || seg.find('\\') != std::string::npos ||
+            seg.find('\0') != std::string::npos)
+            return std::nullopt;
+        rel.push_back(std::move(seg));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    if (!served_shape(rel)) return std::nullopt;
+    std::string url;
+    for (const auto& s : rel) url += "/" + encode_path_segment(s);
+    return url;
+}
+
+}  // namespace rg

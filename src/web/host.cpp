@@ -1,0 +1,496 @@
+#include "web/host.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <httplib.h>
+#include <iostream>
+#include <thread>
+
+#include "app/shell.h"
+#include "app/startup.h"
+#include "app/timers.h"
+#include "app/world.h"
+#include "base/cp1251.h"
+#include "base/random.h"
+#include "web/access.h"
+#include "web/event_hub.h"
+#include "web/event_loop.h"
+#include "web/game_files.h"
+#include "web/pane_url.h"
+#include "web/requests.h"
+#include "web/web_platform.h"
+
+extern char** environ;
+
+namespace rg {
+namespace fs = std::filesystem;
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Handled = httplib::Server::HandlerResponse;
+
+// How long a request waits for the game thread before it lets the browser go; a browser holds
+// at most six connections per host, so none may wait for the user.
+constexpr auto kGameThreadWait = std::chrono::milliseconds(1500);
+constexpr auto kHeartbeat = std::chrono::seconds(5);
+constexpr int kHttpThreads = 64;
+constexpr size_t kMaxBody = 64 * 1024;
+
+constexpr std::string_view kPaneCsp =
+    "default-src 'self' 'unsafe-inline' 'unsafe-eval' data:; form-action 'self'; "
+    "frame-ancestors 'self'";
+constexpr std::string_view kShellCsp =
+    "default-src 'self'; img-src 'self' data:; style-src 'self'; script-src 'self'; "
+    "connect-src 'self'; frame-src 'self'; object-src 'none'; base-uri 'none'; "
+    "form-action 'none'; frame-ancestors 'none'";
+// What a pane shows before its first page, and for "about:blank".
+constexpr std::string_view kEmptyPage =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>html,body{margin:0;height:100%;"
+    "background:#dedede}</style></head><body></body></html>";
+
+void log(std::string_view text) {
+    std::cerr << "ristgrad: " << text << '\n';
+}
+
+// Sends bytes with their length known: the library then leaves them uncompressed, which on the
+// loopback is faster than any compression.
+void send_bytes(Response& res, std::shared_ptr<const std::string> body, const std::string& type) {
+    res.status = 200;
+    if (body->empty()) {
+        res.set_content("", type);
+        return;
+    }
+    size_t n = body->size();
+    res.set_content_provider(n, type,
+                             [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(body->data() + offset, length);
+                             });
+}
+
+void send_status(Response& res, int status, std::string_view text = {}) {
+    res.status = status;
+    if (!text.empty()) res.set_content(std::string(text), "text/plain; charset=utf-8");
+}
+
+std::optional<std::string_view> header(const Request& req, const char* name) {
+    auto it = req.headers.find(name);
+    if (it == req.headers.end()) return std::nullopt;
+    return std::string_view(it->second);
+}
+
+std::string_view path_part(std::string_view target) {
+    return target.substr(0, target.find('?'));
+}
+
+// The "t" of "/?t=TOKEN", exactly.
+std::optional<std::string_view> link_token(std::string_view target) {
+    static constexpr std::string_view kPrefix = "/?t=";
+    if (!target.starts_with(kPrefix)) return std::nullopt;
+    std::string_view t = target.substr(kPrefix.size());
+    if (t.find_first_of("&=;#") != std::string_view::npos) return std::nullopt;
+    return t;
+}
+
+void open_in_browser(const std::string& url) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    // Our standard output carries the one line with the address; the opener's chatter must
+    // not join it.
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    std::string program = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, "xdg-open", &files, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        log("the browser could not be started; open the address printed above");
+        return;
+    }
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+}
+
+uint64_t random_seed() {
+    uint64_t v = 0;
+    FILE* f = std::fopen("/dev/urandom", "rb");
+    if (f) {
+        if (std::fread(&v, sizeof v, 1, f) != 1) v = 0;
+        std::fclose(f);
+    }
+    if (v == 0) v = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return v;
+}
+
+// A request waiting for the game thread; a navigation that is not done in time is answered
+// 204 and finishes through the event channel.
+struct Job {
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+    bool late = false;
+    PaneAnswer answer;
+    int status = 204;
+};
+
+class HttpHost {
+  public:
+    HttpHost(fs::path folder, const HostOptions& options)
+        : folder_(std::move(folder)),
+          base_path_(make_base_path(folder_.string())),
+          options_(options),
+          platform_(loop_, hub_, pages_, folder_),
+          world_(platform_) {
+        platform_.attach(world_);
+    }
+
+    int run();
+
+  private:
+    void configure();
+    Handled route(const Request& req, Response& res);
+    void get(const Request& req, Response& res, Access access);
+    void shell(Response& res, bool set_cookie);
+    void events(Response& res);
+    void pane(Response& res, std::string_view after_p);
+    void navigation(Response& res, int pane, std::string url);
+    void file(Response& res, std::string_view raw_path);
+    void post_ui(const Request& req, Response& res);
+    void post_answer(const Request& req, Response& res);
+    // Runs `fn` on the game thread and waits for it up to the usual time; false when it did
+    // not finish in that time (it still runs).
+    bool on_game_thread(std::function<void()> fn);
+
+    fs::path folder_;
+    std::string base_path_;
+    HostOptions options_;
+    std::string token_ = make_token();
+    std::atomic<bool> exiting_{false};
+    int port_ = 0;
+
+    GameLoop loop_;
+    EventHub hub_;
+    PanePages pages_;
+    WebPlatform platform_;
+    World world_;
+    httplib::Server server_;
+};
+
+void HttpHost::configure() {
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
+    server_.set_tcp_nodelay(true);
+    server_.set_payload_max_length(kMaxBody);
+    server_.set_keep_alive_max_count(1000);
+    server_.set_pre_routing_handler(
+        [this](const Request& req, Response& res) { return route(req, res); });
+    server_.Post("/ui", [this](const Request& req, Response& res) { post_ui(req, res); });
+    server_.Post("/answer",
+                 [this](const Request& req, Response& res) { post_answer(req, res); });
+    server_.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
+        log("a request failed");
+        send_status(res, 500, "Внутренняя ошибка");
+    });
+}
+
+Handled HttpHost::route(const Request& req, Response& res) {
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Referrer-Policy", "no-referrer");
+    res.set_header("Cache-Control", "no-store");
+
+    RequestFacts facts;
+    facts.host = header(req, "Host").value_or("");
+    facts.origin = header(req, "Origin");
+    facts.fetch_site = header(req, "Sec-Fetch-Site");
+    facts.cookie = header(req, "Cookie");
+    facts.token_header = header(req, "X-Ristgrad-Token");
+    if (req.method == "GET") facts.token_param = link_token(req.target);
+    Access access = check_access(facts, port_, token_);
+    if (access == Access::refused) {
+        send_status(res, 403, "Доступ запрещён");
+        return Handled::Handled;
+    }
+    if (req.method == "POST") {
+        auto type = header(req, "Content-Type").value_or("");
+        if (!type.starts_with("application/json")) {
+            send_status(res, 415);
+            return Handled::Handled;
+        }
+        return Handled::Unhandled;  // the POST handlers read the body
+    }
+    if (req.method != "GET") {
+        send_status(res, 405);
+        return Handled::Handled;
+    }
+    get(req, res, access);
+    return Handled::Handled;
+}
+
+void HttpHost::get(const Request& req, Response& res, Access access) {
+    std::string_view target = req.target;
+    std::string_view path = path_part(target);
+    if (path == "/") return shell(res, access == Access::allowed_by_link);
+    if (path == "/events") return events(res);
+    if (path == "/ping") return send_status(res, 204);
+    if (target.starts_with("/p/")) return pane(res, target.substr(3));
+    file(res, path);
+}
+
+void HttpHost::shell(Response& res, bool set_cookie) {
+    std::string bytes;
+    if (!read_file_bytes((folder_ / "shell" / "shell.html").string(), bytes))
+        return send_status(res, 500, "Файлы оболочки игры не найдены");
+    if (set_cookie) res.set_header("Set-Cookie", token_cookie_header(port_, token_));
+    res.set_header("Content-Security-Policy", std::string(kShellCsp));
+    send_bytes(res, std::make_shared<const std::string>(std::move(bytes)),
+               "text/html; charset=utf-8");
+}
+
+void HttpHost::events(Response& res) {
+    auto stream = hub_.connect();
+    res.set_header("X-Accel-Buffering", "no");
+    res.set_chunked_content_provider(
+        "text/event-stream",
+        [this, stream](size_t offset, httplib::DataSink& sink) {
+            std::string text = offset == 0 ? "retry: 1000\n\n" : "";
+            bool finished = false;
+            text += hub_.next_text(*stream, kHeartbeat, finished);
+            if (!text.empty() && !sink.write(text.data(), text.size())) return false;
+            if (finished) sink.done();
+            return true;
+        },
+        [this, stream](bool) { hub_.disconnect(stream); });
+}
+
+void HttpHost::pane(Response& res, std::string_view after_p) {
+    size_t slash = after_p.find('/');
+    if (slash == std::string_view::npos) {
+        auto idx = pane_index(path_part(after_p));
+        if (!idx) return send_status(res, 404);
+        return res.set_redirect("/p/" + std::string(pane_name(*idx)) + "/", 303);
+    }
+    auto idx = pane_index(after_p.substr(0, slash));
+    if (!idx) return send_status(res, 404);
+    std::string_view rest = after_p.substr(slash + 1);
+    if (rest.empty()) {
+        auto page = pages_.get(*idx);
+        if (!page || page->empty()) page = std::make_shared<const std::string>(kEmptyPage);
+        res.set_header("Content-Security-Policy", std::string(kPaneCsp));
+        return send_bytes(res, std::move(page), "text/html; charset=utf-8");
+    }
+    if (is_pane_file_request(rest)) return file(res, path_part(rest));
+    navigation(res, *idx, "about:" + decode_pane_rest(rest));
+}
+
+void HttpHost::navigation(Response& res, int pane, std::string url) {
+    auto job = std::make_shared<Job>();
+    bool posted = loop_.post([this, job, pane, url = std::move(url)] {
+        PaneAnswer a = platform_.browser_navigation(pane, url);
+        bool late = false;
+        {
+            std::lock_guard lock(job->mutex);
+            late = job->late;
+            if (!late) {
+                job->answer = a;
+                job->done = true;
+            }
+        }
+        if (late)
+            platform_.deliver_late(pane, a);
+        else
+            job->done_cv.notify_all();
+    });
+    if (!posted) return send_status(res, 204);
+    PaneAnswer answer;
+    {
+        std::unique_lock lock(job->mutex);
+        if (!job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done; })) {
+            job->late = true;
+            return send_status(res, 204);
+        }
+        answer = job->answer;
+    }
+    if (answer.kind == PaneAnswer::Kind::keep) return send_status(res, 204);
+    res.set_redirect(answer.url, 303);
+}
+
+void HttpHost::file(Response& res, std::string_view raw_path) {
+    auto path = resolve_game_file(folder_, base_path_, raw_path);
+    std::string bytes;
+    if (!path || !read_file_bytes(path->string(), bytes)) return send_status(res, 404);
+    bool info = path->parent_path().filename() == "info";
+    std::string type = content_type_for(*path, bytes, info ? "windows-1251" : "utf-8");
+    if (type.starts_with("text/html"))
+        res.set_header("Content-Security-Policy", std::string(kPaneCsp));
+    // Pictures and style sheets may be kept; info sheets change while the game runs.
+    if (!info) res.set_header("Cache-Control", "no-cache");
+    send_bytes(res, std::make_shared<const std::string>(std::move(bytes)), type);
+}
+
+bool HttpHost::on_game_thread(std::function<void()> fn) {
+    auto job = std::make_shared<Job>();
+    bool posted = loop_.post([job, fn = std::move(fn)] {
+        fn();
+        {
+            std::lock_guard lock(job->mutex);
+            job->done = true;
+        }
+        job->done_cv.notify_all();
+    });
+    if (!posted) return false;
+    std::unique_lock lock(job->mutex);
+    return job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done; });
+}
+
+void HttpHost::post_ui(const Request& req, Response& res) {
+    auto ui = parse_ui_request(req.body);
+    if (!ui) return send_status(res, 400);
+    on_game_thread([this, ui = std::move(*ui)] { platform_.ui_action(ui.action, ui.fields); });
+    send_status(res, 204);
+}
+
+void HttpHost::post_answer(const Request& req, Response& res) {
+    auto answer = parse_answer_request(req.body);
+    if (!answer) return send_status(res, 400);
+    auto status = std::make_shared<std::atomic<int>>(202);
+    bool finished = on_game_thread([this, status, a = std::move(*answer)] {
+        status->store(platform_.answer_box(a.id, a.value));
+    });
+    send_status(res, finished ? status->load() : 202);
+}
+
+int HttpHost::run() {
+    configure();
+    if (options_.port == 0) {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+    } else if (server_.bind_to_port("127.0.0.1", options_.port)) {
+        port_ = options_.port;
+    } else {
+        port_ = -1;
+    }
+    if (port_ <= 0) {
+        log("the port cannot be opened on 127.0.0.1");
+        return 1;
+    }
+    std::thread listener([this] { server_.listen_after_bind(); });
+
+    std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
+    std::cout << url << std::endl;
+    log("the game is served on 127.0.0.1:" + std::to_string(port_));
+    if (options_.open_browser) open_in_browser(url);
+
+    // Interrupt and terminate close the main window as the user would; a second one ends the
+    // process at once.
+    std::thread signals([this] {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGINT);
+        sigaddset(&set, SIGTERM);
+        int sig = 0;
+        sigwait(&set, &sig);
+        if (exiting_) return;
+        loop_.post([this] { platform_.close_by_user(); });
+        sigwait(&set, &sig);
+        if (!exiting_) std::_Exit(1);
+    });
+
+    loop_.on_error = [](const char*) { log("an event of the game failed"); };
+    loop_.set_timers({[this] { return next_timer_due(world_); },
+                      [this](int64_t now) {
+                          platform_.run_outside_command([&] { fire_due_timers(world_, now); });
+                      }});
+    loop_.post([this] {
+        platform_.run_outside_command([this] {
+            seed(world_.rng, options_.seed ? *options_.seed : random_seed());
+            start_up(world_, folder_.string(), loop_.now_ms());
+            on_activate(world_);
+        });
+    });
+    loop_.run_until(nullptr);
+
+    hub_.shut_down(std::chrono::seconds(1));
+    server_.stop();
+    listener.join();
+    exiting_ = true;
+    pthread_kill(signals.native_handle(), SIGTERM);
+    signals.join();
+    log("the game has ended");
+    return 0;
+}
+
+}  // namespace
+
+std::optional<HostOptions> parse_options(int argc, const char* const* argv) {
+    HostOptions o;
+    auto number = [](const char* text, uint64_t max) -> std::optional<uint64_t> {
+        if (!text || !*text) return std::nullopt;
+        uint64_t v = 0;
+        for (const char* p = text; *p; ++p) {
+            if (*p < '0' || *p > '9') return std::nullopt;
+            unsigned d = static_cast<unsigned>(*p - '0');
+            if (v > (max - d) / 10) return std::nullopt;
+            v = v * 10 + d;
+        }
+        return v;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--no-browser") {
+            o.open_browser = false;
+        } else if (a == "--port" && i + 1 < argc) {
+            auto v = number(argv[++i], 65535);
+            if (!v) return log("--port takes a number from 0 to 65535"), std::nullopt;
+            o.port = static_cast<int>(*v);
+        } else if (a == "--seed" && i + 1 < argc) {
+            auto v = number(argv[++i], UINT64_MAX);
+            if (!v) return log("--seed takes a whole number"), std::nullopt;
+            o.seed = *v;
+        } else {
+            log("usage: ristgrad [--port N] [--no-browser] [--seed N]");
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int run_game(const HostOptions& options) {
+    // Signals are taken by one thread of their own; every thread started from here inherits
+    // the mask. A browser that goes away mid-answer must not end the process.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    std::error_code ec;
+    fs::path folder = fs::current_path(ec);
+    if (ec) {
+        log("the current directory cannot be read");
+        return 1;
+    }
+    auto host = std::make_unique<HttpHost>(folder, options);
+    return host->run();
+}
+
+}  // namespace rg

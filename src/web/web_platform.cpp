@@ -1,0 +1,321 @@
+#include "web/web_platform.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/shell.h"
+#include "app/world.h"
+#include "web/game_files.h"
+#include "web/pane_url.h"
+
+namespace rg {
+namespace {
+
+constexpr std::array<std::string_view, 6> kWindowNames = {"vhod",  "regpl",   "nastr",
+                                                          "about", "tableur", "tableopit"};
+
+std::string window_name(Window w) {
+    return std::string(kWindowNames[static_cast<size_t>(w)]);
+}
+
+std::string view_url(int pane) {
+    return "/p/" + std::string(pane_name(pane)) + "/";
+}
+
+nlohmann::json navigate_event(int pane, const std::string& url) {
+    return {{"type", "navigate"}, {"pane", pane_name(pane)}, {"url", url}};
+}
+
+}  // namespace
+
+std::shared_ptr<const std::string> PanePages::get(int pane) const {
+    std::lock_guard lock(mutex_);
+    return pages_[static_cast<size_t>(pane)];
+}
+
+void PanePages::set(int pane, std::string html) {
+    auto page = std::make_shared<const std::string>(std::move(html));
+    std::lock_guard lock(mutex_);
+    pages_[static_cast<size_t>(pane)] = std::move(page);
+}
+
+WebPlatform::WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages,
+                         std::filesystem::path folder)
+    : loop_(loop), hub_(hub), pages_(pages), folder_(std::move(folder)) {}
+
+// --- commands -------------------------------------------------------------------------------
+
+RouteResult WebPlatform::run_command(int pane, const std::string& url) {
+    World& w = *world_;
+    w.now_ms = std::max(w.now_ms, loop_.now_ms());
+    contexts_.push_back({pane, std::nullopt});
+    RouteResult r;
+    try {
+        r = route_pane(w, pane, url);
+    } catch (...) {
+        // The router reports a failing handler itself; this is what fails around it.
+        std::cerr << "ristgrad: a command failed outside its handler\n";
+        r = RouteResult{};
+    }
+    std::optional<std::string> asked = std::move(contexts_.back().navigation);
+    contexts_.pop_back();
+    // A navigation of the command's own pane comes after the command, like its redirect; being
+    // the later request, it wins.
+    if (asked) r.redirect = std::move(asked);
+    return r;
+}
+
+void WebPlatform::store(int pane, const RouteResult& r) {
+    if (r.outcome == Outcome::show)
+        pages_.set(pane, rewrite_about_urls(r.page, pane_name(pane)));
+    else if (r.outcome == Outcome::allow)
+        pages_.set(pane, std::string());
+}
+
+PaneAnswer WebPlatform::browser_navigation(int pane, const std::string& url) {
+    RouteResult r = run_command(pane, url);
+    store(pane, r);
+    if (r.redirect) {
+        if (auto loc = pane_location(pane_name(pane), *r.redirect))
+            return {PaneAnswer::Kind::go, *loc};
+        // Not a command URL: the router decides about it like about any navigation.
+        std::string next = *r.redirect;
+        loop_.post([this, pane, next] { engine_navigation(pane, next); });
+    }
+    if (r.outcome == Outcome::cancel) return {};
+    return {PaneAnswer::Kind::view, view_url(pane)};
+}
+
+void WebPlatform::engine_navigation(int pane, std::string url) {
+    bool changed = false;
+    // As many redirects as a browser follows before it gives up.
+    for (int hop = 0; hop < 20; ++hop) {
+        RouteResult r = run_command(pane, url);
+        store(pane, r);
+        if (r.outcome != Outcome::cancel) changed = true;
+        if (!r.redirect) break;
+        url = std::move(*r.redirect);
+    }
+    if (changed) hub_.send(navigate_event(pane, view_url(pane)));
+}
+
+void WebPlatform::deliver_late(int pane, const PaneAnswer& a) {
+    if (a.kind != PaneAnswer::Kind::keep) hub_.send(navigate_event(pane, a.url));
+}
+
+void WebPlatform::run_outside_command(const std::function<void()>& fn) {
+    World& w = *world_;
+    w.now_ms = std::max(w.now_ms, loop_.now_ms());
+    contexts_.push_back({-1, std::nullopt});
+    try {
+        fn();
+    } catch (...) {
+        contexts_.pop_back();
+        throw;
+    }
+    contexts_.pop_back();
+}
+
+// --- boxes ----------------------------------------------------------------------------------
+
+nlohmann::json WebPlatform::wait_for_answer(nlohmann::json event, WaitingBox box) {
+    int64_t id = next_box_id_++;
+    event["id"] = id;
+    boxes_.emplace(id, std::move(box));
+    hub_.add_box(id, event);
+    loop_.run_until([this, id] {
+        auto it = boxes_.find(id);
+        return it == boxes_.end() || it->second.answered;
+    });
+    nlohmann::json value;
+    if (auto it = boxes_.find(id); it != boxes_.end()) {
+        value = std::move(it->second.value);
+        boxes_.erase(it);
+    }
+    hub_.remove_box(id);
+    return value;
+}
+
+int WebPlatform::answer_box(int64_t id, const nlohmann::json& value) {
+    auto it = boxes_.find(id);
+    if (it == boxes_.end() || it->second.answered) return 404;
+    WaitingBox& b = it->second;
+    bool ok = false;
+    if (b.kind == "yesno") {
+        ok = value.is_boolean();
+    } else if (b.kind == "choose") {
+        ok = value.is_null() ||
+             (value.is_string() && std::find(b.files.begin(), b.files.end(),
+                                             value.get<std::string>()) != b.files.end());
+    } else {
+        ok = value.is_null() || value == true;
+    }
+    if (!ok) return 400;
+    b.answered = true;
+    b.value = value;
+    // Answered boxes leave the state at once, even when a newer box still holds the loop.
+    hub_.remove_box(id);
+    return 204;
+}
+
+void WebPlatform::message(const std::string& text, BoxKind kind, const std::string& title) {
+    WaitingBox box;
+    box.kind = kind == BoxKind::warning ? "warning" : "info";
+    nlohmann::json ev = {{"type", "box"},
+                         {"kind", box.kind},
+                         {"title", title.empty() ? "Ристград" : title},
+                         {"text", text}};
+    wait_for_answer(std::move(ev), std::move(box));
+}
+
+bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text) {
+    WaitingBox box;
+    box.kind = "yesno";
+    nlohmann::json ev = {{"type", "box"},
+                         {"kind", "yesno"},
+                         {"title", title.empty() ? "Ристград" : title},
+                         {"text", text}};
+    nlohmann::json v = wait_for_answer(std::move(ev), std::move(box));
+    return v.is_boolean() && v.get<bool>();
+}
+
+std::optional<std::string> WebPlatform::choose_save_file() {
+    WaitingBox box;
+    box.kind = "choose";
+    box.files = list_save_files(folder_);
+    nlohmann::json ev = {{"type", "choose"},
+                         {"title", "Открыть"},
+                         {"filter", "Save RG (*.rgsav)"},
+                         {"files", box.files}};
+    nlohmann::json v = wait_for_answer(std::move(ev), std::move(box));
+    if (v.is_string()) return v.get<std::string>();
+    return std::nullopt;
+}
+
+// --- shell windows and actions --------------------------------------------------------------
+
+nlohmann::json experience_rows(const World& w) {
+    nlohmann::json rows = nlohmann::json::array();
+    bool filled = std::any_of(w.exp_table.begin(), w.exp_table.end(),
+                              [](const ExpRow& r) { return r.threshold != 0; });
+    if (!filled) return rows;
+    int level = 0;
+    for (size_t i = 0; i < w.exp_table.size(); ++i) {
+        const ExpRow& r = w.exp_table[i];
+        bool level_up = r.level_flag == 1;
+        if (level_up) ++level;
+        rows.push_back({std::to_string(level), std::to_string(i + 1), std::to_string(r.threshold),
+                        "+" + std::to_string(r.stat_points), std::to_string(r.money),
+                        level_up ? "+1" : "", level_up ? "+1" : ""});
+    }
+    return rows;
+}
+
+nlohmann::json WebPlatform::window_extra(Window win) const {
+    const World& w = *world_;
+    if (win == Window::nastr)
+        return {{"state",
+                 {{"autorun", w.set_autorun}, {"avtosohr", w.set_avtosohr},
+                  {"sohrmin", w.set_sohrmin}}}};
+    if (win == Window::tableopit) {
+        nlohmann::json rows = experience_rows(w);
+        if (!rows.empty()) return {{"rows", std::move(rows)}};
+    }
+    return nlohmann::json::object();
+}
+
+void WebPlatform::refresh_open_windows() {
+    if (open_windows_[static_cast<size_t>(Window::nastr)])
+        hub_.refresh_window("nastr", window_extra(Window::nastr));
+}
+
+void WebPlatform::ui_action(const std::string& action,
+                            const std::map<std::string, std::string>& fields) {
+    if (action == "window.close") return close_by_user();
+    UiAction a{action, fields};
+    run_outside_command([&] { handle_ui_action(*world_, a); });
+    refresh_open_windows();
+}
+
+void WebPlatform::close_and_stop() {
+    if (closing_) return;
+    closing_ = true;
+    try {
+        run_outside_command([&] { on_close(*world_); });
+    } catch (...) {
+        std::cerr << "ristgrad: the close handler failed\n";
+    }
+    hub_.send({{"type", "close"}});
+    loop_.stop();
+}
+
+void WebPlatform::close_by_user() {
+    close_and_stop();
+}
+
+// --- Platform -------------------------------------------------------------------------------
+
+void WebPlatform::show_page(Pane pane, const std::string& html) {
+    int p = static_cast<int>(pane);
+    pages_.set(p, rewrite_about_urls(html, pane_name(p)));
+    hub_.send(navigate_event(p, view_url(p)));
+}
+
+void WebPlatform::navigate(Pane pane, const std::string& url) {
+    int p = static_cast<int>(pane);
+    if (p < 0 || p >= kPaneCount) return;
+    if (!contexts_.empty() && contexts_.back().pane == p) {
+        contexts_.back().navigation = url;
+        return;
+    }
+    loop_.post([this, p, url] { engine_navigation(p, url); });
+}
+
+void WebPlatform::set_caption(const std::string& text) {
+    hub_.set_caption(text);
+}
+
+void WebPlatform::set_file_entries_visible(bool visible) {
+    file_entries_visible_ = visible;
+    hub_.set_menu(file_entries_visible_, classic_menu_);
+}
+
+void WebPlatform::set_menu_style(MenuStyle style) {
+    classic_menu_ = style == MenuStyle::classic;
+    hub_.set_menu(file_entries_visible_, classic_menu_);
+}
+
+void WebPlatform::minimize_to_tray() {
+    hub_.set_tray(true);
+}
+
+void WebPlatform::restore_from_tray() {
+    hub_.set_tray(false);
+}
+
+void WebPlatform::close_main_window() {
+    close_and_stop();
+}
+
+void WebPlatform::open_window(Window w) {
+    auto i = static_cast<size_t>(w);
+    if (i >= open_windows_.size()) return;
+    open_windows_[i] = true;
+    hub_.set_window(window_name(w), true, window_extra(w));
+}
+
+void WebPlatform::close_window(Window w) {
+    auto i = static_cast<size_t>(w);
+    if (i >= open_windows_.size()) return;
+    open_windows_[i] = false;
+    hub_.set_window(window_name(w), false);
+}
+
+void WebPlatform::open_document(const std::string& path) {
+    if (auto url = document_url(path))
+        hub_.send({{"type", "open"}, {"url", *url}});
+    else
+        std::cerr << "ristgrad: a document outside the served folders was not opened\n";
+}
+
+}  // namespace rg

@@ -1,0 +1,121 @@
+// The Platform of the game in the user's browser. Everything here runs on the game thread,
+// except the pane pages, which the HTTP threads read to answer a pane's view.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pages/router.h"
+#include "platform/platform.h"
+#include "web/event_hub.h"
+#include "web/event_loop.h"
+
+namespace rg {
+
+struct World;
+
+// The page each pane shows now, as its view "/p/<pane>/" serves it.
+class PanePages {
+  public:
+    std::shared_ptr<const std::string> get(int pane) const;
+    void set(int pane, std::string html);
+
+  private:
+    mutable std::mutex mutex_;
+    std::array<std::shared_ptr<const std::string>, kPaneCount> pages_;
+};
+
+// What a pane does with the result of one navigation.
+struct PaneAnswer {
+    enum class Kind { keep, view, go } kind = Kind::keep;  // 204, the view, another pane URL
+    std::string url;                                       // for view and go
+};
+
+class WebPlatform : public Platform {
+  public:
+    WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages, std::filesystem::path folder);
+    void attach(World& w) { world_ = &w; }
+
+    // --- what the host runs on the game thread ----------------------------------------------
+    // One navigation of a pane started by the browser: the command runs, its page is stored,
+    // and the answer says what the browser's request gets.
+    PaneAnswer browser_navigation(int pane, const std::string& url);
+    // A navigation the engine asked for (or the late end of a browser one): the pane's view is
+    // refreshed through a "navigate" event; redirects are followed here.
+    void engine_navigation(int pane, std::string url);
+    // The result of a browser navigation that was answered 204 before it finished.
+    void deliver_late(int pane, const PaneAnswer& a);
+
+    // A box answer from POST /answer: 204, 400 (a value the box does not take) or 404.
+    int answer_box(int64_t id, const nlohmann::json& value);
+    // An action of the shell's own windows (POST /ui), host actions included.
+    void ui_action(const std::string& action, const std::map<std::string, std::string>& fields);
+    // The user closed the main window (or the process was asked to end): the close handler
+    // runs, the shell is told, and the loop stops.
+    void close_by_user();
+    // Runs `fn` as engine code outside any pane command (timers, start-up).
+    void run_outside_command(const std::function<void()>& fn);
+
+    // --- Platform ---------------------------------------------------------------------------
+    void show_page(Pane pane, const std::string& html) override;
+    void navigate(Pane pane, const std::string& url) override;
+    void set_caption(const std::string& text) override;
+    void set_file_entries_visible(bool visible) override;
+    void set_menu_style(MenuStyle style) override;
+    void minimize_to_tray() override;
+    void restore_from_tray() override;
+    void close_main_window() override;
+    void message(const std::string& text, BoxKind kind, const std::string& title) override;
+    bool ask_yes_no(const std::string& title, const std::string& text) override;
+    std::optional<std::string> choose_save_file() override;
+    void open_window(Window w) override;
+    void close_window(Window w) override;
+    void open_document(const std::string& path) override;
+
+  private:
+    struct Context {
+        int pane;                               // -1 outside any pane command
+        std::optional<std::string> navigation;  // a navigation of that pane asked during it
+    };
+    struct WaitingBox {
+        std::string kind;  // "info", "warning", "yesno", "choose"
+        std::vector<std::string> files;
+        bool answered = false;
+        nlohmann::json value;
+    };
+
+    RouteResult run_command(int pane, const std::string& url);
+    void store(int pane, const RouteResult& r);
+    nlohmann::json wait_for_answer(nlohmann::json event, WaitingBox box);
+    nlohmann::json window_extra(Window w) const;
+    void refresh_open_windows();
+    void close_and_stop();
+
+    GameLoop& loop_;
+    EventHub& hub_;
+    PanePages& pages_;
+    std::filesystem::path folder_;
+    World* world_ = nullptr;
+
+    std::vector<Context> contexts_;
+    std::map<int64_t, WaitingBox> boxes_;
+    int64_t next_box_id_ = 1;
+    std::array<bool, 6> open_windows_{};
+    bool file_entries_visible_ = true;
+    bool classic_menu_ = false;
+    bool closing_ = false;
+};
+
+// The rows of the experience table window, one array of seven texts per step of the table
+// ("Уровень", "UP", "Опыт", "Увеличения", "Деньги", "Мастерство", "Выносливость"); empty while
+// the table has not been filled.
+nlohmann::json experience_rows(const World& w);
+
+}  // namespace rg

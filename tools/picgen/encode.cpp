@@ -1,0 +1,313 @@
+#include "encode.h"
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unordered_map>
+
+namespace picgen {
+
+namespace {
+
+struct Rgb8 {
+    int r, g, b;
+};
+
+Rgb8 split(uint32_t c) { return {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)}; }
+uint32_t join(int r, int g, int b) { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+
+// A premultiplied pixel blended over an opaque matte colour.
+uint32_t over_matte(uint32_t px, Rgb8 m) {
+    int a = int(px >> 24);
+    Rgb8 p = split(px);
+    int ia = 255 - a;
+    return join(std::min(255, p.r + (m.r * ia + 127) / 255), std::min(255, p.g + (m.g * ia + 127) / 255),
+                std::min(255, p.b + (m.b * ia + 127) / 255));
+}
+
+struct Entry {
+    uint32_t rgb;
+    uint32_t count;
+};
+
+int channel(uint32_t rgb, int ch) { return int((rgb >> (16 - 8 * ch)) & 0xFF); }
+
+// Median cut over the colour histogram; sorting always breaks ties on the colour itself so the
+// palette never depends on anything but the picture.
+std::vector<uint32_t> median_cut(std::vector<Entry> colors, size_t want) {
+    struct Box {
+        size_t lo, hi;  // [lo, hi)
+    };
+    auto range_of = [&](const Box& b, int& best_ch) {
+        int best = -1;
+        for (int ch = 0; ch < 3; ++ch) {
+            int mn = 255, mx = 0;
+            for (size_t i = b.lo; i < b.hi; ++i) {
+                int v = channel(colors[i].rgb, ch);
+                mn = std::min(mn, v);
+                mx = std::max(mx, v);
+            }
+            // Green is weighted up, blue down: the eye separates greens best.
+            static const int weight[3] = {3, 4, 2};
+            int w = (mx - mn) * weight[ch];
+            if (w > best) {
+                best = w;
+                best_ch = ch;
+            }
+        }
+        return best;
+    };
+    std::vector<Box> boxes{{0, colors.size()}};
+    while (boxes.size() < want) {
+        double best_score = -1;
+        size_t best_box = 0;
+        int best_ch = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].hi - boxes[i].lo < 2) continue;
+            int ch = 0;
+            int range = range_of(boxes[i], ch);
+            double count = 0;
+            for (size_t k = boxes[i].lo; k < boxes[i].hi; ++k) count += colors[k].count;
+            double score = double(range) * range * std::sqrt(count);
+            if (score > best_score) {
+                best_score = score;
+                best_box = i;
+                best_ch = ch;
+            }
+        }
+        if (best_score <= 0) break;
+        Box b = boxes[best_box];
+        std::sort(colors.begin() + long(b.lo), colors.begin() + long(b.hi),
+                  [best_ch](const Entry& x, const Entry& y) {
+                      int a = channel(x.rgb, best_ch), c = channel(y.rgb, best_ch);
+                      return a != c ? a < c : x.rgb < y.rgb;
+                  });
+        double total = 0;
+        for (size_t k = b.lo; k < b.hi; ++k) total += colors[k].count;
+        double acc = 0;
+        size_t cut = b.lo + 1;
+        for (size_t k = b.lo; k < b.hi - 1; ++k) {
+            acc += colors[k].count;
+            cut = k + 1;
+            if (acc >= total / 2) break;
+        }
+        boxes[best_box] = {b.lo, cut};
+        boxes.push_back({cut, b.hi});
+    }
+    std::vector<uint32_t> palette;
+    for (const Box& b : boxes) {
+        double r = 0, g = 0, bl = 0, n = 0;
+        for (size_t k = b.lo; k < b.hi; ++k) {
+            Rgb8 c = split(colors[k].rgb);
+            r += c.r * double(colors[k].count);
+            g += c.g * double(colors[k].count);
+            bl += c.b * double(colors[k].count);
+            n += colors[k].count;
+        }
+        palette.push_back(join(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(bl / n))));
+    }
+    return palette;
+}
+
+struct Mapper {
+    const std::vector<uint32_t>& palette;
+    size_t first;  // index of the first opaque palette entry
+    std::unordered_map<uint32_t, uint8_t> cache;
+
+    uint8_t nearest(uint32_t rgb) {
+        auto it = cache.find(rgb);
+        if (it != cache.end()) return it->second;
+        Rgb8 c = split(rgb);
+        long best = -1;
+        size_t best_i = first;
+        for (size_t i = first; i < palette.size(); ++i) {
+            Rgb8 p = split(palette[i]);
+            long d = 3L * (c.r - p.r) * (c.r - p.r) + 4L * (c.g - p.g) * (c.g - p.g) +
+                     2L * (c.b - p.b) * (c.b - p.b);
+            if (best < 0 || d < best) {
+                best = d;
+                best_i = i;
+            }
+        }
+        cache.emplace(rgb, uint8_t(best_i));
+        return uint8_t(best_i);
+    }
+};
+
+int gif_append(GifFileType* gif, const GifByteType* data, int len) {
+    auto* out = static_cast<std::vector<uint8_t>*>(gif->UserData);
+    out->insert(out->end(), data, data + len);
+    return len;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encode_gif(const PixelView& px, const GifOptions& opt,
+                                std::vector<uint32_t>* preview) {
+    const int w = px.width, h = px.height;
+    const Rgb8 matte = split(opt.matte);
+    std::vector<uint32_t> rgb(size_t(w) * h);
+    std::vector<uint8_t> clear(size_t(w) * h);
+    bool any_clear = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = px.data[size_t(y) * px.stride + x];
+            size_t i = size_t(y) * w + x;
+            clear[i] = (p >> 24) < 128;
+            any_clear |= clear[i] != 0;
+            rgb[i] = clear[i] ? 0 : over_matte(p, matte);
+        }
+
+    std::vector<uint32_t> sorted;
+    for (size_t i = 0; i < rgb.size(); ++i)
+        if (!clear[i]) sorted.push_back(rgb[i]);
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<Entry> hist;
+    for (uint32_t c : sorted) {
+        if (!hist.empty() && hist.back().rgb == c)
+            ++hist.back().count;
+        else
+            hist.push_back({c, 1});
+    }
+
+    const size_t first = any_clear ? 1 : 0;
+    const size_t room = 256 - first;
+    std::vector<uint32_t> palette;
+    if (any_clear) palette.push_back(opt.matte);
+    bool exact = hist.size() <= room;
+    if (exact) {
+        for (const Entry& e : hist) palette.push_back(e.rgb);
+    } else {
+        std::vector<uint32_t> cut = median_cut(hist, room);
+        palette.insert(palette.end(), cut.begin(), cut.end());
+    }
+    if (palette.empty()) palette.push_back(0);
+
+    Mapper mapper{palette, first, {}};
+    std::vector<uint8_t> index(size_t(w) * h, 0);
+    if (exact || !opt.dither) {
+        for (size_t i = 0; i < rgb.size(); ++i) index[i] = clear[i] ? 0 : mapper.nearest(rgb[i]);
+    } else {
+        // Floyd-Steinberg, with the error damped a little so flat areas stay calm.
+        std::vector<float> err(size_t(w + 2) * 2 * 3, 0.f);
+        auto row = [&](int r) { return err.data() + size_t(r & 1) * (w + 2) * 3; };
+        for (int y = 0; y < h; ++y) {
+            float* cur = row(y);
+            float* nxt = row(y + 1);
+            std::fill(nxt, nxt + (w + 2) * 3, 0.f);
+            for (int x = 0; x < w; ++x) {
+                size_t i = size_t(y) * w + x;
+                if (clear[i]) continue;
+                Rgb8 c = split(rgb[i]);
+                float v[3] = {c.r + cur[(x + 1) * 3], c.g + cur[(x + 1) * 3 + 1],
+                              c.b + cur[(x + 1) * 3 + 2]};
+                int q[3];
+                for (int k = 0; k < 3; ++k) q[k] = std::clamp(int(std::lround(v[k])), 0, 255);
+                uint8_t idx = mapper.nearest(join(q[0], q[1], q[2]));
+                index[i] = idx;
+                Rgb8 p = split(palette[idx]);
+                float e[3] = {(v[0] - p.r) * 0.8f, (v[1] - p.g) * 0.8f, (v[2] - p.b) * 0.8f};
+                for (int k = 0; k < 3; ++k) {
+                    cur[(x + 2) * 3 + k] += e[k] * 7 / 16;
+                    nxt[x * 3 + k] += e[k] * 3 / 16;
+                    nxt[(x + 1) * 3 + k] += e[k] * 5 / 16;
+                    nxt[(x + 2) * 3 + k] += e[k] * 1 / 16;
+                }
+            }
+        }
+    }
+
+    if (preview) {
+        preview->assign(size_t(w) * h, 0);
+        for (size_t i = 0; i < index.size(); ++i)
+            (*preview)[i] = clear[i] ? 0 : (0xFF000000u | palette[index[i]]);
+    }
+
+    int bits = 1;
+    while ((1u << bits) < palette.size()) ++bits;
+    std::vector<GifColorType> colors(size_t(1) << bits, GifColorType{0, 0, 0});
+    for (size_t i = 0; i < palette.size(); ++i) {
+        Rgb8 c = split(palette[i]);
+        colors[i] = {GifByteType(c.r), GifByteType(c.g), GifByteType(c.b)};
+    }
+
+    std::vector<uint8_t> out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, gif_append, &error);
+    if (!gif) return {};
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* map = GifMakeMapObject(1 << bits, colors.data());
+    bool ok = map && EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK;
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+    gcb.UserInputFlag = false;
+    gcb.DelayTime = 0;
+    gcb.TransparentColor = any_clear ? 0 : NO_TRANSPARENT_COLOR;
+    GifByteType ext[4];
+    EGifGCBToExtension(&gcb, ext);
+    ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK;
+    ok = ok && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < h; ++y)
+        ok = EGifPutLine(gif, index.data() + size_t(y) * w, w) == GIF_OK;
+    EGifCloseFile(gif, &error);
+    if (map) GifFreeMapObject(map);
+    if (!ok) return {};
+    return out;
+}
+
+std::vector<uint8_t> encode_jpeg(const PixelView& px, int quality) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = JDIMENSION(px.width);
+    cinfo.image_height = JDIMENSION(px.height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> line(size_t(px.width) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const uint32_t* src = px.data + size_t(cinfo.next_scanline) * px.stride;
+        for (int x = 0; x < px.width; ++x) {
+            line[size_t(x) * 3] = (src[x] >> 16) & 0xFF;
+            line[size_t(x) * 3 + 1] = (src[x] >> 8) & 0xFF;
+            line[size_t(x) * 3 + 2] = src[x] & 0xFF;
+        }
+        JSAMPROW rows[1] = {line.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<uint8_t> out(mem, mem + size);
+    free(mem);
+    return out;
+}
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!f) return false;
+    }
+    fs::rename(tmp, p, ec);
+    return !ec;
+}
+
+}  // namespace picgen
