@@ -38,6 +38,18 @@ foreach(src ${SHELL_FILES})
   list(APPEND SHELL_OUTPUTS ${GAME_STAGE}/shell/${fname})
 endforeach()
 
+# The style sheet and the scripts the page templates share ("styles/game.css", "styles/game.js").
+file(GLOB STYLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/styles/*)
+file(MAKE_DIRECTORY ${GAME_STAGE}/styles)
+set(STYLE_OUTPUTS)
+foreach(src ${STYLE_FILES})
+  get_filename_component(fname ${src} NAME)
+  add_custom_command(OUTPUT ${GAME_STAGE}/styles/${fname}
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${GAME_STAGE}/styles/${fname}
+    DEPENDS ${src} VERBATIM)
+  list(APPEND STYLE_OUTPUTS ${GAME_STAGE}/styles/${fname})
+endforeach()
+
 set(GAME_CONTENT_TARGETS)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/itembase/CMakeLists.txt)
   add_subdirectory(tools/itembase)   # defines target itembase_file -> ${GAME_STAGE}/itemsBase.txt
@@ -48,7 +60,8 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/picgen/CMakeLists.txt)
   list(APPEND GAME_CONTENT_TARGETS pictures)
 endif()
 
-add_custom_target(gamefolder ALL DEPENDS ${TEMPLATE_OUTPUTS} ${STATIC_OUTPUTS} ${SHELL_OUTPUTS})
+add_custom_target(gamefolder ALL DEPENDS ${TEMPLATE_OUTPUTS} ${STATIC_OUTPUTS} ${SHELL_OUTPUTS}
+  ${STYLE_OUTPUTS})
 if(GAME_CONTENT_TARGETS)
   add_dependencies(gamefolder ${GAME_CONTENT_TARGETS})
 endif()

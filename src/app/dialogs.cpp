@@ -1,5 +1,5 @@
 // The small windows of the menu bar: settings, the about box with its key, the damage table
-// and the experience table, and the data the shell draws them with.
+// and the experience table. The host draws the tables from the World itself.
 #include <array>
 #include <string_view>
 
@@ -10,12 +10,8 @@
 namespace rg {
 namespace {
 
-const char* json_bool(bool b) {
-    return b ? "true" : "false";
-}
-
-// The key S, whatever the case and the keyboard layout (on a Russian layout it types "ы");
-// the host may also send the physical key code.
+// The key S, whatever the case and the keyboard layout (on a Russian layout it types "ы"), or
+// its physical key code.
 bool is_key_s(std::string_view key) {
     static constexpr std::array<std::string_view, 5> kKeys = {"s", "S", "KeyS", "ы", "Ы"};
     for (auto k : kKeys)
@@ -53,45 +49,6 @@ void settings_toggle(World& w, std::string_view box, bool checked) {
 void settings_close(World& w) {
     write_settings(w);
     w.platform.close_window(Window::nastr);
-}
-
-std::string settings_window_data(const World& w) {
-    return std::string("{\"autorun\":") + json_bool(w.set_autorun) +
-           ",\"avtosohr\":" + json_bool(w.set_avtosohr) +
-           ",\"sohrmin\":" + json_bool(w.set_sohrmin) + "}";
-}
-
-// One row a step of the table: the level a character has after passing it, the step, the
-// experience it needs, and what passing it gives (stat points, money, on a level step one
-// skill point and one vinos).
-std::string experience_window_data(const World& w) {
-    std::string out = "{\"rows\":[";
-    int level = 0;
-    for (size_t up = 0; up < w.exp_table.size(); ++up) {
-        const ExpRow& r = w.exp_table[up];
-        const bool level_up = r.level_flag == 1;
-        if (level_up) ++level;
-        if (up) out += ',';
-        out += "{\"level\":" + std::to_string(level) + ",\"up\":" + std::to_string(up) +
-               ",\"exp\":" + std::to_string(r.threshold) +
-               ",\"stats\":" + std::to_string(r.stat_points) +
-               ",\"money\":" + std::to_string(r.money) +
-               ",\"skills\":" + std::to_string(level_up ? 1 : 0) +
-               ",\"vinos\":" + std::to_string(level_up ? 1 : 0) +
-               ",\"levelup\":" + json_bool(level_up) + "}";
-    }
-    return out + "]}";
-}
-
-// Fist damage for strength 3 to 20: (s div 2 + 2) to (s + 3).
-std::string damage_window_data() {
-    std::string out = "{\"rows\":[";
-    for (int s = 3; s <= 20; ++s) {
-        if (s > 3) out += ',';
-        out += "{\"strength\":" + std::to_string(s) + ",\"damage\":\"" +
-               std::to_string(s / 2 + 2) + "-" + std::to_string(s + 3) + "\"}";
-    }
-    return out + "]}";
 }
 
 }  // namespace rg

@@ -27,8 +27,7 @@ void restore(World& w) {
 void menu_save(World& w) {
     if (!w.file_entries_visible) return;
     if (save_user(w))
-        w.platform.message("Игра успешно сохранена в \"" + save_file_name(w.user().name) +
-                           "\" .");
+        w.platform.message("Игра успешно сохранена в \"" + save_file_name(w.user().name) + "\" .");
 }
 
 void menu_load(World& w) {
@@ -36,8 +35,8 @@ void menu_load(World& w) {
     w.platform.navigate(Pane::wb, load_from_dialog(w));
 }
 
-void open_modal(World& w, Window win, const std::string& data) {
-    w.platform.window_data(win, data);
+template <Window win>
+void open_modal(World& w) {
     w.platform.open_window(win);
 }
 
@@ -53,14 +52,13 @@ constexpr MenuEntry kMenu[] = {
     {"load", menu_load},
     {"vihod", [](World& w) { leave_program(w); }},
     {"bonusi", [](World& w) { w.platform.open_document("bonusi.htm"); }},
-    {"Nastoyki", [](World& w) { open_modal(w, Window::nastr, settings_window_data(w)); }},
-    {"tablopita",
-     [](World& w) { open_modal(w, Window::tableopit, experience_window_data(w)); }},
-    {"tablurona", [](World& w) { open_modal(w, Window::tableur, damage_window_data()); }},
+    {"Nastoyki", open_modal<Window::nastr>},
+    {"tablopita", open_modal<Window::tableopit>},
+    {"tablurona", open_modal<Window::tableur>},
     {"xpstyler", [](World& w) { w.platform.set_menu_style(MenuStyle::xp); }},
     {"style9x", [](World& w) { w.platform.set_menu_style(MenuStyle::classic); }},
     {"help", [](World& w) { w.platform.open_document("help.htm"); }},
-    {"about", [](World& w) { w.platform.open_window(Window::about); }},
+    {"about", open_modal<Window::about>},
 };
 
 constexpr MenuEntry kTray[] = {

@@ -94,7 +94,13 @@ void vhod_enter(World& w, const UiAction& a) {
 }
 
 void nastr_toggle(World& w, const UiAction& a) {
-    settings_toggle(w, field(a, "box"), field(a, "checked") == "true");
+    const std::string checked = field(a, "checked");
+    settings_toggle(w, field(a, "box"), checked == "true" || checked == "1");
+}
+
+// The shell sends the typed character and the physical key.
+void about_key_action(World& w, const UiAction& a) {
+    about_key(w, field(a, "code") == "KeyS" ? "KeyS" : field(a, "key"));
 }
 
 template <Window win>
@@ -114,7 +120,7 @@ constexpr UiEntry kActions[] = {
     {"regpl.close", close_only<Window::regpl>},
     {"nastr.toggle", nastr_toggle},
     {"nastr.close", [](World& w, const UiAction&) { settings_close(w); }},
-    {"about.key", [](World& w, const UiAction& a) { about_key(w, field(a, "key")); }},
+    {"about.key", about_key_action},
     {"about.close", close_only<Window::about>},
     {"tableur.close", close_only<Window::tableur>},
     {"tableopit.close", close_only<Window::tableopit>},

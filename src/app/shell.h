@@ -19,8 +19,10 @@ void close_login(World& w);
 // The main window closes (any way): auto-save when " Автосохранение" is ticked. Returns false
 // when that save failed (it has been reported).
 bool on_close(World& w);
-// Every way the game itself leaves the program: the close handler, then the main window
-// closes. A failed auto-save keeps the program open (the player has been told) and gives false.
+// Every way the game itself leaves the program ("Выход" of the menu and of the tray, the close
+// commands): the auto-save, then the main window closes (which passes through the close handler
+// again, as closing always does). A failed auto-save keeps the program open (the player has
+// been told) and gives false, so that leaving never loses the game silently.
 bool leave_program(World& w);
 // The `savegame` timer: the periodic save when "Сохранять игру каждые 30 минут" is ticked.
 void savegame_tick(World& w);
@@ -48,10 +50,5 @@ void about_key(World& w, std::string_view key);
 // The settings window: a check box clicked (box autorun, avtosohr or sohrmin), and closing it.
 void settings_toggle(World& w, std::string_view box, bool checked);
 void settings_close(World& w);
-
-// The JSON data of the windows that show the engine's values (Platform::window_data).
-std::string settings_window_data(const World& w);
-std::string experience_window_data(const World& w);
-std::string damage_window_data();
 
 }  // namespace rg

@@ -5,10 +5,12 @@
 
 #include "app/timers.h"
 #include "app/world.h"
-#include "character/derived.h"
-#include "items/keys.h"
-#include "pages/templates.h"
 #include "base/text.h"
+#include "character/derived.h"
+#include "character/equipment.h"
+#include "items/keys.h"
+#include "pages/locations.h"
+#include "pages/templates.h"
 
 namespace rg {
 namespace {
@@ -22,9 +24,12 @@ struct Twin {
 constexpr Twin kDedodaZoze{"riseParams.txt", "#setLevel#"};
 constexpr Twin kCapital{"riseParamscap.txt", "#setLevelcap#"};
 
+// The page shows the figure beside the lists, as the location pages do.
 void show_raising_page(World& w, Command& c, const Twin& twin, const char* tab) {
     c.page = load_template(w, twin.tmpl);
     replace_all(c.page, twin.placeholder, std::string("setlevel (\"") + tab + "\")");
+    equipment_block(w, c.page, BlockMode::plain);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
     fill_placeholders(w, c.page);
 }
 
@@ -86,7 +91,9 @@ void rise(World& w, Command& c) {
     player& u = w.user();
     if (spend_point(w, u, g, c.arg(0))) recompute(w, u);
     const char* tab = g == Group::magic ? "L2" : g == Group::osob ? "L3" : "L1";
-    show_raising_page(w, c, cap ? kCapital : kDedodaZoze, tab);
+    // The special-ability link is the same in both cities; the page follows the city.
+    const bool capital = cap || (g == Group::osob && u.city == 1);
+    show_raising_page(w, c, capital ? kCapital : kDedodaZoze, tab);
 }
 
 constexpr CommandEntry kCommands[] = {

@@ -29,28 +29,44 @@ void append_chat_line(World& w, std::string line) {
     w.chat_log.push_back(std::move(line));
 }
 
-std::string chat_log_text(const World& w) {
-    size_t size = 0;
-    for (const auto& line : w.chat_log) size += line.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const auto& line : w.chat_log) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 namespace {
 
+size_t log_text_size(const World& w) {
+    size_t size = 0;
+    for (const auto& line : w.chat_log) size += line.size() + 2;
+    return size;
+}
+
+void append_log_text(const World& w, std::string& out) {
+    for (const auto& line : w.chat_log) {
+        out += line;
+        out += "\r\n";
+    }
+}
+
+// "chat.txt" with its first "#chat#" replaced by the log text, built in one piece: the log of
+// a long session is a megabyte.
 std::string page_with_log(const World& w) {
-    std::string page = load_template(w, "chat.txt");
-    std::string log = chat_log_text(w);
-    replace_first(page, "#chat#", log);
+    const std::string tmpl = load_template(w, "chat.txt");
+    constexpr std::string_view kChat = "#chat#";
+    const size_t at = tmpl.find(kChat);
+    if (at == std::string::npos) return tmpl;
+    std::string page;
+    page.reserve(tmpl.size() + log_text_size(w));
+    page.append(tmpl, 0, at);
+    append_log_text(w, page);
+    page.append(tmpl, at + kChat.size(), std::string::npos);
     return page;
 }
 
 }  // namespace
+
+std::string chat_log_text(const World& w) {
+    std::string text;
+    text.reserve(log_text_size(w));
+    append_log_text(w, text);
+    return text;
+}
 
 std::string chat_page(World& w) {
     std::string page = page_with_log(w);

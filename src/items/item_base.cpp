@@ -19,26 +19,21 @@ enum class Action : uint8_t {
     n_level,
     name,
     cost,
-    flag_pod,
-    flag_art,
-    flag_pos,
+    flag,
     itype,
     bazar,
     shortname,
     n_endurance,
-    flag_second_weapon,
     durability,
     ignored,
-    flag_two_handled,
-    flag_elita,
     set_member,
-    flag_foreign1,
 };
 
 struct SpecialKey {
     std::string_view key;
     Action action;
-    uint8_t set = 0;  // index into item_sets for set_member
+    uint8_t set = 0;             // index into item_sets for set_member
+    bool item::*flag = nullptr;  // the flag a flag key sets; its value is ignored
 };
 
 // The special keys in the order they are compared.
@@ -46,19 +41,19 @@ constexpr auto kSpecialKeys = std::to_array<SpecialKey>({
     {"n_level", Action::n_level},
     {"name", Action::name},
     {"cost", Action::cost},
-    {"pod", Action::flag_pod},
-    {"art", Action::flag_art},
-    {"pos", Action::flag_pos},
+    {"pod", Action::flag, 0, &item::pod},
+    {"art", Action::flag, 0, &item::art},
+    {"pos", Action::flag, 0, &item::pos},
     {"itype", Action::itype},
     {"bazar", Action::bazar},
     {"shortname", Action::shortname},
     {"n_endurance", Action::n_endurance},
-    {"second_weapon", Action::flag_second_weapon},
+    {"second_weapon", Action::flag, 0, &item::second_weapon},
     {"durability", Action::durability},
     {"n_alignment", Action::ignored},
     {"new", Action::ignored},
-    {"two_handled", Action::flag_two_handled},
-    {"elita", Action::flag_elita},
+    {"two_handled", Action::flag, 0, &item::two_handled},
+    {"elita", Action::flag, 0, &item::elita},
     {"complectjer", Action::set_member, 0},
     {"complectzak", Action::set_member, 1},
     {"complectkrov", Action::set_member, 2},
@@ -76,7 +71,7 @@ constexpr auto kSpecialKeys = std::to_array<SpecialKey>({
     {"complectus", Action::set_member, 15},
     {"complectjar", Action::set_member, 16},
     {"complectogon", Action::set_member, 6},
-    {"foreign1", Action::flag_foreign1},
+    {"foreign1", Action::flag, 0, &item::foreign1},
     {"description", Action::ignored},
     {"part_of", Action::ignored},
     {"b_blocks", Action::ignored},
@@ -240,26 +235,8 @@ class Reader {
             case Action::shortname:
                 it.shortname = cp1251_to_utf8(value_);
                 return ItemBaseResult::ok;
-            case Action::flag_pod:
-                it.pod = true;
-                return ItemBaseResult::ok;
-            case Action::flag_art:
-                it.art = true;
-                return ItemBaseResult::ok;
-            case Action::flag_pos:
-                it.pos = true;
-                return ItemBaseResult::ok;
-            case Action::flag_second_weapon:
-                it.second_weapon = true;
-                return ItemBaseResult::ok;
-            case Action::flag_two_handled:
-                it.two_handled = true;
-                return ItemBaseResult::ok;
-            case Action::flag_elita:
-                it.elita = true;
-                return ItemBaseResult::ok;
-            case Action::flag_foreign1:
-                it.foreign1 = true;
+            case Action::flag:
+                it.*s.flag = true;
                 return ItemBaseResult::ok;
             case Action::set_member:
                 it.sets[s.set] = true;

@@ -9,6 +9,7 @@ const CommandTable& main_commands() {
         CommandTable t;
         t.add(location_commands());
         t.add(storage_commands());
+        t.add(character_commands());
         return t;
     }();
     return table;

@@ -10,6 +10,7 @@ namespace rg {
 // Main pane.
 std::span<const CommandEntry> location_commands();
 std::span<const CommandEntry> storage_commands();
+std::span<const CommandEntry> character_commands();
 
 // Chat pane and bottom strip.
 std::span<const CommandEntry> chat_pane_commands();

@@ -47,11 +47,6 @@ struct Platform {
     // engine through the app's window handlers.
     virtual void open_window(Window w) = 0;
     virtual void close_window(Window w) = 0;
-    // What a window shows that the engine decides, as a JSON object, sent before the window
-    // opens (and again whenever it changes): the settings window's check boxes
-    // {"autorun":bool,"avtosohr":bool,"sohrmin":bool}, the experience table's and the damage
-    // table's {"rows":[...]}. Windows without such data never receive it.
-    virtual void window_data(Window, const std::string& /*json*/) {}
 
     // Opens a file of the game folder (relative path) in a new browser tab.
     virtual void open_document(const std::string& path) = 0;

@@ -25,8 +25,7 @@ void set_refresh_marks(World& w) {
 }
 
 void save_command(World& w, Command& c, const char* page) {
-    if (save_user(w))
-        w.platform.message("Игра сохранена в файл " + save_file_name(w.user().name));
+    if (save_user(w)) w.platform.message("Игра сохранена в файл " + save_file_name(w.user().name));
     c.redirect_to(page);
 }
 
@@ -42,9 +41,9 @@ void loadpl(World& w, Command& c) {
     const std::string file = save_file_name(w.login_name);
     std::error_code ec;
     // A name that cannot be a file of the game folder names no save either.
-    const bool exists = is_plain_file_name(file) &&
-                        std::filesystem::is_regular_file(
-                            w.base_path.empty() ? file : w.base_path + "/" + file, ec);
+    const bool exists =
+        is_plain_file_name(file) &&
+        std::filesystem::is_regular_file(w.base_path.empty() ? file : w.base_path + "/" + file, ec);
     if (!exists) {
         w.platform.message("Файл не найден." + std::string(13, ' '), BoxKind::warning,
                            "Zarvik by Velmar");
@@ -103,8 +102,7 @@ std::string return_page(const World& w) {
 bool blocked_check(World& w) {
     if (w.user().transfer_count <= 2) return false;
     w.platform.message("Ваш персонаж заблокирован. =( Нефиг прокачиваться");
-    // The program ends whatever the close handler's save says.
-    on_close(w);
+    // Closing passes through the close handler; the program ends whatever its save says.
     w.platform.close_main_window();
     return true;
 }

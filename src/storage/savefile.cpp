@@ -501,71 +501,76 @@ std::string unscramble(std::string_view bytes) {
     return out;
 }
 
-std::string save_text(const World& w) {
-    const player& u = w.user();
-    FieldWriter f(w.decimal_separator);
+std::string save_text(const player& c, uint32_t play_time, char separator) {
+    FieldWriter f(separator);
     f.text(kVersion);
-    f.unsigned32(w.play_time);
-    f.text(u.name);
-    f.text(u.extra_text1);
-    f.text(u.extra_text2);
-    f.integer(u.level);
-    f.integer(u.transfer_count);
-    f.integer(u.up);
-    f.integer(u.offer_bonus);
-    f.unsigned32(u.exp);
-    f.integer(u.wins);
-    f.integer(u.losses);
-    f.integer(u.draws);
-    f.integer(u.free_stats);
-    f.integer(u.free_skills);
-    f.real(u.credits);
-    f.real(u.euro_credits);
-    f.real(u.city);
-    f.real(u.obraz);
-    f.real(u.clan);
-    for (auto slot : u.equip) f.integer(slot);
-    const size_t count = std::min<size_t>(u.inv_count, u.invent.size());
+    f.unsigned32(play_time);
+    f.text(c.name);
+    f.text(c.extra_text1);
+    f.text(c.extra_text2);
+    f.integer(c.level);
+    f.integer(c.transfer_count);
+    f.integer(c.up);
+    f.integer(c.offer_bonus);
+    f.unsigned32(c.exp);
+    f.integer(c.wins);
+    f.integer(c.losses);
+    f.integer(c.draws);
+    f.integer(c.free_stats);
+    f.integer(c.free_skills);
+    f.real(c.credits);
+    f.real(c.euro_credits);
+    f.real(c.city);
+    f.real(c.obraz);
+    f.real(c.clan);
+    for (auto slot : c.equip) f.integer(slot);
+    const size_t count = std::min<size_t>(c.inv_count, c.invent.size());
     f.integer(static_cast<long long>(count));
-    for (size_t k = 1; k < count; ++k) write_item(f, u.invent[k], u);
-    f.integer(static_cast<long long>(u.sost.size()));
-    for (const auto& e : u.sost) write_effect(f, e);
-    f.real(u.hp);
-    for (auto s : u.stats) f.integer(s);
-    write_extension(f, u);
+    for (size_t k = 1; k < count; ++k) write_item(f, c.invent[k], c);
+    f.integer(static_cast<long long>(c.sost.size()));
+    for (const auto& e : c.sost) write_effect(f, e);
+    f.real(c.hp);
+    for (auto s : c.stats) f.integer(s);
+    write_extension(f, c);
     return f.take();
 }
 
-FileResult save_game(World& w, const std::string& file_name) {
+std::string save_text(const World& w) {
+    return save_text(w.user(), w.play_time, w.decimal_separator);
+}
+
+FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time) {
     if (auto problem = name_problem(file_name))
         return failure("Нельзя сохранить игру в файл \"" + file_name + "\": " + *problem);
-    if (!protect_password(w.user().bank[1]))
+    if (!protect_password(c.bank[1]))
         return failure("Игра не сохранена: не удалось защитить пароль банковского счёта.");
-    const std::string bytes = scramble(utf8_to_cp1251(save_text(w)));
+    const std::string bytes =
+        scramble(utf8_to_cp1251(save_text(c, play_time, w.decimal_separator)));
     if (int err = write_replacing(game_path(w, file_name), bytes))
         return failure("Не удалось сохранить игру в файл \"" + file_name + "\": " + io_reason(err) +
                        ". Прежнее сохранение не тронуто.");
     return {};
 }
 
-FileResult load_game(World& w, const std::string& file_name) {
-    const std::string path = game_path(w, file_name);
+FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time) {
     const std::string unchanged = " Игра не изменилась.";
+    if (auto problem = name_problem(file_name))
+        return failure("Файл \"" + file_name + "\" не лежит в папке игры." + unchanged);
+    const std::string path = game_path(w, file_name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return failure("Файл \"" + file_name + "\" не найден." + unchanged);
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return failure("Не удалось прочитать файл \"" + file_name + "\"." + unchanged);
     if (size > kMaxSaveFileBytes)
-        return failure("Файл \"" + file_name + "\" слишком велик для сохранения игры." +
-                       unchanged);
+        return failure("Файл \"" + file_name + "\" слишком велик для сохранения игры." + unchanged);
     std::string bytes;
     if (!read_file_bytes(path, bytes) || bytes.size() > kMaxSaveFileBytes)
         return failure("Не удалось прочитать файл \"" + file_name + "\"." + unchanged);
 
     const std::string text = cp1251_to_utf8(unscramble(bytes));
     LoadedGame g;
-    g.character = w.user();  // what the file does not hold stays as it was
+    g.character = c;  // what the file does not hold stays as it was
     try {
         FieldReader fields(text);
         read_fields(fields, g);
@@ -579,12 +584,25 @@ FileResult load_game(World& w, const std::string& file_name) {
     build_inventory(w, g);
     // Spell slots name inventory entries of the character that was in play.
     g.character.magic_slots.fill(0);
+    c = std::move(g.character);
+    play_time = g.play_time;
+    return {};
+}
 
-    w.user() = std::move(g.character);
-    w.play_time = g.play_time;
+FileResult save_game(World& w, const std::string& file_name) {
+    return write_save(w, file_name, w.user(), w.play_time);
+}
+
+FileResult load_game(World& w, const std::string& file_name) {
+    player loaded = w.user();
+    uint32_t play_time = 0;
+    FileResult r = read_save(w, file_name, loaded, play_time);
+    if (!r) return r;
+    w.user() = std::move(loaded);
+    w.play_time = play_time;
     draw_buy_table(w);
     draw_sell_table(w);
-    return {};
+    return r;
 }
 
 }  // namespace rg

@@ -15,12 +15,14 @@
 // hold them, and the special-ability values the classic layout does not store.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace rg {
 
 struct World;
+struct player;
 
 // Scrambling of the format: the byte at 1-based position i is lowered by (i mod M) + A.
 inline constexpr int kScrambleModulus = 13;
@@ -39,8 +41,18 @@ struct FileResult {
     explicit operator bool() const { return ok; }
 };
 
-// The unscrambled text of the user's character (UTF-8; the file holds it in Windows-1251).
+// The unscrambled text of a character (UTF-8; the file holds it in Windows-1251), and that of
+// the user's character with the game's clock.
+std::string save_text(const player& c, uint32_t play_time, char separator = '.');
 std::string save_text(const World& w);
+
+// Any character's save file, for the commands that rewrite other characters' saves (transfers,
+// clans). write_save turns a bank password held in clear into its verifier first. read_save
+// replaces c and play_time only when the whole file is sound (the fields the file does not hold
+// keep what c held; the spell slots are emptied); it reports unknown items through the
+// catalogue lookup and otherwise changes nothing of the World.
+FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time);
+FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time);
 
 // Writes the user's character to file_name in the game folder. A bank password that is held in
 // clear is turned into its verifier first; a file name that is not a plain name of the game

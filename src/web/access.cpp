@@ -92,12 +92,12 @@ Access check_access(const RequestFacts& r, int port, std::string_view token) {
     if (!host_allowed(r.host, port)) return Access::refused;
     if (r.origin && !origin_allowed(*r.origin, port)) return Access::refused;
     if (r.fetch_site && !fetch_site_allowed(*r.fetch_site)) return Access::refused;
+    if (r.token_param && same_secret(*r.token_param, token)) return Access::allowed_by_link;
     if (r.token_header && same_secret(*r.token_header, token)) return Access::allowed;
     if (r.cookie) {
         auto v = cookie_value(*r.cookie, token_cookie_name(port));
         if (v && same_secret(*v, token)) return Access::allowed;
     }
-    if (r.token_param && same_secret(*r.token_param, token)) return Access::allowed_by_link;
     return Access::refused;
 }
 

@@ -151,7 +151,6 @@ struct Job {
     bool done = false;
     bool late = false;
     PaneAnswer answer;
-    int status = 204;
 };
 
 class HttpHost {
@@ -195,6 +194,8 @@ class HttpHost {
     WebPlatform platform_;
     World world_;
     httplib::Server server_;
+    // Browser navigations whose commands are on the game thread's stack (game thread only).
+    std::vector<std::shared_ptr<Job>> running_;
 };
 
 void HttpHost::configure() {
@@ -305,6 +306,11 @@ void HttpHost::pane(Response& res, std::string_view after_p) {
 void HttpHost::navigation(Response& res, int pane, std::string url) {
     auto job = std::make_shared<Job>();
     bool posted = loop_.post([this, job, pane, url = std::move(url)] {
+        running_.push_back(job);
+        struct Done {
+            std::vector<std::shared_ptr<Job>>& running;
+            ~Done() { running.pop_back(); }
+        } done{running_};
         PaneAnswer a = platform_.browser_navigation(pane, url);
         bool late = false;
         {
@@ -324,7 +330,8 @@ void HttpHost::navigation(Response& res, int pane, std::string url) {
     PaneAnswer answer;
     {
         std::unique_lock lock(job->mutex);
-        if (!job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done; })) {
+        job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done || job->late; });
+        if (!job->done) {
             job->late = true;
             return send_status(res, 204);
         }
@@ -415,6 +422,15 @@ int HttpHost::run() {
     });
 
     loop_.on_error = [](const char*) { log("an event of the game failed"); };
+    platform_.on_box_waiting = [this] {
+        for (const auto& job : running_) {
+            {
+                std::lock_guard lock(job->mutex);
+                if (!job->done) job->late = true;
+            }
+            job->done_cv.notify_all();
+        }
+    };
     loop_.set_timers({[this] { return next_timer_due(world_); },
                       [this](int64_t now) {
                           platform_.run_outside_command([&] { fire_due_timers(world_, now); });

@@ -51,7 +51,7 @@ RouteResult WebPlatform::run_command(int pane, const std::string& url) {
     contexts_.push_back({pane, std::nullopt});
     RouteResult r;
     try {
-        r = route_pane(w, pane, url);
+        r = router(w, pane, url);
     } catch (...) {
         // The router reports a failing handler itself; this is what fails around it.
         std::cerr << "ristgrad: a command failed outside its handler\n";
@@ -123,6 +123,7 @@ nlohmann::json WebPlatform::wait_for_answer(nlohmann::json event, WaitingBox box
     event["id"] = id;
     boxes_.emplace(id, std::move(box));
     hub_.add_box(id, event);
+    if (on_box_waiting) on_box_waiting();
     loop_.run_until([this, id] {
         auto it = boxes_.find(id);
         return it == boxes_.end() || it->second.answered;

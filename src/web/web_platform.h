@@ -43,6 +43,13 @@ class WebPlatform : public Platform {
     WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages, std::filesystem::path folder);
     void attach(World& w) { world_ = &w; }
 
+    // The panes' routers; tests put their own in its place.
+    using Router = RouteResult (*)(World&, int pane_index, std::string_view url);
+    Router router = route_pane;
+    // Called when a box starts to wait: the browser requests whose commands are running let go
+    // of their connections now and learn their result through the event stream.
+    std::function<void()> on_box_waiting;
+
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
     // and the answer says what the browser's request gets.

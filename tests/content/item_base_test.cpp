@@ -83,26 +83,106 @@ bool valid_utf8_with_multibyte(std::string_view s) {
 
 // Items the game's built-in tables adjust by name: weapon and ring magic, elixir effects,
 // spell items, and the pictures the staffs' spell titles show.
-constexpr std::array<std::string_view, 104> kBuiltInNames = {
-    "aring5", "ring91", "capring91", "ring73", "capring73", "ring66", "capring66", "knife57",
-    "naruchi66", "naruchi66cap", "naruchi71", "naruchi71cap", "naruchi72", "naruchi72cap",
-    "knife68", "knife68cap", "knife70", "axe70", "axe79", "hammer68", "sword82", "sword94",
-    "sword69", "knife11", "axe75", "hammer62", "pot_base_50_str", "pot_base_50_strcap",
-    "pot_base_50_dex", "pot_base_50_dexcap", "pot_base_0_ny_ele", "pot_base_0_ny_ele3",
-    "pot_base_50_inst", "pot_base_50_instcap", "pot_base_50_fireproof", "pot_base_50_airproof",
-    "pot_base_50_waterproof", "pot_base_50_rezproof", "pot_base_50_rezproofcap",
-    "pot_base_50_kolproof", "pot_base_50_kolproofcap", "pot_base_50_drobproof",
-    "pot_base_50_drobproofcap", "pot_base_50_rubproof", "pot_base_50_rubproofcap",
-    "pot_base_100_dexcap", "pot_base_100_allmag1cap", "pot_base_100_master", "pot_cureHP100_20",
-    "pot_cureHP100_20cap", "pot_cureHP600_50", "cureHP100", "cureHP60", "cureHP60cap",
-    "cureHP45", "cureHP45cap", "cureHP30", "cureHP30cap", "cureHP100cap", "cureHP120cap",
-    "fireball30", "fireball35", "fireball48", "fireball65", "showstorm15", "showstorm20",
-    "showstorm35", "showstorm40", "stonerain10", "lighting_bolt40", "lighting_bolt50",
-    "lighting_bolt55", "lighting_bolt70", "mirror", "mirrorcap", "note", "staff201", "staff202",
-    "staff203", "staff50", "staff51", "sv37", "sv36", "cureHP600", "roba1", "amulet70", "mace58",
-    "braslet13", "boots9", "shield6", "helmet53", "armor77", "helmet83", "staff52", "roba51",
-    "belt39", "braslet27", "naruchi84", "aring12", "boots25", "ring91", "ring73", "ring66",
-    "aring5"};
+constexpr std::array<std::string_view, 100> kBuiltInNames = {"aring5",
+                                                             "ring91",
+                                                             "capring91",
+                                                             "ring73",
+                                                             "capring73",
+                                                             "ring66",
+                                                             "capring66",
+                                                             "knife57",
+                                                             "naruchi66",
+                                                             "naruchi66cap",
+                                                             "naruchi71",
+                                                             "naruchi71cap",
+                                                             "naruchi72",
+                                                             "naruchi72cap",
+                                                             "knife68",
+                                                             "knife68cap",
+                                                             "knife70",
+                                                             "axe70",
+                                                             "axe79",
+                                                             "hammer68",
+                                                             "sword82",
+                                                             "sword94",
+                                                             "sword69",
+                                                             "knife11",
+                                                             "axe75",
+                                                             "hammer62",
+                                                             "pot_base_50_str",
+                                                             "pot_base_50_strcap",
+                                                             "pot_base_50_dex",
+                                                             "pot_base_50_dexcap",
+                                                             "pot_base_0_ny_ele",
+                                                             "pot_base_0_ny_ele3",
+                                                             "pot_base_50_inst",
+                                                             "pot_base_50_instcap",
+                                                             "pot_base_50_fireproof",
+                                                             "pot_base_50_airproof",
+                                                             "pot_base_50_waterproof",
+                                                             "pot_base_50_rezproof",
+                                                             "pot_base_50_rezproofcap",
+                                                             "pot_base_50_kolproof",
+                                                             "pot_base_50_kolproofcap",
+                                                             "pot_base_50_drobproof",
+                                                             "pot_base_50_drobproofcap",
+                                                             "pot_base_50_rubproof",
+                                                             "pot_base_50_rubproofcap",
+                                                             "pot_base_100_dexcap",
+                                                             "pot_base_100_allmag1cap",
+                                                             "pot_base_100_master",
+                                                             "pot_cureHP100_20",
+                                                             "pot_cureHP100_20cap",
+                                                             "pot_cureHP600_50",
+                                                             "cureHP100",
+                                                             "cureHP60",
+                                                             "cureHP60cap",
+                                                             "cureHP45",
+                                                             "cureHP45cap",
+                                                             "cureHP30",
+                                                             "cureHP30cap",
+                                                             "cureHP100cap",
+                                                             "cureHP120cap",
+                                                             "fireball30",
+                                                             "fireball35",
+                                                             "fireball48",
+                                                             "fireball65",
+                                                             "showstorm15",
+                                                             "showstorm20",
+                                                             "showstorm35",
+                                                             "showstorm40",
+                                                             "stonerain10",
+                                                             "lighting_bolt40",
+                                                             "lighting_bolt50",
+                                                             "lighting_bolt55",
+                                                             "lighting_bolt70",
+                                                             "mirror",
+                                                             "mirrorcap",
+                                                             "note",
+                                                             "staff201",
+                                                             "staff202",
+                                                             "staff203",
+                                                             "staff50",
+                                                             "staff51",
+                                                             "sv37",
+                                                             "sv36",
+                                                             "cureHP600",
+                                                             "roba1",
+                                                             "amulet70",
+                                                             "mace58",
+                                                             "braslet13",
+                                                             "boots9",
+                                                             "shield6",
+                                                             "helmet53",
+                                                             "armor77",
+                                                             "helmet83",
+                                                             "staff52",
+                                                             "roba51",
+                                                             "belt39",
+                                                             "braslet27",
+                                                             "naruchi84",
+                                                             "aring12",
+                                                             "boots25"};
 
 // Shop sections by itype: CapitalCity sections 1 to 19, then the five flower-shop sections.
 constexpr std::array<int, 24> kShopItypes = {30, 31, 32, 40, 41, 42, 43, 44, 45, 46, 47, 48,
@@ -142,14 +222,17 @@ TEST(ItemBase, IsWindows1251TextWithCrLfLineEnds) {
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line ends with CR LF too";
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
-        if (bytes[i] == '\r') ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << i;
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at byte " << i;
+        }
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at byte " << i;
+        }
     }
     int cyrillic_lines = 0;
     for (const std::string& line : split_lines(bytes)) {
         ASSERT_FALSE(line.empty()) << "an empty line stops the game's reader";
-        EXPECT_FALSE(valid_utf8_with_multibyte(line))
-            << "UTF-8 text in the item base: " << line;
+        EXPECT_FALSE(valid_utf8_with_multibyte(line)) << "UTF-8 text in the item base: " << line;
         bool high = false;
         for (unsigned char c : line) high |= c >= 0xC0;
         cyrillic_lines += high;
@@ -197,14 +280,16 @@ TEST(ItemBase, HoldsEveryItemTheGameLooksUpAndStockForEveryShop) {
     ASSERT_GE(entries.size(), 255u);
     const Entry& first = entries[254];
     EXPECT_TRUE(wearable_itype(first.number("itype"))) << first.get("shortname");
-    for (const auto& [key, value] : first.keys)
-        if (key.rfind("n_", 0) == 0) EXPECT_EQ(value, "0") << first.get("shortname") << " " << key;
+    for (const auto& [key, value] : first.keys) {
+        if (key.rfind("n_", 0) == 0) {
+            EXPECT_EQ(value, "0") << first.get("shortname") << " asks for " << key;
+        }
+    }
 
     for (int itype : kShopItypes)
         EXPECT_GE(per_itype[itype], 3) << "shop section of itype " << itype << " is nearly empty";
 
-    for (const SetSize& set : kSets)
-        EXPECT_EQ(per_set[std::string(set.key)], set.size) << set.key;
+    for (const SetSize& set : kSets) EXPECT_EQ(per_set[std::string(set.key)], set.size) << set.key;
 }
 
 }  // namespace

@@ -11,39 +11,28 @@ TEST(Names, ANameMustBeAPlainFileNameOfTheGameFolder) {
         bool valid;
     };
     const Case cases[] = {
-        {"Игрок", true},
-        {"Неа, не пойдёт", true},
+        {"Игрок", true},     {"Неа, не пойдёт", true},
         {"    ", true},  // four spaces stay a name: "    .rgsav" is a file name
-        {"Velmar-2", true},
-        {"a.b", true},
-        {"...", false},
-        {".", false},
-        {"", false},
-        {"a/b", false},
-        {"a\\b", false},
-        {"..", false},
-        {"x..y", false},
-        {"a:b", false},
-        {"a*b", false},
-        {"a?b", false},
-        {"a\"b", false},
-        {"a<b", false},
-        {"a>b", false},
-        {"a|b", false},
-        {"a\tb", false},
-        {"a\nb", false},
-        {"a\x7F", false},
-        {"CON", false},
-        {"nul", false},
-        {"com1", false},
-        {"Lpt9.txt", false},
-        {"CONSOLE", true},
+        {"Velmar-2", true},  {"a.b", true},
+        {"...", false},      {".", false},
+        {"", false},         {"a/b", false},
+        {"a\\b", false},     {"..", false},
+        {"x..y", false},     {"a:b", false},
+        {"a*b", false},      {"a?b", false},
+        {"a\"b", false},     {"a<b", false},
+        {"a>b", false},      {"a|b", false},
+        {"a\tb", false},     {"a\nb", false},
+        {"a\x7F", false},    {"CON", false},
+        {"nul", false},      {"com1", false},
+        {"Lpt9.txt", false}, {"CONSOLE", true},
         {"日本", false},  // Windows-1251 cannot hold it
     };
     for (const auto& c : cases) {
         auto problem = name_problem(c.name);
         EXPECT_EQ(!problem, c.valid) << '"' << c.name << '"';
-        if (problem) EXPECT_FALSE(problem->empty());
+        if (problem) {
+            EXPECT_FALSE(problem->empty());
+        }
     }
 }
 

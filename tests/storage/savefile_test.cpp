@@ -259,7 +259,7 @@ TEST_F(SaveFixture, ScramblingLowersEachByteByItsPositionModThirteenPlusSeven) {
     // Wrapping below zero, and position 13 where the modulus gives 0.
     const std::string low = std::string(12, '\x07') + "\x03";
     const std::string s = scramble(low);
-    EXPECT_EQ(static_cast<unsigned char>(s[0]), 0xFF);  // 7 - 8
+    EXPECT_EQ(static_cast<unsigned char>(s[0]), 0xFF);   // 7 - 8
     EXPECT_EQ(static_cast<unsigned char>(s[12]), 0xFC);  // 3 - 7
     EXPECT_EQ(unscramble(s), low);
 
@@ -321,7 +321,7 @@ TEST_F(SaveFixture, ACharacterWithoutItemsKeepsItsAccountAndFlags) {
 TEST_F(SaveFixture, AClassicFileTakesTheCharacterFieldsFromItsLastItemGroup) {
     std::vector<std::string> f = split(save_text(t.w()));
     f.resize(f.size() - 13);
-    f[36 + 28 + 5] = "777";      // the last group's account number decides
+    f[36 + 28 + 5] = "777";     // the last group's account number decides
     f[36 + 28 + 24] = "false";  // in_clan
     write_save_text("classic.rgsav", join(f));
     replace_user();
@@ -424,7 +424,8 @@ TEST_F(SaveFixture, AFailedSaveLeavesThePreviousSaveAsItWas) {
 }
 
 TEST_F(SaveFixture, NoSaveIsWrittenOutsideTheGameFolder) {
-    for (const char* name : {"../escape.rgsav", "sub/x.rgsav", "..", "/tmp/x.rgsav", "a\\b.rgsav"}) {
+    for (const char* name :
+         {"../escape.rgsav", "sub/x.rgsav", "..", "/tmp/x.rgsav", "a\\b.rgsav"}) {
         FileResult r = save_game(t.w(), name);
         EXPECT_FALSE(r) << name;
         EXPECT_FALSE(r.message.empty()) << name;
@@ -490,6 +491,25 @@ TEST_F(SaveFixture, ADamagedFileChangesNothing) {
         EXPECT_EQ(t.w().sell_table, TtradeSellTable{{1.5}}) << c.what;
         EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
     }
+}
+
+TEST_F(SaveFixture, AnotherCharactersSaveIsReadAndWrittenWithoutTouchingTheGame) {
+    ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
+    replace_user();
+    t.w().sell_table = {{1.5}};
+    player other;
+    uint32_t clock = 0;
+    ASSERT_TRUE(read_save(t.w(), "Тестер.rgsav", other, clock));
+    EXPECT_EQ(other.name, "Тестер");
+    EXPECT_EQ(clock, 3723u);
+    EXPECT_EQ(t.user().name, "Другой");
+    EXPECT_EQ(t.w().play_time, 5u);
+    EXPECT_EQ(t.w().sell_table, TtradeSellTable{{1.5}});
+
+    other.credits += 100;  // what a transfer does to the receiver
+    ASSERT_TRUE(write_save(t.w(), "Тестер.rgsav", other, clock));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
+    EXPECT_EQ(t.user().credits, 112.5);
 }
 
 TEST_F(SaveFixture, AHugeFileIsRefusedBeforeItIsRead) {

@@ -36,32 +36,20 @@ namespace {
 
 constexpr size_t kMaxItems = 3000;
 
+// The 75 property keys in the game's order.
+// clang-format off
 constexpr std::array<std::string_view, 75> kPropKeys = {
-    "min_damage",     "max_damage",  "cost",
-    "weight",         "strength",    "dexterity",
-    "intuition",      "vinos",       "intellect",
-    "wisdom",         "health",      "mana",
-    "earth",          "water",       "air",
-    "fire",           "light",       "gray",
-    "dark",           "dagger",      "club",
-    "axe",            "wand",        "sword",
-    "d_head",         "d_chest",     "d_waist",
-    "d_legs",         "d_damage",    "d_dagger",
-    "d_axe",          "d_club",      "d_sword",
-    "d_magic",        "d_earth",     "d_water",
-    "d_air",          "d_fire",      "d_light",
-    "d_gray",         "d_dark",      "mf_crit",
-    "mf_anticrit",    "mf_dodge",    "mf_antidodge",
-    "mf_through_armor", "mf_parry",  "mf_crit_power",
-    "mf_counter",     "mf_shield",   "mf_dagger",
-    "mf_axe",         "mf_club",     "mf_sword",
-    "mf_damage",      "mf_magic",    "mf_earth",
-    "mf_water",       "mf_air",      "mf_fire",
-    "b_health_regen", "b_mana_regen", "b_blocks",
-    "b_attacks",      "magic_hit_water", "magic_hit_long_water",
-    "magic_hit_fire", "magic_hit_long_fire", "magic_hit_air",
-    "magic_hit_earth", "zapas",      "stil",
-    "d_stil",         "mf_stil",     "magic_hit_stil"};
+    "min_damage", "max_damage", "cost", "weight", "strength", "dexterity", "intuition", "vinos",
+    "intellect", "wisdom", "health", "mana", "earth", "water", "air", "fire", "light", "gray",
+    "dark", "dagger", "club", "axe", "wand", "sword", "d_head", "d_chest", "d_waist", "d_legs",
+    "d_damage", "d_dagger", "d_axe", "d_club", "d_sword", "d_magic", "d_earth", "d_water", "d_air",
+    "d_fire", "d_light", "d_gray", "d_dark", "mf_crit", "mf_anticrit", "mf_dodge", "mf_antidodge",
+    "mf_through_armor", "mf_parry", "mf_crit_power", "mf_counter", "mf_shield", "mf_dagger",
+    "mf_axe", "mf_club", "mf_sword", "mf_damage", "mf_magic", "mf_earth", "mf_water", "mf_air",
+    "mf_fire", "b_health_regen", "b_mana_regen", "b_blocks", "b_attacks", "magic_hit_water",
+    "magic_hit_long_water", "magic_hit_fire", "magic_hit_long_fire", "magic_hit_air",
+    "magic_hit_earth", "zapas", "stil", "d_stil", "mf_stil", "magic_hit_stil"};
+// clang-format on
 
 constexpr std::array<std::string_view, 19> kStatKeys = {
     "strength", "dexterity", "intuition", "vinos", "intellect", "wisdom", "mana",
@@ -78,14 +66,13 @@ constexpr std::array<std::string_view, 7> kFlagKeys = {
 
 // Keys the reader skips: writing them would only pretend to do something.
 constexpr std::array<std::string_view, 8> kIgnoredKeys = {
-    "n_alignment", "new", "description", "part_of",
-    "b_blocks",    "b_mana_expense", "b_mana_regen", "b_health_regen"};
+    "n_alignment",    "new",          "description",   "part_of", "b_blocks",
+    "b_mana_expense", "b_mana_regen", "b_health_regen"};
 
 // The itype values the reader knows; any other value leaves the item a helmet by accident.
-constexpr std::array<int, 47> kItypes = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                         12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 30, 31,
-                                         32, 33, 34, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-                                         49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+constexpr std::array<int, 47> kItypes = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 30, 31,
+    32, 33, 34, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
 constexpr int kItypeSlot16 = 60;
 constexpr int kItypeOther = 61;
 
@@ -169,8 +156,8 @@ std::optional<KeyKind> classify(const std::string& key, std::string& error) {
     }
     if (key.rfind("b_", 0) == 0) prop = std::string_view(key).substr(2);
     if (prop == "attacks" || prop == "b_attacks" || prop == "b_blocks") {
-        error = "key '" + key +
-                "' must not appear: attack and block zones come from the itype line";
+        error =
+            "key '" + key + "' must not appear: attack and block zones come from the itype line";
         return std::nullopt;
     }
     if (prop == "cost" && key != "cost") {
@@ -208,8 +195,8 @@ void check_value(const Line& line, KeyKind kind, Problems& problems) {
     }
     const std::string& k = line.key;
     if (k == "itype") {
-        bool known = std::find(kItypes.begin(), kItypes.end(), *n) != kItypes.end() ||
-                     *n == kItypeOther;
+        bool known =
+            std::find(kItypes.begin(), kItypes.end(), *n) != kItypes.end() || *n == kItypeOther;
         if (*n == kItypeSlot16)
             problems.report(line.where, "itype 60 has no place to be worn; use another kind");
         else if (!known)
@@ -250,8 +237,8 @@ struct FileParser {
         items.push_back(Item{shortname, where, {}, 0});
         current = &items.back();
         if (!valid_shortname(shortname))
-            problems.report(where, "shortname '" + shortname +
-                                       "' must be Latin letters, digits and '_' only");
+            problems.report(
+                where, "shortname '" + shortname + "' must be Latin letters, digits and '_' only");
     }
 
     void parse() {
@@ -292,7 +279,8 @@ struct FileParser {
                 Line l;
                 l.where = where;
                 l.key = trim(std::string_view(line).substr(0, eq));
-                l.value = eq == std::string::npos ? "" : trim(std::string_view(line).substr(eq + 1));
+                l.value =
+                    eq == std::string::npos ? "" : trim(std::string_view(line).substr(eq + 1));
                 if (eq == std::string::npos && !is_flag_key(l.key)) {
                     problems.report(where, "expected key = value, got '" + line + "'");
                 } else {
@@ -331,8 +319,7 @@ void merge_defaults(Item& item, const std::vector<Line>& defaults) {
     item.lines = std::move(merged);
 }
 
-void read_source(const std::filesystem::path& file, std::vector<Item>& items,
-                 Problems& problems) {
+void read_source(const std::filesystem::path& file, std::vector<Item>& items, Problems& problems) {
     std::string text;
     if (!rg::read_file_bytes(file.string(), text)) {
         problems.report(file.string(), "cannot read the file");
@@ -357,8 +344,7 @@ void check_item(const Item& item, Problems& problems) {
             continue;
         }
         if (!seen.insert(line.key).second)
-            problems.report(line.where, "key '" + line.key + "' given twice for " +
-                                            item.shortname);
+            problems.report(line.where, "key '" + line.key + "' given twice for " + item.shortname);
         check_value(line, *kind, problems);
     }
     for (const char* required : {"name", "itype", "durability", "cost"})
@@ -372,9 +358,8 @@ std::vector<const Item*> place(const std::vector<Item>& items, Problems& problem
     for (const Item& item : items) {
         if (item.index == 0) continue;
         if (static_cast<size_t>(item.index) > items.size()) {
-            problems.report(item.where, "@index " + std::to_string(item.index) +
-                                            " is beyond the " + std::to_string(items.size()) +
-                                            " items of the base");
+            problems.report(item.where, "@index " + std::to_string(item.index) + " is beyond the " +
+                                            std::to_string(items.size()) + " items of the base");
         } else if (order[item.index - 1]) {
             problems.report(item.where, "@index " + std::to_string(item.index) +
                                             " is already taken by " +
@@ -424,8 +409,7 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(argv[1], ec), end; !ec && it != end;
-         it.increment(ec))
+    for (fs::recursive_directory_iterator it(argv[1], ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".items")
             files.push_back(it->path());
     if (ec) {
@@ -443,18 +427,17 @@ int main(int argc, char** argv) {
         check_item(item, problems);
         auto [it, fresh] = by_name.emplace(item.shortname, &item);
         if (!fresh)
-            problems.report(item.where, "shortname '" + item.shortname +
-                                            "' is already used at " + it->second->where);
+            problems.report(item.where, "shortname '" + item.shortname + "' is already used at " +
+                                            it->second->where);
     }
     if (items.empty()) problems.report(argv[1], "no items found in *.items files");
     if (items.size() > kMaxItems)
-        problems.report(argv[1], std::to_string(items.size()) +
-                                     " items; the catalogue holds at most 3000");
+        problems.report(argv[1],
+                        std::to_string(items.size()) + " items; the catalogue holds at most 3000");
     std::vector<const Item*> order = place(items, problems);
 
     if (problems.count > 0) {
-        std::fprintf(stderr, "itembase: %d problem(s); %s not written\n", problems.count,
-                     argv[2]);
+        std::fprintf(stderr, "itembase: %d problem(s); %s not written\n", problems.count, argv[2]);
         return 1;
     }
     if (!rg::write_file_bytes(argv[2], render(order))) {

@@ -18,15 +18,20 @@ struct Rgb8 {
     int r, g, b;
 };
 
-Rgb8 split(uint32_t c) { return {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)}; }
-uint32_t join(int r, int g, int b) { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+Rgb8 split(uint32_t c) {
+    return {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)};
+}
+uint32_t join(int r, int g, int b) {
+    return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
 
 // A premultiplied pixel blended over an opaque matte colour.
 uint32_t over_matte(uint32_t px, Rgb8 m) {
     int a = int(px >> 24);
     Rgb8 p = split(px);
     int ia = 255 - a;
-    return join(std::min(255, p.r + (m.r * ia + 127) / 255), std::min(255, p.g + (m.g * ia + 127) / 255),
+    return join(std::min(255, p.r + (m.r * ia + 127) / 255),
+                std::min(255, p.g + (m.g * ia + 127) / 255),
                 std::min(255, p.b + (m.b * ia + 127) / 255));
 }
 
@@ -35,7 +40,9 @@ struct Entry {
     uint32_t count;
 };
 
-int channel(uint32_t rgb, int ch) { return int((rgb >> (16 - 8 * ch)) & 0xFF); }
+int channel(uint32_t rgb, int ch) {
+    return int((rgb >> (16 - 8 * ch)) & 0xFF);
+}
 
 // Median cut over the colour histogram; sorting always breaks ties on the colour itself so the
 // palette never depends on anything but the picture.
@@ -109,7 +116,8 @@ std::vector<uint32_t> median_cut(std::vector<Entry> colors, size_t want) {
             bl += c.b * double(colors[k].count);
             n += colors[k].count;
         }
-        palette.push_back(join(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(bl / n))));
+        palette.push_back(
+            join(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(bl / n))));
     }
     return palette;
 }

@@ -45,7 +45,22 @@ void draw_strip_piece(cairo_t* cr, int w, int h, const std::string& family, int 
 void draw_portrait(cairo_t* cr, int w, int h, int n);
 
 // scenes.cpp
-enum class Place { Main, Strasch, Park, Nutr, Vokz, Shop, Shopcv, Trade, Kuz, Bank, Heal, Obrazi, Clani, Zayavka };
+enum class Place {
+    Main,
+    Strasch,
+    Park,
+    Nutr,
+    Vokz,
+    Shop,
+    Shopcv,
+    Trade,
+    Kuz,
+    Bank,
+    Heal,
+    Obrazi,
+    Clani,
+    Zayavka
+};
 void draw_scene(cairo_t* cr, int w, int h, City city, Place place);
 
 // windows.cpp: the shell's JPEG windows and buttons.

@@ -28,18 +28,44 @@ void draw_empty_slot(cairo_t* cr, int w, int h, int slot) {
     cairo_stroke(cr);
     ItemKind kind = ItemKind::Sword;
     switch (slot) {
-        case 0: kind = ItemKind::Helmet; break;
-        case 1: kind = ItemKind::Sword; break;
-        case 2: kind = ItemKind::Armour; break;
-        case 3: kind = ItemKind::Belt; break;
-        case 4: kind = ItemKind::Earrings; break;
-        case 5: kind = ItemKind::Necklace; break;
-        case 6: kind = ItemKind::Bracers; break;
-        case 7: kind = ItemKind::Gloves; break;
-        case 8: case 9: case 10: kind = ItemKind::Ring; break;
-        case 11: kind = ItemKind::Shield; break;
-        case 12: kind = ItemKind::Boots; break;
-        default: kind = ItemKind::Scroll; break;
+        case 0:
+            kind = ItemKind::Helmet;
+            break;
+        case 1:
+            kind = ItemKind::Sword;
+            break;
+        case 2:
+            kind = ItemKind::Armour;
+            break;
+        case 3:
+            kind = ItemKind::Belt;
+            break;
+        case 4:
+            kind = ItemKind::Earrings;
+            break;
+        case 5:
+            kind = ItemKind::Necklace;
+            break;
+        case 6:
+            kind = ItemKind::Bracers;
+            break;
+        case 7:
+            kind = ItemKind::Gloves;
+            break;
+        case 8:
+        case 9:
+        case 10:
+            kind = ItemKind::Ring;
+            break;
+        case 11:
+            kind = ItemKind::Shield;
+            break;
+        case 12:
+            kind = ItemKind::Boots;
+            break;
+        default:
+            kind = ItemKind::Scroll;
+            break;
     }
     double s = (h <= 25) ? 0.86 : 0.8;
     cairo_save(cr);
@@ -53,14 +79,20 @@ void draw_health_bar(cairo_t* cr, int w, int h, unsigned rgb) {
     Rgb c = hex(rgb);
     cairo_rectangle(cr, 0, 0, w, h);
     fill_linear(cr, 0, 0, 0, h,
-                {{0, shade(c, -0.45)}, {0.13, shade(c, 0.55)}, {0.4, shade(c, 0.15)}, {0.75, c}, {0.88, shade(c, -0.3)}, {1, shade(c, -0.6)}});
+                {{0, shade(c, -0.45)},
+                 {0.13, shade(c, 0.55)},
+                 {0.4, shade(c, 0.15)},
+                 {0.75, c},
+                 {0.88, shade(c, -0.3)},
+                 {1, shade(c, -0.6)}});
     cairo_new_path(cr);
 }
 
 void draw_info_icon(cairo_t* cr, int w, int h) {
     double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 0.3;
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fill_radial2(cr, cx - 1.5, cy - 2, 0, cx, cy, r, {{0, hex(0x9CC8FF)}, {0.6, hex(0x2E6AD8)}, {1, hex(0x163C88)}});
+    fill_radial2(cr, cx - 1.5, cy - 2, 0, cx, cy, r,
+                 {{0, hex(0x9CC8FF)}, {0.6, hex(0x2E6AD8)}, {1, hex(0x163C88)}});
     stroke(cr, hex(0x0C2458), 0.8);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy - 2.6, 1.05, 0, 2 * M_PI);
@@ -76,7 +108,8 @@ void draw_up_button(cairo_t* cr, int w, int h) {
     stroke(cr, hex(0x124008), 1);
     cairo_new_path(cr);
     double cx = w / 2.0;
-    poly(cr, {cx, 2, w - 2.5, 6.5, cx + 1.4, 6.5, cx + 1.4, h - 2.0, cx - 1.4, h - 2.0, cx - 1.4, 6.5, 2.5, 6.5});
+    poly(cr, {cx, 2, w - 2.5, 6.5, cx + 1.4, 6.5, cx + 1.4, h - 2.0, cx - 1.4, h - 2.0, cx - 1.4,
+              6.5, 2.5, 6.5});
     fill_flat(cr, {1, 1, 1});
     cairo_new_path(cr);
 }
@@ -145,23 +178,39 @@ static const Rgb kTinctures[] = {hex(0xC81E1E), hex(0x1E46B4), hex(0x1E8C32), he
 static void badge_charge(cairo_t* cr, int charge, double cx, double cy, double r, Rgb c) {
     cairo_new_path(cr);
     switch (charge) {
-        case 0: star(cr, cx, cy, r, r * 0.42, 5); break;
+        case 0:
+            star(cr, cx, cy, r, r * 0.42, 5);
+            break;
         case 1:
             cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
             cairo_new_sub_path(cr);
             cairo_arc_negative(cr, cx + r * 0.45, cy - r * 0.15, r * 0.8, 2 * M_PI, 0);
             break;
-        case 2: poly(cr, {cx, cy - r, cx + r * 0.7, cy, cx, cy + r, cx - r * 0.7, cy}); break;
+        case 2:
+            poly(cr, {cx, cy - r, cx + r * 0.7, cy, cx, cy + r, cx - r * 0.7, cy});
+            break;
         default:
             // A tower.
             cairo_rectangle(cr, cx - r * 0.55, cy - r * 0.6, r * 1.1, r * 1.6);
-            for (int i = 0; i < 3; ++i) cairo_rectangle(cr, cx - r * 0.75 + i * r * 0.6, cy - r, r * 0.35, r * 0.5);
+            for (int i = 0; i < 3; ++i)
+                cairo_rectangle(cr, cx - r * 0.75 + i * r * 0.6, cy - r, r * 0.35, r * 0.5);
             break;
     }
     fill_flat(cr, c);
     stroke(cr, shade(c, -0.6), 0.5);
     cairo_new_path(cr);
 }
+
+// Clans 1 to 20: field, second tincture, division, charge, charge tincture (kTinctures indices).
+struct BadgeRow {
+    int a, b, division, charge, charge_c;
+};
+static const BadgeRow kBadges[20] = {
+    {0, 5, 0, 0, 6}, {1, 6, 1, 1, 5}, {2, 5, 2, 2, 0}, {3, 6, 3, 3, 5}, {4, 6, 4, 0, 5},
+    {5, 0, 5, 1, 3}, {6, 3, 0, 2, 0}, {7, 3, 1, 3, 6}, {0, 3, 2, 0, 6}, {1, 5, 3, 2, 0},
+    {2, 6, 4, 3, 3}, {3, 0, 5, 0, 6}, {4, 5, 0, 1, 6}, {5, 1, 1, 0, 0}, {6, 2, 2, 1, 5},
+    {7, 1, 3, 0, 5}, {0, 6, 4, 2, 3}, {1, 0, 5, 3, 6}, {2, 3, 0, 1, 6}, {4, 7, 2, 3, 5},
+};
 
 void draw_clan_badge(cairo_t* cr, int iw, int ih, int clan) {
     const double w = iw, h = ih;
@@ -172,15 +221,9 @@ void draw_clan_badge(cairo_t* cr, int iw, int ih, int clan) {
     } else if (clan == 22) {
         a = hex(0x101010), b = hex(0x8A0A0A), charge_c = hex(0xE82020), division = 5, charge = 4;
     } else {
-        int n = clan - 1;
-        a = kTinctures[n % 8];
-        b = kTinctures[(n * 3 + 2) % 8];
-        if (b.r == a.r && b.g == a.g && b.b == a.b) b = kTinctures[(n + 5) % 8];
-        division = n % 5;
-        charge = (n / 5) % 4;
-        charge_c = kTinctures[(n * 5 + 6) % 8];
-        if ((charge_c.r == a.r && charge_c.g == a.g) || (charge_c.r == b.r && charge_c.g == b.g))
-            charge_c = (a.r + a.g + a.b > 1.5) ? hex(0x101010) : hex(0xF4D040);
+        const BadgeRow& r = kBadges[std::clamp(clan, 1, 20) - 1];
+        a = kTinctures[r.a], b = kTinctures[r.b], charge_c = kTinctures[r.charge_c];
+        division = r.division, charge = r.charge;
     }
     // Banner on a pole-less frame with a swallowtail.
     auto banner = [&] {
@@ -193,16 +236,28 @@ void draw_clan_badge(cairo_t* cr, int iw, int ih, int clan) {
     cairo_clip(cr);
     cairo_new_path(cr);
     switch (division) {
-        case 0: cairo_rectangle(cr, w / 2.0, 0, w, h); break;
-        case 1: cairo_rectangle(cr, 0, h / 2.0, w, h); break;
-        case 2: poly(cr, {0, h, w, 0, w, h}); break;
+        case 0:
+            cairo_rectangle(cr, w / 2.0, 0, w, h);
+            break;
+        case 1:
+            cairo_rectangle(cr, 0, h / 2.0, w, h);
+            break;
+        case 2:
+            poly(cr, {0, h, w, 0, w, h});
+            break;
         case 3:
             cairo_rectangle(cr, w / 2.0, 0, w, h / 2.0);
             cairo_rectangle(cr, 0, h / 2.0, w / 2.0, h);
             break;
-        case 4: poly(cr, {0, h, w / 2.0, h * 0.35, w, h, w, h * 0.75, w / 2.0, h * 0.1, 0, h * 0.75}); break;
-        case 5: cairo_rectangle(cr, 0, h * 0.38, w, h * 0.24); cairo_rectangle(cr, w * 0.36, 0, w * 0.2, h); break;
-        default: break;
+        case 4:
+            poly(cr, {0, h, w / 2.0, h * 0.35, w, h, w, h * 0.75, w / 2.0, h * 0.1, 0, h * 0.75});
+            break;
+        case 5:
+            cairo_rectangle(cr, 0, h * 0.38, w, h * 0.24);
+            cairo_rectangle(cr, w * 0.36, 0, w * 0.2, h);
+            break;
+        default:
+            break;
     }
     fill_flat(cr, b);
     cairo_new_path(cr);
@@ -293,7 +348,8 @@ static void small_sword(cairo_t* cr, double angle, double cx, double cy, double 
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
-    poly(cr, {-1.1, len * 0.25, -1.1, -len * 0.42, 0, -len * 0.5, 1.1, -len * 0.42, 1.1, len * 0.25});
+    poly(cr,
+         {-1.1, len * 0.25, -1.1, -len * 0.42, 0, -len * 0.5, 1.1, -len * 0.42, 1.1, len * 0.25});
     fill_linear(cr, -1.1, 0, 1.1, 0, {{0, hex(0xFFFFFF)}, {1, hex(0x7A8490)}});
     stroke(cr, hex(0x202830), 0.6);
     cairo_new_path(cr);
@@ -313,10 +369,11 @@ void draw_fight_type(cairo_t* cr, int w, int h) {
 }
 
 void draw_filter_button(cairo_t* cr, int w, int h, bool on) {
-    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 1;
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 2;
     Rgb base = on ? hex(0x3AA83A) : hex(0x8A8A84);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fill_radial2(cr, cx - r * 0.35, cy - r * 0.4, 0, cx, cy, r, {{0, shade(base, 0.6)}, {0.6, base}, {1, shade(base, -0.55)}});
+    fill_radial2(cr, cx - r * 0.35, cy - r * 0.4, 0, cx, cy, r,
+                 {{0, shade(base, 0.6)}, {0.6, base}, {1, shade(base, -0.55)}});
     stroke(cr, shade(base, -0.75), 1.2);
     cairo_new_path(cr);
     // A speech bubble with a funnel in it: only the lines meant for me pass.
@@ -327,7 +384,8 @@ void draw_filter_button(cairo_t* cr, int w, int h, bool on) {
     fill_flat(cr, on ? hex(0xFFFFFF) : hex(0xD8D8D0));
     stroke(cr, shade(base, -0.7), 0.9);
     cairo_new_path(cr);
-    poly(cr, {cx - 5.5, cy - 5.5, cx + 5.5, cy - 5.5, cx + 1.2, cy - 1, cx + 1.2, cy + 2.5, cx - 1.2, cy + 1.5, cx - 1.2, cy - 1});
+    poly(cr, {cx - 5.5, cy - 5.5, cx + 5.5, cy - 5.5, cx + 1.2, cy - 1, cx + 1.2, cy + 2.5,
+              cx - 1.2, cy + 1.5, cx - 1.2, cy - 1});
     fill_flat(cr, on ? hex(0x1E6A1E) : hex(0x5A5A54));
     cairo_new_path(cr);
     if (!on) {
@@ -382,7 +440,8 @@ void draw_death(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, cx - 3, h - 1.5);
     cairo_line_to(cr, cx - 3.6, 12);
     cairo_close_path(cr);
-    fill_radial2(cr, cx - 2, 4, 0, cx, 7, 8, {{0, hex(0xFFFFF4)}, {0.7, hex(0xE0D8C0)}, {1, hex(0xA09878)}});
+    fill_radial2(cr, cx - 2, 4, 0, cx, 7, 8,
+                 {{0, hex(0xFFFFF4)}, {0.7, hex(0xE0D8C0)}, {1, hex(0xA09878)}});
     stroke(cr, hex(0x2A2418), 0.9);
     cairo_new_path(cr);
     ellipse(cr, cx - 2.3, 7.2, 1.7, 1.9);
@@ -404,10 +463,12 @@ void draw_death(cairo_t* cr, int w, int h) {
 void draw_nav_go(cairo_t* cr, int w, int h) {
     double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 0.5;
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fill_radial2(cr, cx - 2, cy - 2.5, 0, cx, cy, r, {{0, hex(0xFFF0B8)}, {0.6, hex(0xD89C30)}, {1, hex(0x7A4C08)}});
+    fill_radial2(cr, cx - 2, cy - 2.5, 0, cx, cy, r,
+                 {{0, hex(0xFFF0B8)}, {0.6, hex(0xD89C30)}, {1, hex(0x7A4C08)}});
     stroke(cr, hex(0x4A2C04), 0.9);
     cairo_new_path(cr);
-    poly(cr, {cx - 4, cy - 2, cx, cy - 2, cx, cy - 5, cx + 5, cy, cx, cy + 5, cx, cy + 2, cx - 4, cy + 2});
+    poly(cr, {cx - 4, cy - 2, cx, cy - 2, cx, cy - 5, cx + 5, cy, cx, cy + 5, cx, cy + 2, cx - 4,
+              cy + 2});
     fill_flat(cr, hex(0xFFFFFF));
     stroke(cr, hex(0x5A3404), 0.6);
     cairo_new_path(cr);
@@ -416,7 +477,12 @@ void draw_nav_go(cairo_t* cr, int w, int h) {
 void draw_button_bg(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, 0, 0, w, h);
     fill_linear(cr, 0, 0, 0, h,
-                {{0, hex(0xFFF4D8)}, {0.08, hex(0xF4E2B4)}, {0.5, hex(0xE2C68A)}, {0.55, hex(0xD6B474)}, {0.92, hex(0xC09858)}, {1, hex(0x8A6A38)}});
+                {{0, hex(0xFFF4D8)},
+                 {0.08, hex(0xF4E2B4)},
+                 {0.5, hex(0xE2C68A)},
+                 {0.55, hex(0xD6B474)},
+                 {0.92, hex(0xC09858)},
+                 {1, hex(0x8A6A38)}});
     cairo_new_path(cr);
 }
 

@@ -20,7 +20,9 @@ SlotSize slot_size(int slot) {
 
 namespace {
 
-bool has(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool has(const std::string& text, const char* word) {
+    return text.find(word) != std::string::npos;
+}
 
 bool has_any(const std::string& text, std::initializer_list<const char*> words) {
     for (const char* w : words)
@@ -41,28 +43,70 @@ struct Words {
 
 ItemKind weapon_kind_of(const ItemInfo& it, const Words& w) {
     if (w.any({"staff", "wand", "посох", "жезл"}) || it.value("n_wand") > 0) return ItemKind::Staff;
-    if (w.any({"knife", "dagger", "нож", "кинжал", "стилет", "кортик"})) return ItemKind::Dagger;
-    if (w.any({"axe", "топор", "секир", "алебард"})) return ItemKind::Axe;
-    if (w.any({"hammer", "молот", "кувалд"})) return ItemKind::Hammer;
-    if (w.any({"mace", "булав", "палиц", "кистен", "шестопер", "моргенштерн"}))
-        return ItemKind::Mace;
+    if (w.any({"knife", "dagger", "нож", "кинжал", "стилет", "кортик", "мизерикорд", "дага "}))
+        return ItemKind::Dagger;
+    if (w.any({"halberd", "алебард", "глеф", "бердыш"})) return ItemKind::Halberd;
+    if (w.any({"spear", "копь", "копье", "рогатин", "пика", "пики"})) return ItemKind::Spear;
+    if (w.any({"flail", "кистен", "цеп"})) return ItemKind::Flail;
+    if (w.any({"axe", "топор", "секир", "колун", "лабрис"})) return ItemKind::Axe;
+    if (w.any({"hammer", "молот", "кувалд", "чекан"})) return ItemKind::Hammer;
+    if (w.any({"mace", "булав", "шестопер", "моргенштерн", "палиц"})) return ItemKind::Mace;
     if (w.any({"club", "дубин", "дубь"})) return ItemKind::Club;
-    if (w.any({"sword", "меч", "клинок", "сабл", "шпаг", "палаш", "катан"})) return ItemKind::Sword;
-    if (w.any({"flower", "цвет", "роз", "букет", "тюльпан", "ромаш", "лили", "орхиде"}))
+    if (w.any({"sword", "меч", "клинок", "сабл", "шпаг", "палаш", "катан", "рапир", "гладиус",
+               "клеймор", "цвайх", "эспадон"}))
+        return ItemKind::Sword;
+    if (w.any({"flower", "цвет", "роз", "букет", "тюльпан", "ромаш", "лили", "орхиде", "ландыш",
+               "сирен", "пион", "василь", "хризантем"}))
         return ItemKind::Flower;
-    if (w.any({"elka", "елк", "ель "})) return ItemKind::FirTree;
+    if (w.any({"elka", "елк", "елоч", "елов"})) return ItemKind::FirTree;
+    if (w.any({"сердц", "heart"})) return ItemKind::Heart;
     if (w.any({"gift", "podar", "подар", "сувенир"})) return ItemKind::Gift;
+    // Without telling words the weapon kind decides.
     switch (it.weapon_kind) {
-        case 1: case 10: return ItemKind::Dagger;
-        case 2: case 11: return ItemKind::Axe;
-        case 4: case 13: return ItemKind::Sword;
-        case 0: case 15: return ItemKind::Hammer;
-        case 5: case 7: case 14: return ItemKind::Staff;
-        case 6: return ItemKind::Club;
-        case 8: case 16: return ItemKind::Flower;
-        case 9: case 17: return ItemKind::Gift;
-        default: return ItemKind::Mace;
+        case 1:
+        case 10:
+            return ItemKind::Dagger;
+        case 2:
+        case 11:
+            return ItemKind::Axe;
+        case 4:
+        case 13:
+            return ItemKind::Sword;
+        case 0:
+            return ItemKind::Club;
+        case 5:
+        case 14:
+            return ItemKind::Staff;
+        case 6:
+            return ItemKind::Spear;
+        case 7:
+            return ItemKind::Flail;
+        case 8:
+        case 16:
+            return ItemKind::Flower;
+        case 9:
+        case 17:
+            return ItemKind::Gift;
+        case 15:
+            return ItemKind::Sword;
+        default:
+            return ItemKind::Mace;
     }
+}
+
+ItemKind other_kind_of(const ItemInfo& it, const Words& w) {
+    if (w.any({"key", "ключ"})) return ItemKind::Key;
+    if (w.any({"horseshoe", "подков"})) return ItemKind::Horseshoe;
+    if (w.any({"letter", "письм", "послан", "конверт"})) return ItemKind::Letter;
+    if (w.any({"map", "карт", "свиток"})) return ItemKind::Scroll;
+    if (w.any({"fang", "клык", "коготь", "amulet", "амулет", "талисман", "оберег", "медальон"}))
+        return ItemKind::Talisman;
+    if (w.any({"сердц", "heart"})) return ItemKind::Heart;
+    if (it.pod || w.any({"gift", "podar", "подар"})) return ItemKind::Gift;
+    if (w.any({"flower", "цвет", "роз", "букет"})) return ItemKind::Flower;
+    if (w.any({"elka", "елк", "елоч"})) return ItemKind::FirTree;
+    if (w.any({"note", "книг", "запис", "book"})) return ItemKind::Book;
+    return ItemKind::Crystal;
 }
 
 }  // namespace
@@ -72,35 +116,54 @@ ItemKind classify(const ItemInfo& it) {
     if (w.any({"mirror", "зеркал"})) return ItemKind::Mirror;
     switch (it.slot) {
         case 0:
-            if (it.weapon_kind == 2 || w.any({"venok", "венок", "венец"})) return ItemKind::Wreath;
+            if (it.weapon_kind == 2 || w.any({"venok", "wreath", "венок", "венец"}))
+                return ItemKind::Wreath;
+            if (w.any({"hat", "шапк", "шляп", "треуголк", "колпак", "капюшон", "берет"}))
+                return ItemKind::Hat;
             return ItemKind::Helmet;
-        case 1: return weapon_kind_of(it, w);
+        case 1:
+            return weapon_kind_of(it, w);
         case 2:
-            if (w.any({"кольч", "chain", "kolch", "кожан", "leather"})) return ItemKind::Chainmail;
-            if (w.any({"лат", "plate", "панцир", "кирас"})) return ItemKind::Armour;
-            if (it.weapon_kind == 2) return ItemKind::Chainmail;
-            return ItemKind::Armour;
-        case 3: return ItemKind::Belt;
-        case 4: return ItemKind::Earrings;
-        case 5: return ItemKind::Necklace;
-        case 6: return ItemKind::Bracers;
-        case 7: return ItemKind::Gloves;
-        case 8: case 9: case 10: return ItemKind::Ring;
-        case 11: return ItemKind::Shield;
-        case 12: return ItemKind::Boots;
-        case 13: return ItemKind::Robe;
-        case 14: return ItemKind::Elixir;
+            if (w.any({"roba", "robe", "роба", "ряса", "мант", "балахон"})) return ItemKind::Robe;
+            if (w.any({"кафтан", "камзол", "рубах", "куртк", "стеган"}) &&
+                !w.any({"кольч", "клепан", "кожан"}))
+                return ItemKind::Shirt;
+            if (w.any({"кольч", "chain", "kolch", "кожан", "кожанк", "leather", "бриганти"}))
+                return ItemKind::Chainmail;
+            if (w.any({"лат", "plate", "панцир", "кирас", "чешуй"})) return ItemKind::Armour;
+            return it.weapon_kind == 2 ? ItemKind::Chainmail : ItemKind::Armour;
+        case 3:
+            return ItemKind::Belt;
+        case 4:
+            return ItemKind::Earrings;
+        case 5:
+            return ItemKind::Necklace;
+        case 6:
+            return ItemKind::Bracers;
+        case 7:
+            return ItemKind::Gloves;
+        case 8:
+        case 9:
+        case 10:
+            return ItemKind::Ring;
+        case 11:
+            return ItemKind::Shield;
+        case 12:
+            return ItemKind::Boots;
+        case 13:
+            // Worn under the armour: shirts and doublets, unless it says cloak or mantle.
+            if (w.any({"cloak", "robe", "плащ", "мант", "накидк", "роба", "ряса"}))
+                return ItemKind::Robe;
+            return ItemKind::Shirt;
+        case 14:
+            return ItemKind::Elixir;
         case 15:
             if (w.any({"note", "книг", "запис", "book"})) return ItemKind::Book;
             return ItemKind::Scroll;
-        case 16: return ItemKind::Talisman;
+        case 16:
+            return ItemKind::Talisman;
         default:
-            if (it.pod || w.any({"gift", "podar", "подар"})) return ItemKind::Gift;
-            if (w.any({"flower", "цвет", "роз", "букет"})) return ItemKind::Flower;
-            if (w.any({"elka", "елк"})) return ItemKind::FirTree;
-            if (w.any({"note", "книг", "запис", "book"})) return ItemKind::Book;
-            if (w.any({"amulet", "амулет", "талисман", "оберег"})) return ItemKind::Talisman;
-            return ItemKind::Crystal;
+            return other_kind_of(it, w);
     }
 }
 
@@ -144,39 +207,87 @@ struct SetLook {
 };
 constexpr SetLook kSetLooks[kSetCount] = {
     // Жернова: millstone granite
-    {{hex(0xD8D6CE), hex(0x8C8A82), hex(0x44423C), hex(0x22201C)}, kMetals[1], hex(0x6E6458), hex(0xD89020)},
+    {{hex(0xD8D6CE), hex(0x8C8A82), hex(0x44423C), hex(0x22201C)},
+     kMetals[1],
+     hex(0x6E6458),
+     hex(0xD89020)},
     // Заката: sunset copper
-    {{hex(0xFFD8B8), hex(0xC86A48), hex(0x5E2418), hex(0x361208)}, kGold, hex(0xB83A28), hex(0xF07020)},
+    {{hex(0xFFD8B8), hex(0xC86A48), hex(0x5E2418), hex(0x361208)},
+     kGold,
+     hex(0xB83A28),
+     hex(0xF07020)},
     // Кровавой Луны
-    {{hex(0xE8D0D0), hex(0x8A4C50), hex(0x3A1014), hex(0x200608)}, kMetals[4], hex(0x7A0A12), hex(0xE01020)},
+    {{hex(0xE8D0D0), hex(0x8A4C50), hex(0x3A1014), hex(0x200608)},
+     kMetals[4],
+     hex(0x7A0A12),
+     hex(0xE01020)},
     // Паука
-    {{hex(0x8C9490), hex(0x3A3E40), hex(0x101214), hex(0x060808)}, {hex(0xD8FFB0), hex(0x60B030), hex(0x205010), hex(0x102808)}, hex(0x2A1E34), hex(0x40D040)},
+    {{hex(0x8C9490), hex(0x3A3E40), hex(0x101214), hex(0x060808)},
+     {hex(0xD8FFB0), hex(0x60B030), hex(0x205010), hex(0x102808)},
+     hex(0x2A1E34),
+     hex(0x40D040)},
     // Бликов: glints
-    {{hex(0xFFFFFF), hex(0xD8E8F4), hex(0x7A94AC), hex(0x3A4C60)}, {hex(0xE8FFFF), hex(0x60D0E8), hex(0x186078), hex(0x0C3040)}, hex(0xC8E0F8), hex(0x90F0FF)},
+    {{hex(0xFFFFFF), hex(0xD8E8F4), hex(0x7A94AC), hex(0x3A4C60)},
+     {hex(0xE8FFFF), hex(0x60D0E8), hex(0x186078), hex(0x0C3040)},
+     hex(0xC8E0F8),
+     hex(0x90F0FF)},
     // Лесной: forest patina
-    {{hex(0xE0F0C8), hex(0x7A9A58), hex(0x34481C), hex(0x1A260C)}, kMetals[0], hex(0x2E6A2A), hex(0x20B040)},
+    {{hex(0xE0F0C8), hex(0x7A9A58), hex(0x34481C), hex(0x1A260C)},
+     kMetals[0],
+     hex(0x2E6A2A),
+     hex(0x20B040)},
     // Огненной Зари
-    {{hex(0xFFF0B0), hex(0xF09A30), hex(0x8A2C08), hex(0x4A1404)}, {hex(0xFFE0A0), hex(0xE04818), hex(0x701008), hex(0x400804)}, hex(0xD84818), hex(0xFF5010)},
+    {{hex(0xFFF0B0), hex(0xF09A30), hex(0x8A2C08), hex(0x4A1404)},
+     {hex(0xFFE0A0), hex(0xE04818), hex(0x701008), hex(0x400804)},
+     hex(0xD84818),
+     hex(0xFF5010)},
     // Осадный: siege iron
-    {{hex(0xB8B4AC), hex(0x5E5C58), hex(0x26241F), hex(0x141210)}, kMetals[0], hex(0x6A4A2C), hex(0xC08020)},
+    {{hex(0xB8B4AC), hex(0x5E5C58), hex(0x26241F), hex(0x141210)},
+     kMetals[0],
+     hex(0x6A4A2C),
+     hex(0xC08020)},
     // Ласки
-    {{hex(0xFFF4F6), hex(0xE0C0C8), hex(0x8A6470), hex(0x4A3038)}, {hex(0xFFE8E0), hex(0xE8A890), hex(0x8A4C3C), hex(0x4A281C)}, hex(0xE890B0), hex(0xFF70B0)},
+    {{hex(0xFFF4F6), hex(0xE0C0C8), hex(0x8A6470), hex(0x4A3038)},
+     {hex(0xFFE8E0), hex(0xE8A890), hex(0x8A4C3C), hex(0x4A281C)},
+     hex(0xE890B0),
+     hex(0xFF70B0)},
     // Fear
-    {{hex(0xB8A8C8), hex(0x4A3A5A), hex(0x14101C), hex(0x08060C)}, {hex(0xFFF8E8), hex(0xD8CCB0), hex(0x7A6C50), hex(0x3A3020)}, hex(0x1C1424), hex(0xA020E0)},
+    {{hex(0xB8A8C8), hex(0x4A3A5A), hex(0x14101C), hex(0x08060C)},
+     {hex(0xFFF8E8), hex(0xD8CCB0), hex(0x7A6C50), hex(0x3A3020)},
+     hex(0x1C1424),
+     hex(0xA020E0)},
     // Забытых Времен: verdigris bronze
-    {{hex(0xE8E0B8), hex(0x9A8A50), hex(0x4A4020), hex(0x282010)}, {hex(0xC8FFF0), hex(0x48A890), hex(0x1C5048), hex(0x0C2824)}, hex(0x2A7A70), hex(0x30D0C0)},
+    {{hex(0xE8E0B8), hex(0x9A8A50), hex(0x4A4020), hex(0x282010)},
+     {hex(0xC8FFF0), hex(0x48A890), hex(0x1C5048), hex(0x0C2824)},
+     hex(0x2A7A70),
+     hex(0x30D0C0)},
     // Gold
     {kGold, kGold, hex(0xA01820), hex(0xE01020)},
     // Сумеречных Гроз
-    {{hex(0xD8D8FF), hex(0x5A5AA8), hex(0x1C1C4A), hex(0x0C0C28)}, {hex(0xE0F8FF), hex(0x50B0FF), hex(0x1048A0), hex(0x082450)}, hex(0x38286A), hex(0x4080FF)},
+    {{hex(0xD8D8FF), hex(0x5A5AA8), hex(0x1C1C4A), hex(0x0C0C28)},
+     {hex(0xE0F8FF), hex(0x50B0FF), hex(0x1048A0), hex(0x082450)},
+     hex(0x38286A),
+     hex(0x4080FF)},
     // Утреннего Водопада
-    {{hex(0xF0FFFF), hex(0x98D4E0), hex(0x38788A), hex(0x1A3C48)}, kMetals[4], hex(0x40A8C8), hex(0x50E0E8)},
+    {{hex(0xF0FFFF), hex(0x98D4E0), hex(0x38788A), hex(0x1A3C48)},
+     kMetals[4],
+     hex(0x40A8C8),
+     hex(0x50E0E8)},
     // DarkSteel
-    {{hex(0xB0B8C4), hex(0x4A525E), hex(0x181C22), hex(0x0A0C10)}, kMetals[2], hex(0x2A2E34), hex(0xE02020)},
+    {{hex(0xB0B8C4), hex(0x4A525E), hex(0x181C22), hex(0x0A0C10)},
+     kMetals[2],
+     hex(0x2A2E34),
+     hex(0xE02020)},
     // Утреннего Солнца
-    {{hex(0xFFFFF0), hex(0xF0E0A0), hex(0xA08830), hex(0x5A4810)}, kGold, hex(0xF0C830), hex(0xFFD020)},
+    {{hex(0xFFFFF0), hex(0xF0E0A0), hex(0xA08830), hex(0x5A4810)},
+     kGold,
+     hex(0xF0C830),
+     hex(0xFFD020)},
     // Ярости
-    {{hex(0xFFD0C8), hex(0xB83028), hex(0x4A0A08), hex(0x280404)}, {hex(0x9A9A9A), hex(0x3A3A3A), hex(0x101010), hex(0x000000)}, hex(0x9A1010), hex(0xFF2010)},
+    {{hex(0xFFD0C8), hex(0xB83028), hex(0x4A0A08), hex(0x280404)},
+     {hex(0x9A9A9A), hex(0x3A3A3A), hex(0x101010), hex(0x000000)},
+     hex(0x9A1010),
+     hex(0xFF2010)},
 };
 
 constexpr Rgb kCloths[] = {hex(0x7A1E22), hex(0x1E3E7A), hex(0x2E5E2A), hex(0x5A2A6A),
@@ -194,8 +305,8 @@ struct Look {
 Look look_of(const ItemInfo& it) {
     Look k;
     k.h = hash32(it.shortname);
-    k.tier = std::clamp(it.n_level / 2, 0, 6);
-    if (it.n_level >= 1 && k.tier == 0) k.tier = 1;
+    // Levels run to about 21: three levels to a metal, bronze first and mithril last.
+    k.tier = std::clamp(it.n_level / 3, 0, 6);
     k.metal = kMetals[k.tier];
     k.trim = k.tier >= 4 ? kGold : kBrass;
     if (k.tier <= 1) k.trim = kMetals[0];
@@ -233,21 +344,34 @@ Look plain_look() {
 
 Rgb spell_color(SpellKind s) {
     switch (s) {
-        case SpellKind::Fire: return hex(0xFF5A10);
-        case SpellKind::Water: return hex(0x40A0F0);
-        case SpellKind::Air: return hex(0xB070FF);
-        case SpellKind::Earth: return hex(0x9A6A2A);
-        case SpellKind::Heal: return hex(0x30C040);
-        case SpellKind::Clone: return hex(0xB8C4D0);
-        case SpellKind::Sharpen: return hex(0x8A949E);
-        case SpellKind::Note: return hex(0x303030);
-        case SpellKind::Arcane: return hex(0x8A30C0);
+        case SpellKind::Fire:
+            return hex(0xFF5A10);
+        case SpellKind::Water:
+            return hex(0x40A0F0);
+        case SpellKind::Air:
+            return hex(0xB070FF);
+        case SpellKind::Earth:
+            return hex(0x9A6A2A);
+        case SpellKind::Heal:
+            return hex(0x30C040);
+        case SpellKind::Clone:
+            return hex(0xB8C4D0);
+        case SpellKind::Sharpen:
+            return hex(0x8A949E);
+        case SpellKind::Note:
+            return hex(0x303030);
+        case SpellKind::Arcane:
+            return hex(0x8A30C0);
     }
     return hex(0x8A30C0);
 }
 
-double u(const Look& k, uint32_t salt) { return hash_unit(k.h, salt); }
-int pick(const Look& k, uint32_t salt, int n) { return int(u(k, salt) * n) % n; }
+double u(const Look& k, uint32_t salt) {
+    return hash_unit(k.h, salt);
+}
+int pick(const Look& k, uint32_t salt, int n) {
+    return int(u(k, salt) * n) % n;
+}
 
 void rivet(cairo_t* cr, double x, double y, double r, const Metal& m) {
     cairo_new_path(cr);
@@ -305,8 +429,8 @@ void draw_guard(cairo_t* cr, const Look& k, double y, double half, int style) {
         cairo_close_path(cr);
     } else {
         // A broad winged guard.
-        poly(cr, {-half, y - 3, -3, y - 1.5, 0, y - 3.5, 3, y - 1.5, half, y - 3, half * 0.7, y + 2.5,
-                  0, y + 2, -half * 0.7, y + 2.5});
+        poly(cr, {-half, y - 3, -3, y - 1.5, 0, y - 3.5, 3, y - 1.5, half, y - 3, half * 0.7,
+                  y + 2.5, 0, y + 2, -half * 0.7, y + 2.5});
     }
     fill_linear(cr, 0, y - 4, 0, y + 4, {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
     stroke(cr, k.trim.line, 0.8);
@@ -336,7 +460,12 @@ void draw_blade(cairo_t* cr, const Look& k, double base, double tip, double hw, 
         poly(cr, {-hw, base, -hw * 0.92, tip + taper, 0, tip, hw * 0.92, tip + taper, hw, base});
     }
     fill_linear(cr, -hw * 1.3, 0, hw * 1.3, 0,
-                {{0, m.lo}, {0.2, m.mid}, {0.45, m.hi}, {0.52, m.mid}, {0.8, shade(m.mid, -0.25)}, {1, m.lo}});
+                {{0, m.lo},
+                 {0.2, m.mid},
+                 {0.45, m.hi},
+                 {0.52, m.mid},
+                 {0.8, shade(m.mid, -0.25)},
+                 {1, m.lo}});
     stroke(cr, m.line, 0.9);
     cairo_new_path(cr);
     // The fuller or the ridge: a dark groove beside a bright line.
@@ -484,8 +613,7 @@ void paint_mace(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     stroke(cr, m.line, 0.7);
     cairo_new_path(cr);
     cairo_arc(cr, 0, cy, r, 0, 2 * M_PI);
-    fill_radial2(cr, -r * 0.4, cy - r * 0.45, 0.5, 0, cy, r,
-                 {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+    fill_radial2(cr, -r * 0.4, cy - r * 0.45, 0.5, 0, cy, r, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
     stroke(cr, m.line, 0.9);
     cairo_new_path(cr);
     if (k.jewel) gem(cr, 0, cy, 3, k.gem);
@@ -533,7 +661,8 @@ void paint_club(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     cairo_curve_to(cr, -7.5, -half - 1.5, 7.5, -half - 1.5, 8.5, -half + 7);
     cairo_curve_to(cr, 10, -half * 0.3, 2.5, half * 0.2, 2.2, half);
     cairo_close_path(cr);
-    fill_linear(cr, -9, 0, 9, 0, {{0, shade(k.wood, 0.3)}, {0.45, k.wood}, {1, shade(k.wood, -0.6)}});
+    fill_linear(cr, -9, 0, 9, 0,
+                {{0, shade(k.wood, 0.3)}, {0.45, k.wood}, {1, shade(k.wood, -0.6)}});
     stroke(cr, shade(k.wood, -0.75), 0.9);
     cairo_new_path(cr);
     band(cr, k.metal, -half + 23, 5.2, 2.5);
@@ -598,10 +727,12 @@ void paint_staff(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
 void plume(cairo_t* cr, const Look& k, double x, double y, double len) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + len * 0.2, y - len * 0.7, x + len * 0.9, y - len * 0.8, x + len, y - len * 0.2);
+    cairo_curve_to(cr, x + len * 0.2, y - len * 0.7, x + len * 0.9, y - len * 0.8, x + len,
+                   y - len * 0.2);
     cairo_curve_to(cr, x + len * 0.7, y - len * 0.45, x + len * 0.3, y - len * 0.3, x + 3, y + 2);
     cairo_close_path(cr);
-    fill_linear(cr, x, y - len, x + len, y, {{0, shade(k.cloth, 0.45)}, {0.6, k.cloth}, {1, shade(k.cloth, -0.5)}});
+    fill_linear(cr, x, y - len, x + len, y,
+                {{0, shade(k.cloth, 0.45)}, {0.6, k.cloth}, {1, shade(k.cloth, -0.5)}});
     stroke(cr, shade(k.cloth, -0.7), 0.8);
     cairo_new_path(cr);
 }
@@ -642,7 +773,8 @@ void paint_helmet(cairo_t* cr, int w, int, const Look& k, const ItemInfo&) {
         cairo_line_to(cr, cx + 16, 52);
         cairo_curve_to(cr, cx + 6, 56, cx - 6, 56, cx - 16, 52);
         cairo_close_path(cr);
-        fill_linear(cr, cx - 17, 0, cx + 17, 0, {{0, m.lo}, {0.25, m.hi}, {0.55, m.mid}, {1, m.lo}});
+        fill_linear(cr, cx - 17, 0, cx + 17, 0,
+                    {{0, m.lo}, {0.25, m.hi}, {0.55, m.mid}, {1, m.lo}});
         stroke(cr, m.line, 1.1);
         cairo_new_path(cr);
         rounded_rect(cr, cx - 13, 27, 26, 3.5, 1.5);
@@ -666,7 +798,8 @@ void paint_helmet(cairo_t* cr, int w, int, const Look& k, const ItemInfo&) {
     cairo_curve_to(cr, cx - 19, 18, cx - 8, 7, cx, 6);
     cairo_curve_to(cr, cx + 8, 7, cx + 19, 18, cx + 18, 40);
     cairo_close_path(cr);
-    fill_radial2(cr, cx - 7, 16, 1, cx, 26, 24, {{0, m.hi}, {0.35, shade(m.mid, 0.1)}, {0.8, m.mid}, {1, m.lo}});
+    fill_radial2(cr, cx - 7, 16, 1, cx, 26, 24,
+                 {{0, m.hi}, {0.35, shade(m.mid, 0.1)}, {0.8, m.mid}, {1, m.lo}});
     stroke(cr, m.line, 1.1);
     cairo_new_path(cr);
     // Ridge.
@@ -720,7 +853,8 @@ void paint_wreath(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
         cairo_new_path(cr);
         cairo_restore(cr);
     }
-    const Rgb petals[] = {hex(0xF04060), hex(0xFFFFFF), hex(0xFFD020), hex(0x9050E0), hex(0xFF8030)};
+    const Rgb petals[] = {hex(0xF04060), hex(0xFFFFFF), hex(0xFFD020), hex(0x9050E0),
+                          hex(0xFF8030)};
     for (int i = 0; i < 7; ++i) {
         double a = M_PI + i * M_PI / 6;
         double x = cx + 19 * std::cos(a), y = cy + 11 * std::sin(a);
@@ -801,7 +935,12 @@ void paint_armour(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     // Breastplate.
     torso_path(cr, w);
     fill_linear(cr, c - 20, 0, c + 20, 0,
-                {{0, m.lo}, {0.2, m.mid}, {0.42, m.hi}, {0.5, shade(m.mid, 0.25)}, {0.58, m.mid}, {1, m.lo}});
+                {{0, m.lo},
+                 {0.2, m.mid},
+                 {0.42, m.hi},
+                 {0.5, shade(m.mid, 0.25)},
+                 {0.58, m.mid},
+                 {1, m.lo}});
     stroke(cr, m.line, 1.1);
     cairo_new_path(cr);
     // Chest shaping.
@@ -879,7 +1018,10 @@ void paint_chainmail(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) 
     if (leather) {
         shape();
         fill_linear(cr, c - 28, 0, c + 28, 0,
-                    {{0, shade(k.leather, -0.4)}, {0.35, shade(k.leather, 0.25)}, {0.6, k.leather}, {1, shade(k.leather, -0.55)}});
+                    {{0, shade(k.leather, -0.4)},
+                     {0.35, shade(k.leather, 0.25)},
+                     {0.6, k.leather},
+                     {1, shade(k.leather, -0.55)}});
         stroke(cr, shade(k.leather, -0.75), 1.1);
         cairo_new_path(cr);
         // Stitching and studs.
@@ -904,7 +1046,10 @@ void paint_chainmail(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) 
         // Body shading over the rings.
         shape();
         fill_linear(cr, c - 28, 0, c + 28, 0,
-                    {{0, {0, 0, 0}, 0.35}, {0.4, {1, 1, 1}, 0.15}, {0.6, {0, 0, 0}, 0}, {1, {0, 0, 0}, 0.45}});
+                    {{0, {0, 0, 0}, 0.35},
+                     {0.4, {1, 1, 1}, 0.15},
+                     {0.6, {0, 0, 0}, 0},
+                     {1, {0, 0, 0}, 0.45}});
         cairo_restore(cr);
         shape();
         stroke(cr, k.metal.line, 1.1);
@@ -1052,7 +1197,8 @@ void paint_belt(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     rounded_rect(cr, bx - 8, cy - 8, 16, 15, 2.5);
     rounded_rect(cr, bx - 4.5, cy - 4.5, 9, 8, 1.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    fill_linear(cr, bx - 8, cy - 8, bx + 8, cy + 7, {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
+    fill_linear(cr, bx - 8, cy - 8, bx + 8, cy + 7,
+                {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
     stroke(cr, k.trim.line, 0.8);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
@@ -1080,7 +1226,8 @@ void paint_earrings(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
             cairo_new_path(cr);
             cairo_arc(cr, cx, 12, 5.5, 0, 2 * M_PI);
             cairo_arc_negative(cr, cx, 12, 3.6, 2 * M_PI, 0);
-            fill_linear(cr, cx - 5, 7, cx + 5, 17, {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
+            fill_linear(cr, cx - 5, 7, cx + 5, 17,
+                        {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
             stroke(cr, k.trim.line, 0.6);
             cairo_new_path(cr);
             gem(cr, cx, 17, 2.2, k.gem);
@@ -1091,7 +1238,8 @@ void paint_earrings(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
             cairo_curve_to(cr, cx - 4.5, 18, cx - 5, 11, cx, 6);
             cairo_close_path(cr);
             Rgb g = style == 1 ? k.gem : hex(0xF4F0E8);
-            fill_radial2(cr, cx - 1.5, 11, 0, cx, 13, 6, {{0, shade(g, 0.8)}, {0.5, g}, {1, shade(g, -0.5)}});
+            fill_radial2(cr, cx - 1.5, 11, 0, cx, 13, 6,
+                         {{0, shade(g, 0.8)}, {0.5, g}, {1, shade(g, -0.5)}});
             stroke(cr, k.trim.line, 0.7);
             cairo_new_path(cr);
             sparkle(cr, cx - 1.2, 11, 1.6);
@@ -1137,9 +1285,13 @@ void paint_bracers(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
         cairo_curve_to(cr, cx + 3, bot, cx - 3, bot, cx - 8, bot - 2);
         cairo_close_path(cr);
         if (leather)
-            fill_linear(cr, cx - 10, 0, cx + 10, 0, {{0, shade(k.leather, -0.5)}, {0.35, shade(k.leather, 0.35)}, {1, shade(k.leather, -0.6)}});
+            fill_linear(cr, cx - 10, 0, cx + 10, 0,
+                        {{0, shade(k.leather, -0.5)},
+                         {0.35, shade(k.leather, 0.35)},
+                         {1, shade(k.leather, -0.6)}});
         else
-            fill_linear(cr, cx - 10, 0, cx + 10, 0, {{0, m.lo}, {0.3, m.hi}, {0.55, m.mid}, {1, m.lo}});
+            fill_linear(cr, cx - 10, 0, cx + 10, 0,
+                        {{0, m.lo}, {0.3, m.hi}, {0.55, m.mid}, {1, m.lo}});
         stroke(cr, leather ? shade(k.leather, -0.75) : m.line, 0.9);
         cairo_new_path(cr);
         for (int b = 0; b < 2; ++b) {
@@ -1147,7 +1299,8 @@ void paint_bracers(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
             double hw = b == 0 ? 9.6 : 8.2;
             cairo_new_path(cr);
             rounded_rect(cr, cx - hw, y - 1.6, 2 * hw, 3.2, 1);
-            fill_linear(cr, cx - hw, 0, cx + hw, 0, {{0, k.trim.lo}, {0.35, k.trim.hi}, {1, k.trim.lo}});
+            fill_linear(cr, cx - hw, 0, cx + hw, 0,
+                        {{0, k.trim.lo}, {0.35, k.trim.hi}, {1, k.trim.lo}});
             cairo_new_path(cr);
         }
         if (k.jewel)
@@ -1174,7 +1327,8 @@ void glove(cairo_t* cr, const Look& k, double cx, double side, double h) {
     cairo_translate(cr, cx, 0);
     cairo_scale(cr, side, 1);
     auto fill_part = [&](double x0, double x1) {
-        fill_linear(cr, x0, 0, x1, 0, {{0, shade(base, 0.35)}, {0.5, base}, {1, shade(base, -0.5)}});
+        fill_linear(cr, x0, 0, x1, 0,
+                    {{0, shade(base, 0.35)}, {0.5, base}, {1, shade(base, -0.5)}});
         stroke(cr, line, 0.8);
         cairo_new_path(cr);
     };
@@ -1200,7 +1354,8 @@ void glove(cairo_t* cr, const Look& k, double cx, double side, double h) {
     fill_part(-8, 8);
     cairo_new_path(cr);
     poly(cr, {-8, 25, 8, 25, 10, h - 2, -10, h - 2});
-    fill_linear(cr, -10, 0, 10, 0, {{0, shade(k.trim.mid, 0.3)}, {0.5, k.trim.mid}, {1, k.trim.lo}});
+    fill_linear(cr, -10, 0, 10, 0,
+                {{0, shade(k.trim.mid, 0.3)}, {0.5, k.trim.mid}, {1, k.trim.lo}});
     stroke(cr, k.trim.line, 0.8);
     cairo_new_path(cr);
     if (!leather)
@@ -1261,7 +1416,8 @@ void paint_shield(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     double c = w / 2.0;
     Rgb field = k.cloth, field2 = shade(k.trim.mid, -0.1);
     shield_path(cr, style, w, h);
-    fill_radial2(cr, c - 8, 16, 2, c, h / 2.0, 34, {{0, shade(field, 0.4)}, {0.6, field}, {1, shade(field, -0.55)}});
+    fill_radial2(cr, c - 8, 16, 2, c, h / 2.0, 34,
+                 {{0, shade(field, 0.4)}, {0.6, field}, {1, shade(field, -0.55)}});
     cairo_new_path(cr);
     // Device, clipped to the field.
     cairo_save(cr);
@@ -1310,7 +1466,8 @@ void paint_shield(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     double by = style == 1 ? h / 2.0 : h * 0.42;
     cairo_new_path(cr);
     cairo_arc(cr, c, by, 6, 0, 2 * M_PI);
-    fill_radial2(cr, c - 2, by - 2, 0, c, by, 6, {{0, k.metal.hi}, {0.5, k.metal.mid}, {1, k.metal.lo}});
+    fill_radial2(cr, c - 2, by - 2, 0, c, by, 6,
+                 {{0, k.metal.hi}, {0.5, k.metal.mid}, {1, k.metal.lo}});
     stroke(cr, k.metal.line, 0.9);
     cairo_new_path(cr);
     if (k.jewel) gem(cr, c, by, 3, k.gem);
@@ -1333,7 +1490,8 @@ void boot(cairo_t* cr, const Look& k, double x0, double dark, double h) {
     cairo_line_to(cr, x0 - 1, h - 4);
     cairo_curve_to(cr, x0 - 1, 26, x0 + 1, 14, x0, 3);
     cairo_close_path(cr);
-    fill_linear(cr, x0, 0, x0 + 20, 0, {{0, shade(lt, -0.4)}, {0.35, shade(lt, 0.3)}, {1, shade(lt, -0.5)}});
+    fill_linear(cr, x0, 0, x0 + 20, 0,
+                {{0, shade(lt, -0.4)}, {0.35, shade(lt, 0.3)}, {1, shade(lt, -0.5)}});
     stroke(cr, shade(lt, -0.75), 0.9);
     cairo_new_path(cr);
     // Sole.
@@ -1459,7 +1617,10 @@ void paint_elixir(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
     bool rainbow = Words(it).any({"allmag", "отрицан"});
     // Glass.
     bottle_path(cr, style, c, h);
-    fill_linear(cr, c - 20, 0, c + 20, 0, {{0, mix(liq, hex(0xE8F4F8), 0.7)}, {0.5, mix(liq, hex(0xFFFFFF), 0.85)}, {1, mix(liq, hex(0x90A0A8), 0.7)}});
+    fill_linear(cr, c - 20, 0, c + 20, 0,
+                {{0, mix(liq, hex(0xE8F4F8), 0.7)},
+                 {0.5, mix(liq, hex(0xFFFFFF), 0.85)},
+                 {1, mix(liq, hex(0x90A0A8), 0.7)}});
     cairo_new_path(cr);
     // Liquid up to its level.
     cairo_save(cr);
@@ -1473,13 +1634,17 @@ void paint_elixir(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
     if (rainbow)
-        fill_linear(cr, c - 18, level, c + 18, h, {{0, hex(0xFF5050)}, {0.33, hex(0x50C0FF)}, {0.66, hex(0x60E060)}, {1, hex(0xA070FF)}});
+        fill_linear(
+            cr, c - 18, level, c + 18, h,
+            {{0, hex(0xFF5050)}, {0.33, hex(0x50C0FF)}, {0.66, hex(0x60E060)}, {1, hex(0xA070FF)}});
     else
-        fill_radial2(cr, c - 5, level + 8, 1, c, h - 14.0, 26, {{0, shade(liq, 0.5)}, {0.5, liq}, {1, shade(liq, -0.6)}});
+        fill_radial2(cr, c - 5, level + 8, 1, c, h - 14.0, 26,
+                     {{0, shade(liq, 0.5)}, {0.5, liq}, {1, shade(liq, -0.6)}});
     cairo_new_path(cr);
     // Bubbles.
     for (int i = 0; i < 4; ++i) {
-        double bx = c - 8 + hash_unit(k.h, 20 + i) * 16, by = level + 6 + hash_unit(k.h, 30 + i) * 16;
+        double bx = c - 8 + hash_unit(k.h, 20 + i) * 16,
+               by = level + 6 + hash_unit(k.h, 30 + i) * 16;
         cairo_arc(cr, bx, by, 0.9 + i % 2, 0, 2 * M_PI);
         set(cr, shade(liq, 0.75), 0.9);
         cairo_fill(cr);
@@ -1503,7 +1668,8 @@ void paint_elixir(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
     stroke(cr, k.trim.line, 0.6);
     cairo_new_path(cr);
     rounded_rect(cr, c - 3.5, 1.5, 7, 8, 1.5);
-    fill_linear(cr, c - 3.5, 0, c + 3.5, 0, {{0, hex(0xE0B078)}, {0.5, hex(0xB07838)}, {1, hex(0x6A4018)}});
+    fill_linear(cr, c - 3.5, 0, c + 3.5, 0,
+                {{0, hex(0xE0B078)}, {0.5, hex(0xB07838)}, {1, hex(0x6A4018)}});
     stroke(cr, hex(0x3A2008), 0.7);
     cairo_new_path(cr);
     // Label.
@@ -1550,7 +1716,8 @@ void paint_scroll(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
         double x = s == 0 ? 5 : w - 5.0;
         cairo_new_path(cr);
         rounded_rect(cr, x - 3, top - 2.5, 6, bot - top + 5, 2.5);
-        fill_linear(cr, x - 3, 0, x + 3, 0, {{0, paper_dark}, {0.4, shade(paper, 0.35)}, {1, shade(paper_dark, -0.3)}});
+        fill_linear(cr, x - 3, 0, x + 3, 0,
+                    {{0, paper_dark}, {0.4, shade(paper, 0.35)}, {1, shade(paper_dark, -0.3)}});
         stroke(cr, hex(0x6A5028), 0.7);
         cairo_new_path(cr);
     }
@@ -1563,7 +1730,8 @@ void paint_scroll(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
     fill_flat(cr, shade(seal, -0.3));
     cairo_new_path(cr);
     cairo_arc(cr, sx, sy - 1.5, 5, 0, 2 * M_PI);
-    fill_radial2(cr, sx - 1.5, sy - 3, 0, sx, sy - 1.5, 5, {{0, shade(seal, 0.5)}, {0.6, seal}, {1, shade(seal, -0.55)}});
+    fill_radial2(cr, sx - 1.5, sy - 3, 0, sx, sy - 1.5, 5,
+                 {{0, shade(seal, 0.5)}, {0.6, seal}, {1, shade(seal, -0.55)}});
     stroke(cr, shade(seal, -0.7), 0.6);
     cairo_new_path(cr);
     draw_spell_emblem(cr, sx, sy - 1.5, 3.2, kind);
@@ -1583,7 +1751,8 @@ void flower_head(cairo_t* cr, int species, double x, double y, double r, Rgb c) 
         }
         cairo_new_path(cr);
         cairo_arc(cr, x, y, r * 0.45, 0, 2 * M_PI);
-        fill_radial2(cr, x - r * 0.15, y - r * 0.15, 0, x, y, r * 0.45, {{0, shade(c, 0.45)}, {1, c}});
+        fill_radial2(cr, x - r * 0.15, y - r * 0.15, 0, x, y, r * 0.45,
+                     {{0, shade(c, 0.45)}, {1, c}});
         cairo_new_path(cr);
         set(cr, shade(c, -0.4));
         cairo_set_line_width(cr, 0.6);
@@ -1626,12 +1795,30 @@ void flower_head(cairo_t* cr, int species, double x, double y, double r, Rgb c) 
 void paint_flower(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
     Words words(it);
     int species = pick(k, 16, 3);
-    if (words.any({"роз", "rose", "roza"})) species = 0;
-    if (words.any({"тюльпан", "tulip"})) species = 1;
-    if (words.any({"ромаш", "daisy"})) species = 2;
-    const Rgb colors[] = {hex(0xE01838), hex(0xFFFFFF), hex(0xFFD030), hex(0xF070B0), hex(0x9040D0), hex(0xFF7A20)};
+    const Rgb colors[] = {hex(0xE01838), hex(0xFFFFFF), hex(0xFFD030),
+                          hex(0xF070B0), hex(0x9040D0), hex(0xFF7A20)};
     Rgb c = colors[pick(k, 17, 6)];
     if (species == 2 && pick(k, 18, 2) == 0) c = hex(0xFFFFFF);
+    // Flowers named by kind get their own colour and shape.
+    struct Named {
+        std::initializer_list<const char*> words;
+        int species;
+        uint32_t color;
+    };
+    static const Named named[] = {
+        {{"василь", "cornflower"}, 2, 0x3A6AE8}, {{"сирен", "lilac"}, 0, 0xB088E0},
+        {{"пион", "peony"}, 0, 0xF070A8},        {{"ландыш"}, 1, 0xFFFFFF},
+        {{"лили", "lily"}, 1, 0xFFF8F0},         {{"хризантем"}, 2, 0xF0A020},
+        {{"орхиде", "orchid"}, 1, 0xD050C0},     {{"алых", "красн"}, 0, 0xD01020},
+        {{"ромаш", "daisy"}, 2, 0xFFFFFF},       {{"незабуд"}, 2, 0x70A8F0},
+        {{"тюльпан", "tulip"}, 1, 0xE02030},     {{"роз", "rose"}, 0, 0xE01838},
+    };
+    for (const Named& n : named)
+        if (words.any(n.words)) {
+            species = n.species;
+            c = hex(n.color);
+            break;
+        }
     double cx = w / 2.0;
     Rgb stem = hex(0x2E7A22);
     int n = 3 + pick(k, 19, 3);
@@ -1665,7 +1852,8 @@ void paint_flower(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
     Rgb wrap = mix(k.cloth, hex(0xFFFFFF), 0.55);
     cairo_new_path(cr);
     poly(cr, {cx - 17, 33, cx + 17, 33, cx + 3, h - 3.0, cx - 3, h - 3.0});
-    fill_linear(cr, cx - 17, 0, cx + 17, 0, {{0, shade(wrap, -0.3)}, {0.4, shade(wrap, 0.4)}, {1, shade(wrap, -0.4)}});
+    fill_linear(cr, cx - 17, 0, cx + 17, 0,
+                {{0, shade(wrap, -0.3)}, {0.4, shade(wrap, 0.4)}, {1, shade(wrap, -0.4)}});
     stroke(cr, shade(wrap, -0.6), 0.8);
     cairo_new_path(cr);
     // Ribbon bow.
@@ -1685,7 +1873,8 @@ void paint_flower(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) 
 }
 
 void paint_gift(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
-    const Rgb papers[] = {hex(0xD02030), hex(0x2050C0), hex(0x20A050), hex(0x8A30B0), hex(0xF0B020)};
+    const Rgb papers[] = {hex(0xD02030), hex(0x2050C0), hex(0x20A050), hex(0x8A30B0),
+                          hex(0xF0B020)};
     Rgb p = papers[pick(k, 21, 5)];
     Rgb r = pick(k, 22, 2) ? hex(0xF0D040) : hex(0xF4F4F4);
     double x0 = 10, x1 = w - 16.0, y0 = 22, y1 = h - 5.0, d = 7;
@@ -1765,7 +1954,8 @@ void paint_firtree(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
         double bx = c - 12 + hash_unit(k.h, 60 + i) * 24, by = 20 + hash_unit(k.h, 70 + i) * 25;
         if (std::abs(bx - c) > (by - 8) * 0.55) bx = c + (bx - c) * 0.5;
         cairo_arc(cr, bx, by, 1.9, 0, 2 * M_PI);
-        fill_radial2(cr, bx - 0.6, by - 0.6, 0, bx, by, 1.9, {{0, hex(0xFFFFFF)}, {0.4, balls[i % 4]}, {1, shade(balls[i % 4], -0.5)}});
+        fill_radial2(cr, bx - 0.6, by - 0.6, 0, bx, by, 1.9,
+                     {{0, hex(0xFFFFFF)}, {0.4, balls[i % 4]}, {1, shade(balls[i % 4], -0.5)}});
         cairo_new_path(cr);
     }
     star(cr, c, 7, 5, 2.2, 5);
@@ -1804,7 +1994,8 @@ void paint_talisman(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
         cairo_arc(cr, c, cy, 13, 0, 2 * M_PI);
     else
         poly(cr, {c, cy - 15, c + 13, cy - 2, c + 8, cy + 14, c - 8, cy + 14, c - 13, cy - 2});
-    fill_radial2(cr, c - 4, cy - 5, 1, c, cy, 15, {{0, k.trim.hi}, {0.6, k.trim.mid}, {1, k.trim.lo}});
+    fill_radial2(cr, c - 4, cy - 5, 1, c, cy, 15,
+                 {{0, k.trim.hi}, {0.6, k.trim.mid}, {1, k.trim.lo}});
     stroke(cr, k.trim.line, 1.0);
     cairo_new_path(cr);
     // Engraved rune ring.
@@ -1829,11 +2020,14 @@ void paint_mirror(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     stroke(cr, k.trim.line, 0.7);
     cairo_new_path(cr);
     ellipse(cr, c, cy, rx + 2.5, ry + 2.5);
-    fill_linear(cr, c - rx, cy - ry, c + rx, cy + ry, {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
+    fill_linear(cr, c - rx, cy - ry, c + rx, cy + ry,
+                {{0, k.trim.hi}, {0.5, k.trim.mid}, {1, k.trim.lo}});
     stroke(cr, k.trim.line, 0.9);
     cairo_new_path(cr);
     ellipse(cr, c, cy, rx, ry);
-    fill_linear(cr, c - rx, cy - ry, c + rx, cy + ry, {{0, hex(0xF0F8FF)}, {0.4, hex(0x9AB8D8)}, {0.6, hex(0xC8DCF0)}, {1, hex(0x506A8A)}});
+    fill_linear(
+        cr, c - rx, cy - ry, c + rx, cy + ry,
+        {{0, hex(0xF0F8FF)}, {0.4, hex(0x9AB8D8)}, {0.6, hex(0xC8DCF0)}, {1, hex(0x506A8A)}});
     cairo_new_path(cr);
     cairo_move_to(cr, c - rx * 0.5, cy - ry * 0.2);
     cairo_line_to(cr, c + rx * 0.1, cy - ry * 0.7);
@@ -1855,7 +2049,8 @@ void paint_book(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     fill_linear(cr, x0, y0, x1, y1, {{0, shade(cover, 0.3)}, {1, shade(cover, -0.5)}});
     stroke(cr, shade(cover, -0.75), 0.8);
     cairo_new_path(cr);
-    rounded_rect(cr, x0 + (x1 - x0) * 0.2, y0 + (y1 - y0) * 0.2, (x1 - x0) * 0.6, (y1 - y0) * 0.6, 1);
+    rounded_rect(cr, x0 + (x1 - x0) * 0.2, y0 + (y1 - y0) * 0.2, (x1 - x0) * 0.6, (y1 - y0) * 0.6,
+                 1);
     stroke(cr, k.trim.mid, 0.8);
     cairo_new_path(cr);
     cairo_rectangle(cr, x0, y0, std::max(2.0, (x1 - x0) * 0.12), y1 - y0);
@@ -1866,7 +2061,8 @@ void paint_book(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
 void paint_crystal(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     double c = w / 2.0;
     Rgb g = k.gem;
-    const double xs[] = {-10, 8, 0}, hs[] = {26, 22, 38}, ws[] = {6, 6, 8}, tilt[] = {-0.35, 0.3, 0};
+    const double xs[] = {-10, 8, 0}, hs[] = {26, 22, 38}, ws[] = {6, 6, 8},
+                 tilt[] = {-0.35, 0.3, 0};
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
         cairo_translate(cr, c + xs[i], h - 8.0);
@@ -1874,7 +2070,11 @@ void paint_crystal(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
         double hw = ws[i], ht = hs[i];
         cairo_new_path(cr);
         poly(cr, {-hw, 0, -hw, -ht + hw, 0, -ht, hw, -ht + hw, hw, 0});
-        fill_linear(cr, -hw, 0, hw, 0, {{0, shade(g, 0.5)}, {0.45, shade(g, 0.15)}, {0.55, shade(g, -0.2)}, {1, shade(g, -0.55)}});
+        fill_linear(cr, -hw, 0, hw, 0,
+                    {{0, shade(g, 0.5)},
+                     {0.45, shade(g, 0.15)},
+                     {0.55, shade(g, -0.2)},
+                     {1, shade(g, -0.55)}});
         stroke(cr, shade(g, -0.7), 0.8);
         cairo_new_path(cr);
         cairo_move_to(cr, 0, -ht);
@@ -1891,39 +2091,413 @@ void paint_crystal(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     sparkle(cr, c - 2, h * 0.35, 3.5);
 }
 
+void paint_polearm(cairo_t* cr, int w, int h, const Look& k, bool halberd) {
+    cairo_save(cr);
+    along_diagonal(cr, w, h);
+    double half = std::hypot(w, h) / 2 - 4;
+    const Metal& m = k.metal;
+    draw_shaft(cr, k, -half + 16, half, 1.8);
+    band(cr, k.trim, half - 3, 2.3, 3);
+    draw_grip(cr, k, 6, 16, 2.1);
+    double top = -half;
+    if (halberd) {
+        // Spike, axe blade on one side and a hook on the other.
+        cairo_new_path(cr);
+        poly(cr, {-1.8, top + 16, 0, top, 1.8, top + 16});
+        fill_linear(cr, -2, 0, 2, 0, {{0, m.hi}, {1, m.lo}});
+        stroke(cr, m.line, 0.7);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 1.5, top + 14);
+        cairo_curve_to(cr, 8, top + 12, 12, top + 10, 13, top + 7);
+        cairo_curve_to(cr, 17, top + 14, 17, top + 24, 13, top + 30);
+        cairo_curve_to(cr, 10, top + 26, 6, top + 25, 1.5, top + 25);
+        cairo_close_path(cr);
+        fill_linear(cr, 0, top + 8, 16, top + 28, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+        stroke(cr, m.line, 0.8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 13.5, top + 8);
+        cairo_curve_to(cr, 16.5, top + 14, 16.5, top + 23, 13, top + 29);
+        set(cr, {1, 1, 1}, 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        poly(cr, {-1.5, top + 16, -9, top + 14, -5, top + 19, -1.5, top + 22});
+        fill_linear(cr, -9, 0, 0, 0, {{0, m.lo}, {1, m.hi}});
+        stroke(cr, m.line, 0.7);
+        cairo_new_path(cr);
+    } else {
+        // Leaf-shaped spear head with a cross bar under it.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, top);
+        cairo_curve_to(cr, 4.5, top + 6, 4.5, top + 14, 1.5, top + 20);
+        cairo_line_to(cr, -1.5, top + 20);
+        cairo_curve_to(cr, -4.5, top + 14, -4.5, top + 6, 0, top);
+        cairo_close_path(cr);
+        fill_linear(cr, -4.5, 0, 4.5, 0, {{0, m.mid}, {0.45, m.hi}, {0.55, m.mid}, {1, m.lo}});
+        stroke(cr, m.line, 0.8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, top + 3);
+        cairo_line_to(cr, 0, top + 18);
+        set(cr, shade(m.mid, -0.4), 0.8);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        band(cr, k.trim, top + 22, 5.5, 2.2);
+    }
+    band(cr, k.trim, top + (halberd ? 27 : 25), 2.6, 3);
+    if (k.jewel) gem(cr, 0, top + (halberd ? 20 : 22), 1.8, k.gem);
+    cairo_restore(cr);
+}
+
+void paint_spear(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
+    paint_polearm(cr, w, h, k, false);
+}
+void paint_halberd(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
+    paint_polearm(cr, w, h, k, true);
+}
+
+void paint_flail(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
+    cairo_save(cr);
+    along_diagonal(cr, w, h);
+    double half = std::hypot(w, h) / 2 - 6;
+    const Metal& m = k.metal;
+    // Off the diagonal a little, so the swinging head stays inside the picture.
+    cairo_translate(cr, -6, 2);
+    draw_shaft(cr, k, 0, half - 2, 2.3);
+    draw_grip(cr, k, half - 16, half - 3, 2.6);
+    band(cr, k.trim, 1.5, 3, 3);
+    // Chain links swinging off to one side.
+    double x = 0, y = -1;
+    for (int i = 0; i < 5; ++i) {
+        double nx = 1 + i * 1.3, ny = -4 - i * 3.4;
+        cairo_new_path(cr);
+        ellipse(cr, (x + nx) / 2, (y + ny) / 2, 1.4, 2.6);
+        stroke(cr, m.line, 1.6);
+        stroke(cr, m.hi, 0.7);
+        cairo_new_path(cr);
+        x = nx, y = ny;
+    }
+    double bx = x + 3, by = y - 7, r = 7;
+    cairo_new_path(cr);
+    for (int i = 0; i < 9; ++i) {
+        double a = i * 2 * M_PI / 9;
+        cairo_move_to(cr, bx + (r - 1) * std::cos(a - 0.25), by + (r - 1) * std::sin(a - 0.25));
+        cairo_line_to(cr, bx + (r + 4) * std::cos(a), by + (r + 4) * std::sin(a));
+        cairo_line_to(cr, bx + (r - 1) * std::cos(a + 0.25), by + (r - 1) * std::sin(a + 0.25));
+        cairo_close_path(cr);
+    }
+    fill_flat(cr, m.mid);
+    stroke(cr, m.line, 0.6);
+    cairo_new_path(cr);
+    cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
+    fill_radial2(cr, bx - 2.5, by - 2.5, 0.5, bx, by, r, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+    stroke(cr, m.line, 0.9);
+    cairo_new_path(cr);
+    if (k.jewel) gem(cr, bx, by, 2.5, k.gem);
+    cairo_restore(cr);
+}
+
+void paint_hat(cairo_t* cr, int w, int, const Look& k, const ItemInfo& it) {
+    double c = w / 2.0;
+    Rgb cl = k.tier <= 1 ? mix(k.leather, hex(0x8A7A6A), 0.4) : k.cloth;
+    if (Words(it).any({"треуголк", "tricorn"})) {
+        // Tricorne: a low crown with the brim turned up on three sides.
+        cairo_new_path(cr);
+        ellipse(cr, c, 28, 15, 12);
+        fill_radial2(cr, c - 5, 22, 1, c, 28, 16, {{0, shade(cl, 0.3)}, {1, shade(cl, -0.5)}});
+        stroke(cr, shade(cl, -0.75), 1);
+        cairo_new_path(cr);
+        cairo_move_to(cr, c - 27, 30);
+        cairo_curve_to(cr, c - 14, 40, c + 14, 40, c + 27, 30);
+        cairo_curve_to(cr, c + 20, 46, c + 8, 50, c, 48);
+        cairo_curve_to(cr, c - 8, 50, c - 20, 46, c - 27, 30);
+        cairo_close_path(cr);
+        fill_linear(cr, 0, 30, 0, 50, {{0, shade(cl, 0.2)}, {1, shade(cl, -0.6)}});
+        stroke(cr, k.trim.mid, 1.8);
+        cairo_new_path(cr);
+        plume(cr, k, c + 6, 22, 14);
+        return;
+    }
+    // Soft cap with a fur band.
+    cairo_new_path(cr);
+    cairo_move_to(cr, c - 18, 40);
+    cairo_curve_to(cr, c - 20, 18, c - 6, 8, c + 4, 10);
+    cairo_curve_to(cr, c + 16, 12, c + 20, 24, c + 18, 40);
+    cairo_close_path(cr);
+    fill_radial2(cr, c - 6, 18, 1, c, 28, 24,
+                 {{0, shade(cl, 0.35)}, {0.6, cl}, {1, shade(cl, -0.55)}});
+    stroke(cr, shade(cl, -0.75), 1);
+    cairo_new_path(cr);
+    Rgb fur = hex(0x9A7A58);
+    rounded_rect(cr, c - 21, 36, 42, 12, 6);
+    fill_linear(cr, 0, 36, 0, 48, {{0, shade(fur, 0.35)}, {1, shade(fur, -0.45)}});
+    stroke(cr, shade(fur, -0.7), 0.9);
+    cairo_new_path(cr);
+    set(cr, shade(fur, -0.5), 0.7);
+    cairo_set_line_width(cr, 0.7);
+    for (double x = c - 18; x < c + 19; x += 3) {
+        cairo_move_to(cr, x, 38);
+        cairo_line_to(cr, x + 1, 46);
+    }
+    cairo_stroke(cr);
+    if (k.jewel) gem(cr, c, 41, 3, k.gem);
+}
+
+void paint_shirt(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
+    double c = w / 2.0;
+    Words words(it);
+    bool doublet = words.any({"камзол", "колет", "дублет", "кафтан"}) || k.tier >= 3;
+    Rgb cl = doublet ? k.cloth : mix(hex(0xE8E0D0), k.cloth, 0.15 + 0.1 * (k.h % 3));
+    auto shape = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, c - 6, 5);
+        cairo_curve_to(cr, c - 3, 9, c + 3, 9, c + 6, 5);
+        cairo_line_to(cr, c + 17, 8);
+        cairo_line_to(cr, c + 29, 40);
+        cairo_line_to(cr, c + 22, 43);
+        cairo_line_to(cr, c + 15, 26);
+        cairo_curve_to(cr, c + 16, 44, c + 17, 60, c + 18, h - 4.0);
+        cairo_curve_to(cr, c + 6, h - 2.0, c - 6, h - 2.0, c - 18, h - 4.0);
+        cairo_curve_to(cr, c - 17, 60, c - 16, 44, c - 15, 26);
+        cairo_line_to(cr, c - 22, 43);
+        cairo_line_to(cr, c - 29, 40);
+        cairo_line_to(cr, c - 17, 8);
+        cairo_close_path(cr);
+    };
+    shape();
+    fill_linear(cr, c - 29, 0, c + 29, 0,
+                {{0, shade(cl, -0.45)}, {0.35, shade(cl, 0.3)}, {0.6, cl}, {1, shade(cl, -0.55)}});
+    stroke(cr, shade(cl, -0.7), 1);
+    cairo_new_path(cr);
+    // Folds.
+    set(cr, shade(cl, -0.35), 0.6);
+    cairo_set_line_width(cr, 0.9);
+    for (double dx : {-9.0, 8.0}) {
+        cairo_move_to(cr, c + dx, 30);
+        cairo_curve_to(cr, c + dx - 1, 50, c + dx + 1, 62, c + dx * 1.2, h - 6.0);
+    }
+    cairo_stroke(cr);
+    if (doublet) {
+        // Buttons down the front and a trimmed collar.
+        cairo_move_to(cr, c, 8);
+        cairo_line_to(cr, c, h - 4.0);
+        stroke(cr, shade(cl, -0.7), 1.2);
+        cairo_new_path(cr);
+        for (int i = 0; i < 6; ++i) rivet(cr, c + 2.5, 14 + i * 9.5, 1.4, k.trim);
+        cairo_move_to(cr, c - 6, 5);
+        cairo_curve_to(cr, c - 3, 9, c + 3, 9, c + 6, 5);
+        set(cr, k.trim.mid);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        for (double sx : {-1.0, 1.0}) {
+            cairo_move_to(cr, c + sx * 29, 40);
+            cairo_line_to(cr, c + sx * 22, 43);
+        }
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    } else {
+        // Laced neck opening.
+        cairo_move_to(cr, c, 8);
+        cairo_line_to(cr, c, 22);
+        stroke(cr, shade(cl, -0.6), 1);
+        cairo_new_path(cr);
+        set(cr, hex(0x6A4A2A));
+        cairo_set_line_width(cr, 0.8);
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, c - 2.5, 10 + i * 4);
+            cairo_line_to(cr, c + 2.5, 12 + i * 4);
+        }
+        cairo_stroke(cr);
+    }
+    if (k.jewel) gem(cr, c, 12, 2.2, k.gem);
+}
+
+void paint_key(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
+    Metal m = k.tier >= 4 ? k.trim : kMetals[1];
+    cairo_save(cr);
+    along_diagonal(cr, w, h);
+    double half = std::hypot(w, h) / 2 - 8;
+    // Bow.
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, half - 9, 9, 0, 2 * M_PI);
+    cairo_arc_negative(cr, 0, half - 9, 5, 2 * M_PI, 0);
+    fill_linear(cr, -9, half - 18, 9, half, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+    stroke(cr, m.line, 0.8);
+    cairo_new_path(cr);
+    // Shank and bit.
+    rounded_rect(cr, -2, -half + 4, 4, 2 * half - 20, 1.5);
+    fill_linear(cr, -2, 0, 2, 0, {{0, m.hi}, {1, m.lo}});
+    stroke(cr, m.line, 0.8);
+    cairo_new_path(cr);
+    poly(cr, {2, -half + 5, 10, -half + 5, 10, -half + 9, 7, -half + 9, 7, -half + 12, 10,
+              -half + 12, 10, -half + 16, 2, -half + 16});
+    fill_linear(cr, 2, 0, 10, 0, {{0, m.mid}, {1, m.lo}});
+    stroke(cr, m.line, 0.8);
+    cairo_new_path(cr);
+    band(cr, m, half - 20, 3.4, 2.6);
+    cairo_restore(cr);
+}
+
+void paint_horseshoe(cairo_t* cr, int w, int h, const Look&, const ItemInfo&) {
+    double c = w / 2.0, cy = h * 0.45;
+    const Metal& m = kMetals[1];
+    // The open end points down.
+    cairo_new_path(cr);
+    cairo_move_to(cr, c - 20, cy + 18);
+    cairo_line_to(cr, c - 20, cy);
+    cairo_arc(cr, c, cy, 20, M_PI, 2 * M_PI);
+    cairo_line_to(cr, c + 20, cy + 18);
+    cairo_line_to(cr, c + 12, cy + 18);
+    cairo_line_to(cr, c + 12, cy);
+    cairo_arc_negative(cr, c, cy, 12, 2 * M_PI, M_PI);
+    cairo_line_to(cr, c - 12, cy + 18);
+    cairo_close_path(cr);
+    fill_linear(cr, c - 20, cy - 20, c + 20, cy + 18, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+    stroke(cr, m.line, 1);
+    cairo_new_path(cr);
+    for (int i = 0; i < 6; ++i) {
+        double a = M_PI + (i + 0.5) * M_PI / 6;
+        double x = c + 16 * std::cos(a), y = cy + 16 * std::sin(a);
+        if (i == 0 || i == 5) y += 8;
+        cairo_rectangle(cr, x - 1, y - 1, 2, 2);
+    }
+    fill_flat(cr, hex(0x202020));
+    cairo_new_path(cr);
+    sparkle(cr, c - 10, cy - 14, 3);
+}
+
+void paint_letter(cairo_t* cr, int w, int h, const Look&, const ItemInfo&) {
+    double x0 = 6, x1 = w - 6.0, y0 = h * 0.25, y1 = h * 0.78, c = w / 2.0;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    fill_linear(cr, x0, y0, x1, y1, {{0, hex(0xFAF2DC)}, {1, hex(0xC8B488)}});
+    stroke(cr, hex(0x6A5430), 1);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, c, (y0 + y1) / 2 + 2);
+    cairo_line_to(cr, x1, y0);
+    cairo_move_to(cr, x0, y1);
+    cairo_line_to(cr, c - 6, (y0 + y1) / 2 - 1);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, c + 6, (y0 + y1) / 2 - 1);
+    stroke(cr, hex(0x8A7450), 0.9);
+    cairo_new_path(cr);
+    double sy = (y0 + y1) / 2 + 2;
+    cairo_arc(cr, c, sy, 6, 0, 2 * M_PI);
+    fill_radial2(cr, c - 2, sy - 2, 0, c, sy, 6,
+                 {{0, hex(0xFF6050)}, {0.6, hex(0xB01818)}, {1, hex(0x600808)}});
+    stroke(cr, hex(0x400404), 0.7);
+    cairo_new_path(cr);
+    star(cr, c, sy, 3, 1.3, 5);
+    fill_flat(cr, hex(0xF0A0A0), 0.8);
+    cairo_new_path(cr);
+}
+
+void paint_heart(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
+    double c = w / 2.0, top = h * 0.28, bot = h * 0.85;
+    Rgb col = Words(it).any({"шоколад", "chocolate"}) ? hex(0x6A3A1A) : hex(0xD01830);
+    cairo_new_path(cr);
+    cairo_move_to(cr, c, bot);
+    cairo_curve_to(cr, c - 30, top + 18, c - 20, top - 12, c, top + 6);
+    cairo_curve_to(cr, c + 20, top - 12, c + 30, top + 18, c, bot);
+    cairo_close_path(cr);
+    fill_radial2(cr, c - 9, top + 6, 1, c, (top + bot) / 2, 30,
+                 {{0, shade(col, 0.5)}, {0.5, col}, {1, shade(col, -0.55)}});
+    stroke(cr, shade(col, -0.75), 1.1);
+    cairo_new_path(cr);
+    sparkle(cr, c - 10, top + 6, 4);
+    // A ribbon bow on top.
+    Rgb rib = k.gem;
+    for (double s : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        ellipse(cr, c + s * 5, top + 2, 5, 3);
+        fill_flat(cr, rib);
+        stroke(cr, shade(rib, -0.6), 0.7);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, c, top + 2, 2.2, 0, 2 * M_PI);
+    fill_flat(cr, shade(rib, -0.2));
+    cairo_new_path(cr);
+}
+
 using Painter = void (*)(cairo_t*, int, int, const Look&, const ItemInfo&);
 
 Painter painter_for(ItemKind kind) {
     switch (kind) {
-        case ItemKind::Helmet: return paint_helmet;
-        case ItemKind::Wreath: return paint_wreath;
-        case ItemKind::Dagger: return paint_dagger;
-        case ItemKind::Sword: return paint_sword;
-        case ItemKind::Axe: return paint_axe;
-        case ItemKind::Mace: return paint_mace;
-        case ItemKind::Hammer: return paint_hammer;
-        case ItemKind::Club: return paint_club;
-        case ItemKind::Staff: return paint_staff;
-        case ItemKind::Armour: return paint_armour;
-        case ItemKind::Chainmail: return paint_chainmail;
-        case ItemKind::Robe: return paint_robe;
-        case ItemKind::Belt: return paint_belt;
-        case ItemKind::Earrings: return paint_earrings;
-        case ItemKind::Necklace: return paint_necklace;
-        case ItemKind::Bracers: return paint_bracers;
-        case ItemKind::Gloves: return paint_gloves;
-        case ItemKind::Ring: return paint_ring;
-        case ItemKind::Shield: return paint_shield;
-        case ItemKind::Boots: return paint_boots;
-        case ItemKind::Elixir: return paint_elixir;
-        case ItemKind::Scroll: return paint_scroll;
-        case ItemKind::Flower: return paint_flower;
-        case ItemKind::Gift: return paint_gift;
-        case ItemKind::FirTree: return paint_firtree;
-        case ItemKind::Talisman: return paint_talisman;
-        case ItemKind::Mirror: return paint_mirror;
-        case ItemKind::Book: return paint_book;
-        case ItemKind::Crystal: return paint_crystal;
+        case ItemKind::Helmet:
+            return paint_helmet;
+        case ItemKind::Wreath:
+            return paint_wreath;
+        case ItemKind::Dagger:
+            return paint_dagger;
+        case ItemKind::Sword:
+            return paint_sword;
+        case ItemKind::Axe:
+            return paint_axe;
+        case ItemKind::Mace:
+            return paint_mace;
+        case ItemKind::Hammer:
+            return paint_hammer;
+        case ItemKind::Club:
+            return paint_club;
+        case ItemKind::Staff:
+            return paint_staff;
+        case ItemKind::Armour:
+            return paint_armour;
+        case ItemKind::Chainmail:
+            return paint_chainmail;
+        case ItemKind::Robe:
+            return paint_robe;
+        case ItemKind::Belt:
+            return paint_belt;
+        case ItemKind::Earrings:
+            return paint_earrings;
+        case ItemKind::Necklace:
+            return paint_necklace;
+        case ItemKind::Bracers:
+            return paint_bracers;
+        case ItemKind::Gloves:
+            return paint_gloves;
+        case ItemKind::Ring:
+            return paint_ring;
+        case ItemKind::Shield:
+            return paint_shield;
+        case ItemKind::Boots:
+            return paint_boots;
+        case ItemKind::Elixir:
+            return paint_elixir;
+        case ItemKind::Scroll:
+            return paint_scroll;
+        case ItemKind::Flower:
+            return paint_flower;
+        case ItemKind::Gift:
+            return paint_gift;
+        case ItemKind::FirTree:
+            return paint_firtree;
+        case ItemKind::Talisman:
+            return paint_talisman;
+        case ItemKind::Mirror:
+            return paint_mirror;
+        case ItemKind::Book:
+            return paint_book;
+        case ItemKind::Crystal:
+            return paint_crystal;
+        case ItemKind::Spear:
+            return paint_spear;
+        case ItemKind::Halberd:
+            return paint_halberd;
+        case ItemKind::Flail:
+            return paint_flail;
+        case ItemKind::Hat:
+            return paint_hat;
+        case ItemKind::Shirt:
+            return paint_shirt;
+        case ItemKind::Key:
+            return paint_key;
+        case ItemKind::Horseshoe:
+            return paint_horseshoe;
+        case ItemKind::Letter:
+            return paint_letter;
+        case ItemKind::Heart:
+            return paint_heart;
     }
     return paint_crystal;
 }
@@ -2004,17 +2578,24 @@ void draw_spell_emblem(cairo_t* cr, double cx, double cy, double r, SpellKind ki
         case SpellKind::Fire:
             cairo_move_to(cr, cx, cy + r);
             cairo_curve_to(cr, cx - r, cy + r, cx - r * 0.95, cy, cx - r * 0.6, cy - r * 0.45);
-            cairo_curve_to(cr, cx - r * 0.55, cy - r * 0.05, cx - r * 0.4, cy + r * 0.1, cx - r * 0.25, cy - r * 0.05);
-            cairo_curve_to(cr, cx - r * 0.35, cy - r * 0.55, cx - r * 0.05, cy - r * 0.75, cx + r * 0.1, cy - r);
-            cairo_curve_to(cr, cx + r * 0.2, cy - r * 0.55, cx + r * 0.5, cy - r * 0.45, cx + r * 0.45, cy - r * 0.05);
-            cairo_curve_to(cr, cx + r * 0.6, cy - r * 0.2, cx + r * 0.72, cy - r * 0.45, cx + r * 0.68, cy - r * 0.62);
+            cairo_curve_to(cr, cx - r * 0.55, cy - r * 0.05, cx - r * 0.4, cy + r * 0.1,
+                           cx - r * 0.25, cy - r * 0.05);
+            cairo_curve_to(cr, cx - r * 0.35, cy - r * 0.55, cx - r * 0.05, cy - r * 0.75,
+                           cx + r * 0.1, cy - r);
+            cairo_curve_to(cr, cx + r * 0.2, cy - r * 0.55, cx + r * 0.5, cy - r * 0.45,
+                           cx + r * 0.45, cy - r * 0.05);
+            cairo_curve_to(cr, cx + r * 0.6, cy - r * 0.2, cx + r * 0.72, cy - r * 0.45,
+                           cx + r * 0.68, cy - r * 0.62);
             cairo_curve_to(cr, cx + r * 1.05, cy - r * 0.1, cx + r, cy + r, cx, cy + r);
             cairo_close_path(cr);
-            fill_linear(cr, 0, cy - r, 0, cy + r, {{0, hex(0xFFD040)}, {0.55, hex(0xFF8A10)}, {1, hex(0xE03000)}});
+            fill_linear(cr, 0, cy - r, 0, cy + r,
+                        {{0, hex(0xFFD040)}, {0.55, hex(0xFF8A10)}, {1, hex(0xE03000)}});
             cairo_new_path(cr);
             cairo_move_to(cr, cx, cy + r * 0.9);
-            cairo_curve_to(cr, cx - r * 0.55, cy + r * 0.9, cx - r * 0.45, cy + r * 0.1, cx + r * 0.05, cy - r * 0.3);
-            cairo_curve_to(cr, cx + r * 0.5, cy + r * 0.1, cx + r * 0.55, cy + r * 0.9, cx, cy + r * 0.9);
+            cairo_curve_to(cr, cx - r * 0.55, cy + r * 0.9, cx - r * 0.45, cy + r * 0.1,
+                           cx + r * 0.05, cy - r * 0.3);
+            cairo_curve_to(cr, cx + r * 0.5, cy + r * 0.1, cx + r * 0.55, cy + r * 0.9, cx,
+                           cy + r * 0.9);
             cairo_close_path(cr);
             fill_flat(cr, hex(0xFFF4A0));
             break;
@@ -2030,8 +2611,9 @@ void draw_spell_emblem(cairo_t* cr, double cx, double cy, double r, SpellKind ki
             cairo_stroke(cr);
             break;
         case SpellKind::Air:
-            poly(cr, {cx + r * 0.3, cy - r, cx - r * 0.6, cy + r * 0.1, cx - r * 0.05, cy + r * 0.1,
-                      cx - r * 0.35, cy + r, cx + r * 0.6, cy - r * 0.2, cx + r * 0.05, cy - r * 0.2});
+            poly(cr,
+                 {cx + r * 0.3, cy - r, cx - r * 0.6, cy + r * 0.1, cx - r * 0.05, cy + r * 0.1,
+                  cx - r * 0.35, cy + r, cx + r * 0.6, cy - r * 0.2, cx + r * 0.05, cy - r * 0.2});
             fill_flat(cr, hex(0xFFF060));
             break;
         case SpellKind::Earth:
@@ -2053,7 +2635,8 @@ void draw_spell_emblem(cairo_t* cr, double cx, double cy, double r, SpellKind ki
             cairo_stroke(cr);
             break;
         case SpellKind::Sharpen:
-            poly(cr, {cx - r * 0.15, cy + r, cx - r * 0.15, cy - r * 0.4, cx, cy - r, cx + r * 0.15, cy - r * 0.4, cx + r * 0.15, cy + r});
+            poly(cr, {cx - r * 0.15, cy + r, cx - r * 0.15, cy - r * 0.4, cx, cy - r, cx + r * 0.15,
+                      cy - r * 0.4, cx + r * 0.15, cy + r});
             cairo_rectangle(cr, cx - r * 0.55, cy + r * 0.35, r * 1.1, r * 0.25);
             fill_flat(cr, light);
             break;

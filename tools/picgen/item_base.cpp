@@ -6,9 +6,9 @@
 namespace picgen {
 
 const char* const kSetKeys[kSetCount] = {
-    "complectjer", "complectzak",  "complectkrov", "complectpauk", "complectbl",  "complectles",
+    "complectjer",  "complectzak", "complectkrov", "complectpauk", "complectbl",  "complectles",
     "complectogon", "complectos",  "complectlas",  "complectfear", "complectzab", "complectgold",
-    "complectsum", "complectuv",   "complectdark", "complectus",   "complectjar"};
+    "complectsum",  "complectuv",  "complectdark", "complectus",   "complectjar"};
 
 namespace {
 
@@ -17,13 +17,12 @@ struct ItypeRow {
     int itype, slot, kind;
 };
 constexpr ItypeRow kItypes[] = {
-    {6, 12, -1},  {7, 7, -1},   {8, 13, -1},  {9, 2, 2},    {10, 2, 3},   {11, 0, 0},
-    {12, 6, -1},  {13, 3, -1},  {14, 11, -1}, {15, 4, -1},  {16, 5, -1},  {17, 8, -1},
-    {18, 1, 6},   {19, 1, 7},   {20, 1, 8},   {21, 1, 9},   {30, 1, 10},  {31, 1, 11},
-    {32, 1, 12},  {33, 14, -1}, {34, 15, -1}, {40, 1, 13},  {41, 1, 14},  {42, 1, 15},
-    {43, 12, 1},  {44, 7, 1},   {45, 13, 1},  {46, 2, 1},   {47, 0, 1},   {48, 6, 1},
-    {49, 3, 1},   {50, 11, 1},  {51, 4, 1},   {52, 5, 1},   {53, 8, 1},   {54, 14, 1},
-    {55, 15, 1},  {56, 1, 16},  {57, 1, 17},  {58, 0, 2},   {59, 15, 2},  {60, 16, -1},
+    {6, 12, -1}, {7, 7, -1},   {8, 13, -1}, {9, 2, 2},   {10, 2, 3},  {11, 0, 0},   {12, 6, -1},
+    {13, 3, -1}, {14, 11, -1}, {15, 4, -1}, {16, 5, -1}, {17, 8, -1}, {18, 1, 6},   {19, 1, 7},
+    {20, 1, 8},  {21, 1, 9},   {30, 1, 10}, {31, 1, 11}, {32, 1, 12}, {33, 14, -1}, {34, 15, -1},
+    {40, 1, 13}, {41, 1, 14},  {42, 1, 15}, {43, 12, 1}, {44, 7, 1},  {45, 13, 1},  {46, 2, 1},
+    {47, 0, 1},  {48, 6, 1},   {49, 3, 1},  {50, 11, 1}, {51, 4, 1},  {52, 5, 1},   {53, 8, 1},
+    {54, 14, 1}, {55, 15, 1},  {56, 1, 16}, {57, 1, 17}, {58, 0, 2},  {59, 15, 2},  {60, 16, -1},
     {61, 17, 0},
 };
 

@@ -14,14 +14,14 @@ inline constexpr int kSetCount = 17;
 
 struct ItemInfo {
     std::string shortname;
-    std::string name;  // UTF-8, lower case
+    std::string name;   // UTF-8, lower case
     std::string bazar;  // UTF-8, lower case
     int slot = 0;
     int weapon_kind = 0;
     int n_level = 0;
     bool art = false, elita = false, foreign1 = false, pod = false;
     bool two_handled = false, second_weapon = false, pos = false;
-    uint32_t sets = 0;  // bit k: member of set k (order of the set table)
+    uint32_t sets = 0;                  // bit k: member of set k (order of the set table)
     std::map<std::string, int> values;  // every other numeric key as written
     int value(const std::string& key) const {
         auto it = values.find(key);

@@ -158,8 +158,7 @@ int main(int argc, char** argv) {
         });
     for (std::thread& t : pool) t.join();
 
-    double secs =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("picgen: %zu pictures (%zu items read, %d skipped) in %.2f s on %u threads\n",
                 jobs.size(), items.size(), skipped, secs, threads);
     return failed ? 1 : 0;

@@ -13,13 +13,17 @@ Rgb mix(Rgb a, Rgb b, double t) {
 }
 
 Rgb shade(Rgb c, double f) {
-    return f >= 0 ? mix(c, Rgb{1, 1, 1}, std::min(f, 1.0)) : mix(c, Rgb{0, 0, 0}, std::min(-f, 1.0));
+    return f >= 0 ? mix(c, Rgb{1, 1, 1}, std::min(f, 1.0))
+                  : mix(c, Rgb{0, 0, 0}, std::min(-f, 1.0));
 }
 
-void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void set(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 static void add_stops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.a);
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(p, s.at, s.c.r, s.c.g, s.c.b, s.a);
 }
 
 static void fill_with(cairo_t* cr, cairo_pattern_t* p) {

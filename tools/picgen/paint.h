@@ -46,8 +46,7 @@ void paint_shape(cairo_t* cr, double x0, double y0, double x1, double y1,
 
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void star(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points,
-          double rot = 0);
+void star(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double rot = 0);
 // Closed polygon through the given points (x0, y0, x1, y1, ...).
 void poly(cairo_t* cr, std::initializer_list<double> xy);
 

@@ -24,8 +24,8 @@ struct Fighter {
     Metal metal;
     Head head;
     Weapon weapon;
-    uint32_t orb;  // staff orb colour
-    int shield;    // 0 none, 1 heater, 2 round
+    uint32_t orb;   // staff orb colour
+    int shield;     // 0 none, 1 heater, 2 round
     uint32_t cape;  // 0: no cape
 };
 
@@ -37,31 +37,44 @@ constexpr Metal kCrimson = {hex(0xFFD0C8), hex(0xB03430), hex(0x4A0C0A), hex(0x2
 
 const Fighter kFighters[13] = {
     // 0: knight in steel, red tabard, sword and heater shield
-    {false, 0xE8B894, 0x6A4020, Hair::Short, false, Outfit::Plate, 0xA01E22, 0xE0B040, kSteel, Head::None, Weapon::Sword, 0, 1, 0x8A1A1E},
+    {false, 0xE8B894, 0x6A4020, Hair::Short, false, Outfit::Plate, 0xA01E22, 0xE0B040, kSteel,
+     Head::None, Weapon::Sword, 0, 1, 0x8A1A1E},
     // 1: swordswoman in mail with a blue tabard and a round shield
-    {true, 0xF0C8A8, 0xE8C060, Hair::Long, false, Outfit::ChainTabard, 0x1E48A8, 0xF0F0F0, kSteel, Head::None, Weapon::Sword, 0, 2, 0},
+    {true, 0xF0C8A8, 0xE8C060, Hair::Long, false, Outfit::ChainTabard, 0x1E48A8, 0xF0F0F0, kSteel,
+     Head::None, Weapon::Sword, 0, 2, 0},
     // 2: old mage in a purple hooded robe
-    {false, 0xE8C0A0, 0xF0F0F0, Hair::Bald, true, Outfit::Robe, 0x4A1E7A, 0xE0B040, kGoldM, Head::Hood, Weapon::Staff, 0x40A0FF, 0, 0},
+    {false, 0xE8C0A0, 0xF0F0F0, Hair::Bald, true, Outfit::Robe, 0x4A1E7A, 0xE0B040, kGoldM,
+     Head::Hood, Weapon::Staff, 0x40A0FF, 0, 0},
     // 3: sorceress in green with red hair
-    {true, 0xF4D0B4, 0xB83A14, Hair::Long, false, Outfit::Robe, 0x1E6A3A, 0xE0C060, kGoldM, Head::Circlet, Weapon::Staff, 0x40E060, 0, 0},
+    {true, 0xF4D0B4, 0xB83A14, Hair::Long, false, Outfit::Robe, 0x1E6A3A, 0xE0C060, kGoldM,
+     Head::Circlet, Weapon::Staff, 0x40E060, 0, 0},
     // 4: bald barbarian with a great axe
-    {false, 0xC89068, 0x3A2410, Hair::Bald, true, Outfit::Leather, 0x6A4424, 0x8A7A6A, kSteel, Head::None, Weapon::GreatAxe, 0, 0, 0},
+    {false, 0xC89068, 0x3A2410, Hair::Bald, true, Outfit::Leather, 0x6A4424, 0x8A7A6A, kSteel,
+     Head::None, Weapon::GreatAxe, 0, 0, 0},
     // 5: rogue in dark leather with a dagger
-    {true, 0xE8BC98, 0x181410, Hair::Ponytail, false, Outfit::Leather, 0x2A2228, 0x8A2030, kSteel, Head::None, Weapon::Dagger, 0, 0, 0x3A1E2A},
+    {true, 0xE8BC98, 0x181410, Hair::Ponytail, false, Outfit::Leather, 0x2A2228, 0x8A2030, kSteel,
+     Head::None, Weapon::Dagger, 0, 0, 0x3A1E2A},
     // 6: paladin in gold with a mace and a white cape
-    {false, 0xF0C8A8, 0xE8D080, Hair::Short, false, Outfit::Plate, 0xF0F0F0, 0xE0B040, kGoldM, Head::None, Weapon::Mace, 0, 1, 0xE8E8F0},
+    {false, 0xF0C8A8, 0xE8D080, Hair::Short, false, Outfit::Plate, 0xF0F0F0, 0xE0B040, kGoldM,
+     Head::None, Weapon::Mace, 0, 1, 0xE8E8F0},
     // 7: axe-maiden in crimson plate, braided hair, horned helm
-    {true, 0xF0C8A8, 0x3A2418, Hair::Braid, false, Outfit::Plate, 0x3A3A3A, 0xE0B040, kCrimson, Head::Horned, Weapon::Axe, 0, 0, 0},
+    {true, 0xF0C8A8, 0x3A2418, Hair::Braid, false, Outfit::Plate, 0x3A3A3A, 0xE0B040, kCrimson,
+     Head::Horned, Weapon::Axe, 0, 0, 0},
     // 8: dark sorcerer in black and red
-    {false, 0xE0B898, 0x141418, Hair::Short, true, Outfit::Robe, 0x1A1418, 0xC01818, kSteel, Head::None, Weapon::Staff, 0xFF3020, 0, 0x6A0A0A},
+    {false, 0xE0B898, 0x141418, Hair::Short, true, Outfit::Robe, 0x1A1418, 0xC01818, kSteel,
+     Head::None, Weapon::Staff, 0xFF3020, 0, 0x6A0A0A},
     // 9: white mage with silver hair and a circlet
-    {true, 0xF8DCC8, 0xD8DCE8, Hair::Long, false, Outfit::Robe, 0xE8ECF4, 0x3A7AD8, kSteel, Head::Circlet, Weapon::Staff, 0x60E8FF, 0, 0},
+    {true, 0xF8DCC8, 0xD8DCE8, Hair::Long, false, Outfit::Robe, 0xE8ECF4, 0x3A7AD8, kSteel,
+     Head::Circlet, Weapon::Staff, 0x60E8FF, 0, 0},
     // 10: desert swordsman with a scimitar and a turban
-    {false, 0x9A6440, 0x141010, Hair::Short, true, Outfit::DesertWrap, 0xE8D8B0, 0x2AA8A0, kSteel, Head::Turban, Weapon::Scimitar, 0, 0, 0},
+    {false, 0x9A6440, 0x141010, Hair::Short, true, Outfit::DesertWrap, 0xE8D8B0, 0x2AA8A0, kSteel,
+     Head::Turban, Weapon::Scimitar, 0, 0, 0},
     // 11: ranger in green leather with a hood
-    {true, 0xF0C8A8, 0x7A4A24, Hair::Curly, false, Outfit::Leather, 0x2E5A2A, 0x8A5A2A, kBronze, Head::Hood, Weapon::Sword, 0, 0, 0x2A4A24},
+    {true, 0xF0C8A8, 0x7A4A24, Hair::Curly, false, Outfit::Leather, 0x2E5A2A, 0x8A5A2A, kBronze,
+     Head::Hood, Weapon::Sword, 0, 0, 0x2A4A24},
     // 12: black knight under a great helm with a two-handed sword
-    {false, 0xE8B894, 0x3A2A1A, Hair::Short, false, Outfit::Plate, 0x2A2A30, 0xC02020, kDark, Head::GreatHelm, Weapon::GreatSword, 0, 0, 0x1A1A20},
+    {false, 0xE8B894, 0x3A2A1A, Hair::Short, false, Outfit::Plate, 0x2A2A30, 0xC02020, kDark,
+     Head::GreatHelm, Weapon::GreatSword, 0, 0, 0x1A1A20},
 };
 
 struct Body {
@@ -109,7 +122,8 @@ void arm_path(cairo_t* cr, const Body& b, double side, double thick) {
     double sx = 60 + side * (b.sh - 3);
     cairo_new_path(cr);
     cairo_move_to(cr, sx - side * 4, 50);
-    cairo_curve_to(cr, sx + side * 8, 48, sx + side * (thick + 1), 60, sx + side * (thick + 0.5), 96);
+    cairo_curve_to(cr, sx + side * 8, 48, sx + side * (thick + 1), 60, sx + side * (thick + 0.5),
+                   96);
     cairo_line_to(cr, sx + side * (thick - 0.5), 128);
     cairo_line_to(cr, sx + side * (thick - 9), 128);
     cairo_line_to(cr, sx + side * (thick - 10), 98);
@@ -117,12 +131,15 @@ void arm_path(cairo_t* cr, const Body& b, double side, double thick) {
     cairo_close_path(cr);
 }
 
-double hand_x(const Body& b, double side) { return 60 + side * (b.sh - 3) + side * (13 - 4.5); }
+double hand_x(const Body& b, double side) {
+    return 60 + side * (b.sh - 3) + side * (13 - 4.5);
+}
 
 void hand(cairo_t* cr, Rgb skin, double x, double y) {
     cairo_new_path(cr);
     ellipse(cr, x, y, 5, 5.6);
-    fill_radial2(cr, x - 1.5, y - 1.5, 0, x, y, 6, {{0, shade(skin, 0.25)}, {0.7, skin}, {1, shade(skin, -0.35)}});
+    fill_radial2(cr, x - 1.5, y - 1.5, 0, x, y, 6,
+                 {{0, shade(skin, 0.25)}, {0.7, skin}, {1, shade(skin, -0.35)}});
     stroke(cr, shade(skin, -0.6), 0.8);
     cairo_new_path(cr);
 }
@@ -147,7 +164,8 @@ void boots(cairo_t* cr, const Body& b, Rgb c) {
 
 void shadow(cairo_t* cr) {
     ellipse(cr, 60, 214, 34, 5);
-    fill_radial(cr, 60, 214, 0, 34, {{0, {0, 0, 0}, 0.6}, {0.8, {0, 0, 0}, 0.55}, {1, {0, 0, 0}, 0}});
+    fill_radial(cr, 60, 214, 0, 34,
+                {{0, {0, 0, 0}, 0.6}, {0.8, {0, 0, 0}, 0.55}, {1, {0, 0, 0}, 0}});
     cairo_new_path(cr);
 }
 
@@ -159,7 +177,9 @@ void cape(cairo_t* cr, Rgb c) {
     cairo_curve_to(cr, 80, 210, 40, 210, 20, 204);
     cairo_curve_to(cr, 24, 150, 28, 90, 40, 48);
     cairo_close_path(cr);
-    fill_linear(cr, 20, 0, 100, 0, {{0, shade(c, -0.5)}, {0.3, shade(c, 0.1)}, {0.7, shade(c, -0.2)}, {1, shade(c, -0.6)}});
+    fill_linear(
+        cr, 20, 0, 100, 0,
+        {{0, shade(c, -0.5)}, {0.3, shade(c, 0.1)}, {0.7, shade(c, -0.2)}, {1, shade(c, -0.6)}});
     stroke(cr, shade(c, -0.8), 1);
     cairo_new_path(cr);
     for (int i = 0; i < 4; ++i) {
@@ -243,13 +263,15 @@ void draw_plate_torso(cairo_t* cr, const Fighter& f, const Body& b) {
     shape_fill(cr, main, 40, 80);
     for (double s : {-1.0, 1.0}) {
         cairo_new_path(cr);
-        poly(cr, {60 + s * 3, 112, 60 + s * (b.hip + 1), 112, 60 + s * (b.hip + 2), 134, 60 + s * 5, 132});
+        poly(cr, {60 + s * 3, 112, 60 + s * (b.hip + 1), 112, 60 + s * (b.hip + 2), 134, 60 + s * 5,
+                  132});
         metal_fill(cr, m, 60 + s * (b.hip + 2), 60 + s * 3);
     }
     // Breastplate.
     torso_path(cr, b, 114);
-    fill_linear(cr, 60 - b.sh, 0, 60 + b.sh, 0,
-                {{0, m.lo}, {0.2, m.mid}, {0.4, m.hi}, {0.5, shade(m.mid, 0.3)}, {0.62, m.mid}, {1, m.lo}});
+    fill_linear(
+        cr, 60 - b.sh, 0, 60 + b.sh, 0,
+        {{0, m.lo}, {0.2, m.mid}, {0.4, m.hi}, {0.5, shade(m.mid, 0.3)}, {0.62, m.mid}, {1, m.lo}});
     stroke(cr, m.line, 1.1);
     cairo_new_path(cr);
     cairo_move_to(cr, 60, 50);
@@ -365,7 +387,8 @@ void draw_desert_torso(cairo_t* cr, const Fighter& f, const Body& b) {
     shape_fill(cr, main, 60 - b.sh, 60 + b.sh, 1.1);
     // Sash and a vest in the accent colour.
     cairo_new_path(cr);
-    poly(cr, {52, 46, 60, 80, 68, 46, 60 + b.waist, 56, 60 + b.waist - 2, 98, 60 - b.waist + 2, 98, 60 - b.waist, 56});
+    poly(cr, {52, 46, 60, 80, 68, 46, 60 + b.waist, 56, 60 + b.waist - 2, 98, 60 - b.waist + 2, 98,
+              60 - b.waist, 56});
     shape_fill(cr, shade(acc, -0.2), 45, 75, 0.8);
     rounded_rect(cr, 60 - b.waist - 3, 98, 2 * (b.waist + 3), 9, 2);
     shape_fill(cr, hex(0xC83A22), 45, 75, 0.8);
@@ -378,17 +401,20 @@ void draw_robe(cairo_t* cr, const Fighter& f, const Body& b) {
         cairo_new_path(cr);
         cairo_move_to(cr, 53, 45);
         cairo_curve_to(cr, 47, 47, 60 - b.sh, 48, 60 - b.sh, 56);
-        cairo_curve_to(cr, 60 - b.sh + 2, 80, 60 - b.waist - (b.female ? 0 : 4), 96, 60 - b.waist - (b.female ? 0 : 4), 104);
+        cairo_curve_to(cr, 60 - b.sh + 2, 80, 60 - b.waist - (b.female ? 0 : 4), 96,
+                       60 - b.waist - (b.female ? 0 : 4), 104);
         cairo_curve_to(cr, 60 - b.hip - 2, 130, 60 - hem, 180, 60 - hem, 209);
         cairo_curve_to(cr, 50, 212, 70, 212, 60 + hem, 209);
-        cairo_curve_to(cr, 60 + hem, 180, 60 + b.hip + 2, 130, 60 + b.waist + (b.female ? 0 : 4), 104);
+        cairo_curve_to(cr, 60 + hem, 180, 60 + b.hip + 2, 130, 60 + b.waist + (b.female ? 0 : 4),
+                       104);
         cairo_curve_to(cr, 60 + b.waist + (b.female ? 0 : 4), 96, 60 + b.sh - 2, 80, 60 + b.sh, 56);
         cairo_curve_to(cr, 60 + b.sh, 48, 73, 47, 67, 45);
         cairo_close_path(cr);
     };
     robe();
-    fill_linear(cr, 60 - hem, 0, 60 + hem, 0,
-                {{0, shade(main, -0.55)}, {0.3, shade(main, 0.25)}, {0.55, main}, {1, shade(main, -0.6)}});
+    fill_linear(
+        cr, 60 - hem, 0, 60 + hem, 0,
+        {{0, shade(main, -0.55)}, {0.3, shade(main, 0.25)}, {0.55, main}, {1, shade(main, -0.6)}});
     stroke(cr, shade(main, -0.8), 1.1);
     cairo_new_path(cr);
     cairo_save(cr);
@@ -465,7 +491,8 @@ void draw_arms(cairo_t* cr, const Fighter& f, const Body& b) {
             }
             // Bracer / vambrace on the forearm.
             cairo_new_path(cr);
-            poly(cr, {sx + s * (thick - 10), 104, sx + s * (thick + 0.5), 104, sx + s * (thick), 127, sx + s * (thick - 9), 127});
+            poly(cr, {sx + s * (thick - 10), 104, sx + s * (thick + 0.5), 104, sx + s * (thick),
+                      127, sx + s * (thick - 9), 127});
             if (f.outfit == Outfit::Plate)
                 metal_fill(cr, f.metal, sx + s * (thick + 0.5), sx + s * (thick - 10));
             else
@@ -503,7 +530,8 @@ void hair_back(cairo_t* cr, const Fighter& f) {
             cairo_close_path(cr);
             break;
         case Hair::Curly:
-            for (int i = 0; i < 7; ++i) cairo_arc(cr, 46 + i * 4.6, 44 + (i % 2) * 3, 5, 0, 2 * M_PI);
+            for (int i = 0; i < 7; ++i)
+                cairo_arc(cr, 46 + i * 4.6, 44 + (i % 2) * 3, 5, 0, 2 * M_PI);
             break;
         case Hair::Braid:
             for (int i = 0; i < 6; ++i) {
@@ -517,7 +545,8 @@ void hair_back(cairo_t* cr, const Fighter& f) {
             cairo_curve_to(cr, 74, 44, 74, 30, 66, 20);
             cairo_close_path(cr);
             break;
-        default: return;
+        default:
+            return;
     }
     fill_linear(cr, 40, 0, 80, 0, {{0, shade(hr, 0.25)}, {0.5, hr}, {1, shade(hr, -0.5)}});
     stroke(cr, shade(hr, -0.65), 0.8);
@@ -542,10 +571,12 @@ void face(cairo_t* cr, const Fighter& f) {
     cairo_new_path(cr);
     cairo_move_to(cr, 60, 28 - ry);
     cairo_curve_to(cr, 60 + rx * 1.3, 28 - ry, 60 + rx * 1.05, 32, 60 + rx * 0.55, 28 + ry * 0.8);
-    cairo_curve_to(cr, 60 + rx * 0.3, 28 + ry * 1.02, 60 - rx * 0.3, 28 + ry * 1.02, 60 - rx * 0.55, 28 + ry * 0.8);
+    cairo_curve_to(cr, 60 + rx * 0.3, 28 + ry * 1.02, 60 - rx * 0.3, 28 + ry * 1.02, 60 - rx * 0.55,
+                   28 + ry * 0.8);
     cairo_curve_to(cr, 60 - rx * 1.05, 32, 60 - rx * 1.3, 28 - ry, 60, 28 - ry);
     cairo_close_path(cr);
-    fill_radial2(cr, 56, 24, 1, 60, 28, ry * 1.3, {{0, shade(skin, 0.3)}, {0.6, skin}, {1, shade(skin, -0.4)}});
+    fill_radial2(cr, 56, 24, 1, 60, 28, ry * 1.3,
+                 {{0, shade(skin, 0.3)}, {0.6, skin}, {1, shade(skin, -0.4)}});
     stroke(cr, shade(skin, -0.6), 0.8);
     cairo_new_path(cr);
     // Eyes, brows, nose, mouth.
@@ -621,7 +652,8 @@ void headwear(cairo_t* cr, const Fighter& f) {
     const Metal& m = f.metal;
     Rgb main = hex(f.main), acc = hex(f.accent);
     switch (f.head) {
-        case Head::None: break;
+        case Head::None:
+            break;
         case Head::Nasal:
         case Head::Horned: {
             if (f.head == Head::Horned)
@@ -631,7 +663,8 @@ void headwear(cairo_t* cr, const Fighter& f) {
                     cairo_curve_to(cr, 60 + s * 18, 18, 60 + s * 22, 10, 60 + s * 20, 0.5);
                     cairo_curve_to(cr, 60 + s * 24, 10, 60 + s * 20, 22, 60 + s * 11, 25);
                     cairo_close_path(cr);
-                    fill_linear(cr, 60, 25, 60 + s * 22, 0, {{0, hex(0xB8A478)}, {0.6, hex(0xF4ECD8)}, {1, hex(0x7A6A48)}});
+                    fill_linear(cr, 60, 25, 60 + s * 22, 0,
+                                {{0, hex(0xB8A478)}, {0.6, hex(0xF4ECD8)}, {1, hex(0x7A6A48)}});
                     stroke(cr, hex(0x4A3E28), 0.8);
                     cairo_new_path(cr);
                 }
@@ -739,7 +772,8 @@ void blade(cairo_t* cr, const Metal& m, double len, double hw, bool curved) {
         poly(cr, {-hw, 0, -hw * 0.9, -len + hw * 2.5, 0, -len, hw * 0.9, -len + hw * 2.5, hw, 0});
     }
     cairo_close_path(cr);
-    fill_linear(cr, -hw * 1.4, 0, hw * 1.4, 0, {{0, m.lo}, {0.25, m.mid}, {0.48, m.hi}, {0.55, m.mid}, {1, m.lo}});
+    fill_linear(cr, -hw * 1.4, 0, hw * 1.4, 0,
+                {{0, m.lo}, {0.25, m.mid}, {0.48, m.hi}, {0.55, m.mid}, {1, m.lo}});
     stroke(cr, m.line, 0.9);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -3);
@@ -786,7 +820,8 @@ void draw_weapon(cairo_t* cr, const Fighter& f, const Body& b) {
         fill_radial(cr, sx, 22, 2, 13, {{0, orb, 0.9}, {1, orb, 0}});
         cairo_new_path(cr);
         cairo_arc(cr, sx, 22, 6.5, 0, 2 * M_PI);
-        fill_radial2(cr, sx - 2, 20, 0, sx, 22, 6.5, {{0, shade(orb, 0.85)}, {0.5, orb}, {1, shade(orb, -0.5)}});
+        fill_radial2(cr, sx - 2, 20, 0, sx, 22, 6.5,
+                     {{0, shade(orb, 0.85)}, {0.5, orb}, {1, shade(orb, -0.5)}});
         stroke(cr, shade(orb, -0.6), 0.7);
         cairo_new_path(cr);
         sparkle(cr, sx - 2.2, 19.8, 2.5);
@@ -816,7 +851,7 @@ void draw_weapon(cairo_t* cr, const Fighter& f, const Body& b) {
         case Weapon::GreatAxe:
         case Weapon::Mace: {
             bool big = f.weapon == Weapon::GreatAxe;
-            cairo_rotate(cr, big ? -0.1 : -0.3);
+            cairo_rotate(cr, big ? 0.04 : -0.22);
             double len = big ? 112 : 72;
             cairo_new_path(cr);
             rounded_rect(cr, -2.2, -len, 4.4, len + 14, 2);
@@ -825,34 +860,39 @@ void draw_weapon(cairo_t* cr, const Fighter& f, const Body& b) {
             cairo_new_path(cr);
             if (f.weapon == Weapon::Mace) {
                 cairo_arc(cr, 0, -len, 9, 0, 2 * M_PI);
-                fill_radial2(cr, -3, -len - 3, 0, 0, -len, 9, {{0, steel.hi}, {0.5, steel.mid}, {1, steel.lo}});
+                fill_radial2(cr, -3, -len - 3, 0, 0, -len, 9,
+                             {{0, steel.hi}, {0.5, steel.mid}, {1, steel.lo}});
                 stroke(cr, steel.line, 0.9);
                 cairo_new_path(cr);
                 for (int i = 0; i < 8; ++i) {
                     double a = i * M_PI / 4;
-                    poly(cr, {7 * std::cos(a - 0.3), -len + 7 * std::sin(a - 0.3), 13 * std::cos(a), -len + 13 * std::sin(a),
-                              7 * std::cos(a + 0.3), -len + 7 * std::sin(a + 0.3)});
+                    poly(cr, {7 * std::cos(a - 0.3), -len + 7 * std::sin(a - 0.3), 13 * std::cos(a),
+                              -len + 13 * std::sin(a), 7 * std::cos(a + 0.3),
+                              -len + 7 * std::sin(a + 0.3)});
                 }
                 fill_flat(cr, steel.mid);
                 stroke(cr, steel.line, 0.6);
                 cairo_new_path(cr);
             } else {
                 double top = -len + 2;
-                for (int s = -1; s <= (big ? 1 : -1); s += 2) {
+                // A single blade faces the body so it stays inside the picture.
+                for (int s = big ? -1 : 1; s <= 1; s += 2) {
                     cairo_new_path(cr);
                     cairo_move_to(cr, s * 2, top + 3);
                     cairo_curve_to(cr, s * 9, top + 2, s * 13, top - 3, s * 16, top - 7);
                     cairo_curve_to(cr, s * 27, top + 5, s * 27, top + 24, s * 18, top + 32);
                     cairo_curve_to(cr, s * 13, top + 25, s * 7, top + 19, s * 2, top + 19);
                     cairo_close_path(cr);
-                    fill_linear(cr, 0, top, s * 24, top + 26, {{0, steel.hi}, {0.4, steel.mid}, {1, steel.lo}});
+                    fill_linear(cr, 0, top, s * 24, top + 26,
+                                {{0, steel.hi}, {0.4, steel.mid}, {1, steel.lo}});
                     stroke(cr, steel.line, 0.9);
                     cairo_new_path(cr);
                 }
             }
             break;
         }
-        case Weapon::Staff: break;
+        case Weapon::Staff:
+            break;
     }
     cairo_restore(cr);
     hand(cr, hex(f.skin), hx, hy);
@@ -876,7 +916,8 @@ void draw_shield(cairo_t* cr, const Fighter& f, const Body& b) {
         }
     };
     path();
-    fill_radial2(cr, cx - 6, cy - 10, 2, cx, cy, 30, {{0, shade(main, 0.4)}, {0.6, main}, {1, shade(main, -0.55)}});
+    fill_radial2(cr, cx - 6, cy - 10, 2, cx, cy, 30,
+                 {{0, shade(main, 0.4)}, {0.6, main}, {1, shade(main, -0.55)}});
     cairo_new_path(cr);
     cairo_save(cr);
     path();
@@ -915,10 +956,18 @@ void draw_portrait(cairo_t* cr, int w, int h, int n) {
     hair_back(cr, f);
     if (f.outfit != Outfit::Robe) draw_legs(cr, f, b);
     switch (f.outfit) {
-        case Outfit::Plate: draw_plate_torso(cr, f, b); break;
-        case Outfit::ChainTabard: draw_chain_torso(cr, f, b); break;
-        case Outfit::Leather: draw_leather_torso(cr, f, b); break;
-        case Outfit::DesertWrap: draw_desert_torso(cr, f, b); break;
+        case Outfit::Plate:
+            draw_plate_torso(cr, f, b);
+            break;
+        case Outfit::ChainTabard:
+            draw_chain_torso(cr, f, b);
+            break;
+        case Outfit::Leather:
+            draw_leather_torso(cr, f, b);
+            break;
+        case Outfit::DesertWrap:
+            draw_desert_torso(cr, f, b);
+            break;
         case Outfit::Robe:
             boots(cr, b, hex(0x3A2A1A));
             draw_robe(cr, f, b);
@@ -927,8 +976,11 @@ void draw_portrait(cairo_t* cr, int w, int h, int n) {
     draw_arms(cr, f, b);
     if (f.head != Head::GreatHelm) {
         face(cr, f);
-        if (f.head != Head::Hood && f.head != Head::Turban) hair_front(cr, f);
-        else if (f.beard) hair_front(cr, Fighter{f.female, f.skin, f.hair, Hair::Bald, true, f.outfit, f.main, f.accent, f.metal, f.head, f.weapon, f.orb, f.shield, f.cape});
+        if (f.head != Head::Hood && f.head != Head::Turban)
+            hair_front(cr, f);
+        else if (f.beard)
+            hair_front(cr, Fighter{f.female, f.skin, f.hair, Hair::Bald, true, f.outfit, f.main,
+                                   f.accent, f.metal, f.head, f.weapon, f.orb, f.shield, f.cape});
     }
     headwear(cr, f);
     draw_weapon(cr, f, b);

@@ -66,16 +66,19 @@ void name_plate(cairo_t* cr, int w, int h, const char* name, Rgb plate, Rgb rim,
     fill_linear(cr, 0, 0, 0, h, {{0, shade(rim, 0.3)}, {0.5, rim}, {1, shade(rim, -0.4)}});
     cairo_new_path(cr);
     rounded_rect(cr, 3, 3, w - 6.0, h - 6.0, 3);
-    fill_linear(cr, 0, 3, 0, h - 3.0, {{0, shade(plate, 0.25)}, {0.5, plate}, {1, shade(plate, -0.45)}});
+    fill_linear(cr, 0, 3, 0, h - 3.0,
+                {{0, shade(plate, 0.25)}, {0.5, plate}, {1, shade(plate, -0.45)}});
     stroke(cr, shade(letters, -0.3), 1);
     cairo_new_path(cr);
     font(cr, FontKind::SerifBold, 12.5);
-    text_fancy(cr, name, w / 2.0, h / 2.0, shade(letters, 0.4), letters, shade(letters, -0.75), 0.5, 0.8);
+    text_fancy(cr, name, w / 2.0, h / 2.0, shade(letters, 0.4), letters, shade(letters, -0.75), 0.5,
+               0.8);
 }
 
 void ledge(cairo_t* cr, int w, int h, Rgb c, Rgb strip, bool line) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fill_linear(cr, 0, 0, 0, h, {{0, shade(c, 0.45)}, {0.35, c}, {0.75, shade(c, -0.25)}, {1, shade(c, -0.6)}});
+    fill_linear(cr, 0, 0, 0, h,
+                {{0, shade(c, 0.45)}, {0.35, c}, {0.75, shade(c, -0.25)}, {1, shade(c, -0.6)}});
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, h * 0.42, w, 3);
     fill_flat(cr, strip);
@@ -133,7 +136,12 @@ void devils_piece(cairo_t* cr, int w, int h) {
     // A plain band: the panel stretches it, so nothing changes along its width.
     cairo_rectangle(cr, 0, 0, w, h);
     fill_linear(cr, 0, 0, 0, h,
-                {{0, shade(kSandDark, -0.4)}, {0.12, kSandLight}, {0.3, kSand}, {0.7, shade(kSand, -0.15)}, {0.88, kSandDark}, {1, shade(kSandDark, -0.5)}});
+                {{0, shade(kSandDark, -0.4)},
+                 {0.12, kSandLight},
+                 {0.3, kSand},
+                 {0.7, shade(kSand, -0.15)},
+                 {0.88, kSandDark},
+                 {1, shade(kSandDark, -0.5)}});
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, h / 2.0 - 1, w, 2);
     fill_flat(cr, kTerracotta, 0.8);
@@ -142,7 +150,8 @@ void devils_piece(cairo_t* cr, int w, int h) {
 
 void ornament_row(cairo_t* cr, int w, int h, Rgb bg, Rgb rim, Rgb motif, int kind) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fill_linear(cr, 0, 0, 0, h, {{0, shade(rim, 0.3)}, {0.2, rim}, {0.8, rim}, {1, shade(rim, -0.5)}});
+    fill_linear(cr, 0, 0, 0, h,
+                {{0, shade(rim, 0.3)}, {0.2, rim}, {0.8, rim}, {1, shade(rim, -0.5)}});
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 3, w, h - 6.0);
     fill_linear(cr, 0, 3, 0, h - 3.0, {{0, shade(bg, 0.2)}, {1, shade(bg, -0.35)}});
@@ -151,7 +160,8 @@ void ornament_row(cairo_t* cr, int w, int h, Rgb bg, Rgb rim, Rgb motif, int kin
     if (kind == 1) {
         // Centre medallion.
         cairo_arc(cr, w / 2.0, cy, 5.5, 0, 2 * M_PI);
-        fill_radial(cr, w / 2.0 - 1, cy - 1, 0, 5.5, {{0, shade(motif, 0.5)}, {1, shade(motif, -0.35)}});
+        fill_radial(cr, w / 2.0 - 1, cy - 1, 0, 5.5,
+                    {{0, shade(motif, 0.5)}, {1, shade(motif, -0.35)}});
         stroke(cr, shade(motif, -0.7), 0.8);
         cairo_new_path(cr);
         star(cr, w / 2.0, cy, 3.6, 1.5, 8);
@@ -188,11 +198,21 @@ void demons_piece(cairo_t* cr, int w, int h, int piece) {
             cairo_new_path(cr);
             dome(cr, w / 2.0, 14, 8, kTurquoise, kGoldC);
             break;
-        case 6: name_plate(cr, w, h, "DedodaZoze", kTerracotta, kSand, kGoldC); break;
-        case 9: ornament_row(cr, w, h, kTerracotta, kSand, kTurquoise, 0); break;
-        case 10: ornament_row(cr, w, h, kTerracotta, kSand, kGoldC, 1); break;
-        case 11: ornament_row(cr, w, h, kTerracotta, kSand, kTurquoise, 0); break;
-        default: ledge(cr, w, h, kSand, kTurquoise, false); break;
+        case 6:
+            name_plate(cr, w, h, "DedodaZoze", kTerracotta, kSand, kGoldC);
+            break;
+        case 9:
+            ornament_row(cr, w, h, kTerracotta, kSand, kTurquoise, 0);
+            break;
+        case 10:
+            ornament_row(cr, w, h, kTerracotta, kSand, kGoldC, 1);
+            break;
+        case 11:
+            ornament_row(cr, w, h, kTerracotta, kSand, kTurquoise, 0);
+            break;
+        default:
+            ledge(cr, w, h, kSand, kTurquoise, false);
+            break;
     }
 }
 
@@ -201,7 +221,8 @@ void capital_piece(cairo_t* cr, int w, int h, int piece) {
         case 1:
             // Marble tower under a blue spire.
             cairo_rectangle(cr, 4, 15, w - 8.0, h - 15.0);
-            fill_linear(cr, 4, 0, w - 4.0, 0, {{0, kMarbleShade}, {0.35, kMarble}, {1, shade(kMarbleShade, -0.2)}});
+            fill_linear(cr, 4, 0, w - 4.0, 0,
+                        {{0, kMarbleShade}, {0.35, kMarble}, {1, shade(kMarbleShade, -0.2)}});
             stroke(cr, shade(kMarbleShade, -0.4), 1);
             cairo_new_path(cr);
             for (int i = 0; i < 2; ++i) {
@@ -214,11 +235,21 @@ void capital_piece(cairo_t* cr, int w, int h, int piece) {
             cairo_new_path(cr);
             cone(cr, w / 2.0, 14.5, 10, 13, kBlue);
             break;
-        case 6: name_plate(cr, w, h, "CapitalCity", kBlue, kMarble, kGoldC); break;
-        case 9: ornament_row(cr, w, h, kBlue, kMarble, kGoldC, 0); break;
-        case 10: ornament_row(cr, w, h, kBlue, kMarble, kGoldC, 1); break;
-        case 11: ornament_row(cr, w, h, kBlue, kMarble, kGoldC, 0); break;
-        default: ledge(cr, w, h, kMarble, kBlue, true); break;
+        case 6:
+            name_plate(cr, w, h, "CapitalCity", kBlue, kMarble, kGoldC);
+            break;
+        case 9:
+            ornament_row(cr, w, h, kBlue, kMarble, kGoldC, 0);
+            break;
+        case 10:
+            ornament_row(cr, w, h, kBlue, kMarble, kGoldC, 1);
+            break;
+        case 11:
+            ornament_row(cr, w, h, kBlue, kMarble, kGoldC, 0);
+            break;
+        default:
+            ledge(cr, w, h, kMarble, kBlue, true);
+            break;
     }
 }
 

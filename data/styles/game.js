@@ -1,0 +1,133 @@
+/* Scripts shared by the game's page templates. The pages call these functions from their own
+   markup; the pages' own inline scripts stay one statement per call. */
+
+/* A divider between two entries of a log. */
+function dv() {
+  document.write('<hr class="dv">');
+}
+
+/* The health bar of the page header: green above two thirds, yellow above one third, red below;
+   177 pixels shared between the bar (HP1) and the empty rest (HP2). */
+function setGLine(nowHp, allHp) {
+  var img = 'ItImages/red.gif';
+  if (allHp > 0 && nowHp > allHp * 0.66) {
+    img = 'ItImages/green.gif';
+  } else if (allHp > 0 && nowHp > allHp * 0.33) {
+    img = 'ItImages/yellow.gif';
+  }
+  var w1 = allHp > 0 ? Math.round(177 * Math.min(Math.max(nowHp, 0), allHp) / allHp) : 0;
+  var h1 = document.getElementById('HP1');
+  var h2 = document.getElementById('HP2');
+  if (h1) {
+    h1.src = img;
+    h1.width = w1;
+    h1.style.display = w1 > 0 ? '' : 'none';
+  }
+  if (h2) {
+    h2.width = 177 - w1;
+    h2.style.display = w1 < 177 ? '' : 'none';
+  }
+}
+
+/* A fighter's name in bold, the level in brackets unless it is -1, and the info icon unless the
+   id is -1. */
+function drwfl(name, id, level) {
+  var s = '<b>' + name + '</b>';
+  if (level != -1) {
+    s += ' [' + level + ']';
+  }
+  if (id != -1) {
+    s += '<img src="ItImages/inf.gif" width="12" height="11" alt="Инфо">';
+  }
+  document.write(s);
+}
+
+/* Raises the shown health (HP11) by one hundredth of the maximum (HP12), or by the given
+   share, never above the maximum, and redraws the bar. */
+function incHp(divisor) {
+  var n = document.getElementById('HP11');
+  var a = document.getElementById('HP12');
+  if (!n || !a) {
+    return;
+  }
+  var d = divisor > 0 ? divisor : 100;
+  var now = parseFloat(n.innerHTML);
+  var all = parseFloat(a.innerHTML);
+  if (isNaN(now) || isNaN(all)) {
+    return;
+  }
+  if (now < all) {
+    now = Math.min(all, Math.round(now + all / d));
+  }
+  n.innerHTML = now;
+  setGLine(now, all);
+}
+
+/* Health comes back on the page at the rate of the place (the engine keeps the real value). */
+function startRegen(divisor) {
+  window.setInterval(function () { incHp(divisor); }, 1000);
+}
+
+/* The floating hint of the portrait and of the figure. */
+function hintBox() {
+  var box = document.getElementById('hint3');
+  if (!box) {
+    box = document.createElement('div');
+    box.id = 'hint3';
+    document.body.appendChild(box);
+  }
+  return box;
+}
+
+function fastshow2(html) {
+  var e = window.event;
+  var box = hintBox();
+  box.innerHTML = html;
+  box.style.visibility = 'visible';
+  if (e) {
+    var x = e.clientX + 14 + window.scrollX;
+    var y = e.clientY + 14 + window.scrollY;
+    var maxX = window.scrollX + document.documentElement.clientWidth - box.offsetWidth - 4;
+    box.style.left = Math.max(0, Math.min(x, maxX)) + 'px';
+    box.style.top = y + 'px';
+  }
+}
+
+function hideshow() {
+  var box = document.getElementById('hint3');
+  if (box) {
+    box.style.visibility = 'hidden';
+  }
+}
+
+/* The tabs of the raising page: "L1" stats and weapons, "L2" magic, "L3" special abilities. */
+function setlevel(id) {
+  var ids = ['L1', 'L2', 'L3'];
+  for (var i = 0; i < ids.length; i++) {
+    var part = document.getElementById(ids[i]);
+    var tab = document.getElementById('tab' + ids[i]);
+    if (part) {
+      part.style.display = ids[i] == id ? '' : 'none';
+    }
+    if (tab) {
+      tab.className = ids[i] == id ? 'tab current' : 'tab';
+    }
+  }
+}
+
+/* Pictures carry their descriptions in "alt"; browsers show "title" as the tooltip. A slot
+   picture that cannot be loaded is hidden rather than shown broken. */
+document.addEventListener('DOMContentLoaded', function () {
+  var imgs = document.getElementsByTagName('img');
+  for (var i = 0; i < imgs.length; i++) {
+    if (imgs[i].alt && !imgs[i].title) {
+      imgs[i].title = imgs[i].alt;
+    }
+  }
+});
+document.addEventListener('error', function (e) {
+  var t = e.target;
+  if (t && t.tagName == 'IMG' && t.className.indexOf('slot') >= 0) {
+    t.style.visibility = 'hidden';
+  }
+}, true);

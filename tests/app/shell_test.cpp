@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell.h"
+#include "app/timers.h"
+#include "base/cp1251.h"
+#include "item_fixtures.h"
+#include "pages/router.h"
+#include "storage/savefile.h"
+#include "test_world.h"
+
+namespace rg {
+namespace {
+
+void act(World& w, std::string action, std::map<std::string, std::string> fields = {}) {
+    handle_ui_action(w, {std::move(action), std::move(fields)});
+}
+
+TEST(CreationRules, TheTypedTextBecomesTheNameByTheSixRules) {
+    struct Case {
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", "Игрок"},
+        {"Velmar", "Неа, не пойдёт"},
+        {"velmar", "velmar"},
+        {" ", "Игрок"},
+        {"  ", "Игрок"},
+        {"   ", "Игрок"},
+        {"    ", "    "},
+        {"хуй", "Игрок"},
+        {"хер", "Игрок"},
+        {"мутант", "Игрок"},
+        {"член", "Игрок"},
+        {"Хуй", "Хуй"},
+        {"Хер", "Хер"},
+        {"Мутант", "Мутант"},
+        {"Член", "Член"},
+        {"хуй1", "хуй1"},
+        {"хер2", "хер2"},
+        {"мутант3", "мутант3"},
+        {"член4", "член4"},
+        {"мутанты", "мутанты"},
+        {"Богатырь", "Богатырь"},
+        {"Пятнадцать букв", "Пятнадцать букв"},   // 15 characters
+        {"Шестнадцать букв", "Шестнадцать бук"},  // the edit holds 15
+    };
+    for (const auto& c : cases) EXPECT_EQ(creation_name(c.typed), c.name) << '"' << c.typed << '"';
+}
+
+TEST(Creation, CreatingNamesTheDefaultCharacterAndEntersTheGame) {
+    TestWorld t;
+    t.user().credits = 7;
+    act(t.w(), "vhod.new");
+    act(t.w(), "regpl.create", {{"name", "Velmar"}});
+    EXPECT_EQ(t.user().name, "Неа, не пойдёт");
+    EXPECT_EQ(t.user().credits, 7);
+    using W = std::pair<Window, bool>;
+    EXPECT_EQ(
+        t.platform.windows,
+        (std::vector<W>{{Window::regpl, true}, {Window::regpl, false}, {Window::vhod, false}}));
+    EXPECT_EQ(t.platform.urls(Pane::wb1), std::vector<std::string>{"about:kn"});
+    EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:main"});
+}
+
+TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
+    for (const char* bad : {"../../etc", "a/b", "CON", "a:b", "x|y", "a\tb"}) {
+        TestWorld t;
+        t.user().name = "Игрок";
+        act(t.w(), "regpl.create", {{"name", bad}});
+        EXPECT_EQ(t.user().name, "Игрок") << bad;
+        EXPECT_TRUE(t.platform.windows.empty()) << bad;
+        EXPECT_TRUE(t.platform.navigations.empty()) << bad;
+        ASSERT_EQ(t.platform.boxes.size(), 1u) << bad;
+        EXPECT_EQ(t.platform.boxes[0].kind, BoxKind::warning);
+    }
+}
+
+TEST(Creation, TheCloseButtonReturnsToTheLogin) {
+    TestWorld t;
+    act(t.w(), "vhod.new");
+    act(t.w(), "regpl.close");
+    EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::regpl, false));
+    EXPECT_TRUE(t.platform.navigations.empty());
+}
+
+TEST(Shell, TheFirstActivationOpensTheLoginWindow) {
+    TestWorld t;
+    on_activate(t.w());
+    EXPECT_EQ(t.platform.windows, (std::vector<std::pair<Window, bool>>{{Window::vhod, true}}));
+}
+
+// A game folder with a small catalogue and a saved character "Герой".
+struct Saved : ::testing::Test {
+    TestWorld t;
+    void SetUp() override {
+        set_catalogue(t.w(), {make_item("sword1", kSlotWeapon), make_item("helm1", kSlotHelmet)});
+        save_character("Герой", 0, 0);
+        t.user() = player{};
+        t.user().name = "Игрок";
+        t.user().invent = {empty_item()};
+        t.user().inv_count = 1;
+    }
+    void save_character(const std::string& name, double city, int transfers) {
+        player keep = t.user();
+        player& u = t.user();
+        u.name = name;
+        u.city = city;
+        u.transfer_count = transfers;
+        u.credits = 42;
+        give(u, t.w().catalogue[1]);
+        ASSERT_TRUE(save_game(t.w(), name + ".rgsav"));
+        t.user() = keep;
+    }
+    bool exists(const std::string& file) { return std::filesystem::exists(t.dir / file); }
+    RouteResult run(const char* url) { return route_main(t.w(), url); }
+};
+
+TEST_F(Saved, EnteringWithASavedNameLoadsItAndLeavesTheLogin) {
+    act(t.w(), "vhod.enter", {{"name", "Герой"}});
+    EXPECT_EQ(t.w().login_name, "Герой");
+    EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:loadpl"});
+
+    RouteResult r = run("about:loadpl");
+    EXPECT_EQ(t.user().name, "Герой");
+    EXPECT_EQ(t.user().credits, 42);
+    EXPECT_EQ(r.redirect, "about:main");
+    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
+    EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::vhod, false));
+    EXPECT_EQ(t.platform.urls(Pane::wb1), std::vector<std::string>{"about:kn"});
+    EXPECT_EQ(t.platform.closed, 0);
+}
+
+TEST_F(Saved, ACharacterInCapitalCityArrivesThere) {
+    save_character("Столичный", 1, 0);
+    t.w().login_name = "Столичный";
+    EXPECT_EQ(run("about:loadpl").redirect, "about:maincap");
+}
+
+TEST_F(Saved, AnUnknownNameWarnsAndTheLoginStaysOpen) {
+    for (const char* name : {"Никто", "../Герой", "", "a/b"}) {
+        t.platform.boxes.clear();
+        t.platform.windows.clear();
+        t.w().login_name = name;
+        RouteResult r = run("about:loadpl");
+        ASSERT_EQ(t.platform.boxes.size(), 1u) << name;
+        EXPECT_EQ(t.platform.boxes[0].text, "Файл не найден.             ");
+        EXPECT_EQ(t.platform.boxes[0].title, "Zarvik by Velmar");
+        EXPECT_EQ(t.platform.boxes[0].kind, BoxKind::warning);
+        EXPECT_TRUE(t.platform.windows.empty()) << name;
+        EXPECT_FALSE(r.redirect) << name;
+        EXPECT_EQ(t.user().name, "Игрок");
+    }
+}
+
+TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
+    write_file_bytes((t.dir / "Битый.rgsav").string(), "garbage");
+    t.w().login_name = "Битый";
+    RouteResult r = run("about:loadpl");
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_NE(t.platform.boxes[0].text.find("повреждён"), std::string::npos);
+    EXPECT_TRUE(t.platform.windows.empty());
+    EXPECT_FALSE(r.redirect);
+    EXPECT_EQ(t.user().name, "Игрок");
+}
+
+TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
+    save_character("Блок", 0, 3);
+    t.w().login_name = "Блок";
+    run("about:loadpl");
+    ASSERT_FALSE(t.platform.boxes.empty());
+    EXPECT_EQ(t.platform.boxes[0].text, "Ваш персонаж заблокирован. =( Нефиг прокачиваться");
+    EXPECT_EQ(t.platform.closed, 1);
+
+    // Two transfers are still allowed.
+    save_character("Почти", 0, 2);
+    t.w().login_name = "Почти";
+    run("about:loadpl");
+    EXPECT_EQ(t.platform.closed, 1);
+}
+
+TEST_F(Saved, TheSaveCommandsWriteTheFileAndReturnToTheirCity) {
+    t.user().name = "Новый";
+    RouteResult r = run("about:save");
+    EXPECT_TRUE(exists("Новый.rgsav"));
+    EXPECT_EQ(r.redirect, "about:glavn");
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_EQ(t.platform.boxes[0].text, "Игра сохранена в файл Новый.rgsav");
+
+    EXPECT_EQ(run("about:savecap").redirect, "about:glavncap");
+}
+
+TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
+    // Cancelled: nothing loaded, still the return page and both refresh marks.
+    RouteResult r = run("about:load");
+    EXPECT_EQ(r.redirect, "about:glavn");
+    EXPECT_EQ(t.user().name, "Игрок");
+    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
+
+    save_character("Столичный", 1, 0);
+    t.platform.chosen_files.push_back("Столичный.rgsav");
+    r = run("about:loadcap");
+    EXPECT_EQ(t.user().name, "Столичный");
+    EXPECT_EQ(r.redirect, "about:glavncap");
+
+    // A name from outside the folder is refused.
+    t.platform.chosen_files.push_back("../Герой.rgsav");
+    run("about:load");
+    EXPECT_EQ(t.user().name, "Столичный");
+    EXPECT_EQ(t.platform.boxes.back().kind, BoxKind::warning);
+}
+
+TEST_F(Saved, TheMenuLoadAndSaveActLikeTheCommands) {
+    t.platform.chosen_files.push_back("Герой.rgsav");
+    act(t.w(), "menu.load");
+    EXPECT_EQ(t.user().name, "Герой");
+    EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:glavn"});
+
+    std::filesystem::remove(t.dir / "Герой.rgsav");
+    act(t.w(), "menu.Save");
+    EXPECT_TRUE(exists("Герой.rgsav"));
+    EXPECT_EQ(t.platform.boxes.back().text, "Игра успешно сохранена в \"Герой.rgsav\" .");
+}
+
+TEST_F(Saved, TheFileEntriesDoNothingWhileHidden) {
+    t.w().file_entries_visible = false;
+    t.user().name = "Скрытый";
+    t.platform.chosen_files.push_back("Герой.rgsav");
+    act(t.w(), "menu.Save");
+    act(t.w(), "menu.load");
+    EXPECT_FALSE(exists("Скрытый.rgsav"));
+    EXPECT_EQ(t.user().name, "Скрытый");
+    EXPECT_TRUE(t.platform.boxes.empty());
+}
+
+// Every way of leaving, with auto-save on and off and with both answers.
+TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
+    struct Case {
+        const char* how;
+        bool autosave;
+        bool yes;
+        bool saves;
+        bool closes;
+        std::optional<std::string> redirect;
+    };
+    const Case cases[] = {
+        {"about:close", true, true, true, true, std::nullopt},
+        {"about:close", false, true, false, true, std::nullopt},
+        {"about:close", true, false, false, false, "about:glavn"},
+        {"about:close", false, false, false, false, "about:glavn"},
+        {"about:closecap", true, true, true, true, std::nullopt},
+        {"about:closecap", false, true, false, true, std::nullopt},
+        {"about:closecap", true, false, false, false, "about:glavncap"},
+        {"menu.vihod", true, true, true, true, std::nullopt},
+        {"menu.vihod", false, true, false, true, std::nullopt},
+        {"tray.exit", true, true, true, true, std::nullopt},
+        {"tray.exit", false, true, false, true, std::nullopt},
+        {"tray.exit", true, false, false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        w.user().name = "Уходящий";
+        w.w().set_avtosohr = c.autosave;
+        w.platform.answers.push_back(c.yes);
+        std::optional<std::string> redirect;
+        const std::string how = c.how;
+        if (how.starts_with("about:"))
+            redirect = route_main(w.w(), how).redirect;
+        else
+            act(w.w(), how);
+        const std::string label = how + (c.autosave ? " autosave" : "") + (c.yes ? " yes" : " no");
+        EXPECT_EQ(std::filesystem::exists(w.dir / "Уходящий.rgsav"), c.saves) << label;
+        EXPECT_EQ(w.platform.closed, c.closes ? 1 : 0) << label;
+        EXPECT_EQ(redirect, c.redirect) << label;
+        if (how != "menu.vihod") {
+            ASSERT_EQ(w.platform.questions.size(), 1u) << label;
+            EXPECT_EQ(w.platform.questions[0].first, "Зарвик");
+            EXPECT_EQ(w.platform.questions[0].second, "Вы действительно хотите выйти ?");
+        } else {
+            EXPECT_TRUE(w.platform.questions.empty());
+        }
+    }
+}
+
+TEST_F(Saved, TheCloseHandlerSavesOnlyWithAutoSave) {
+    t.user().name = "Закрытый";
+    EXPECT_TRUE(on_close(t.w()));
+    EXPECT_FALSE(exists("Закрытый.rgsav"));
+    t.w().set_avtosohr = true;
+    EXPECT_TRUE(on_close(t.w()));
+    EXPECT_TRUE(exists("Закрытый.rgsav"));
+}
+
+TEST_F(Saved, AFailedAutoSaveKeepsTheProgramOpen) {
+    t.user().name = "Упрямый";
+    t.w().set_avtosohr = true;
+    std::filesystem::create_directory(t.dir / "Упрямый.rgsav.tmp");
+    act(t.w(), "menu.vihod");
+    EXPECT_EQ(t.platform.closed, 0);
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_EQ(t.platform.boxes[0].kind, BoxKind::warning);
+}
+
+TEST_F(Saved, ThePeriodicSaveRunsEveryHalfHourWhenTicked) {
+    init_timers(t.w(), 0);
+    t.user().name = "Часовой";
+    fire_due_timers(t.w(), 1800000);
+    EXPECT_FALSE(exists("Часовой.rgsav"));
+
+    t.w().set_sohrmin = true;
+    fire_due_timers(t.w(), 2 * 1800000 - 1);
+    EXPECT_FALSE(exists("Часовой.rgsav"));
+    fire_due_timers(t.w(), 2 * 1800000);
+    EXPECT_TRUE(exists("Часовой.rgsav"));
+    EXPECT_TRUE(t.platform.boxes.empty());  // silently
+}
+
+TEST(Tray, MinimisingAndRestoringTwiceLeavesOneIconOrNone) {
+    TestWorld t;
+    act(t.w(), "menu.svernut");
+    act(t.w(), "menu.svernut");
+    EXPECT_TRUE(t.w().tray_icon);
+    EXPECT_EQ(t.platform.tray_minimized, 1);
+    act(t.w(), "tray.restore");
+    act(t.w(), "tray.show");
+    EXPECT_FALSE(t.w().tray_icon);
+    EXPECT_EQ(t.platform.tray_restored, 1);
+    act(t.w(), "menu.svernut");
+    act(t.w(), "tray.show");
+    EXPECT_EQ(t.platform.tray_minimized, 2);
+    EXPECT_EQ(t.platform.tray_restored, 2);
+}
+
+TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
+    TestWorld t;
+    act(t.w(), "menu.bonusi");
+    act(t.w(), "menu.help");
+    EXPECT_EQ(t.platform.documents, (std::vector<std::string>{"bonusi.htm", "help.htm"}));
+    act(t.w(), "menu.style9x");
+    EXPECT_EQ(t.platform.menu_style, MenuStyle::classic);
+    act(t.w(), "menu.xpstyler");
+    EXPECT_EQ(t.platform.menu_style, MenuStyle::xp);
+    act(t.w(), "menu.Nastoyki");
+    act(t.w(), "menu.tablopita");
+    act(t.w(), "menu.tablurona");
+    act(t.w(), "menu.about");
+    act(t.w(), "menu.nothing");
+    using W = std::pair<Window, bool>;
+    EXPECT_EQ(t.platform.windows, (std::vector<W>{{Window::nastr, true},
+                                                  {Window::tableopit, true},
+                                                  {Window::tableur, true},
+                                                  {Window::about, true}}));
+}
+
+TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {
+    TestWorld t;
+    t.user().credits = 5;
+    act(t.w(), "about.key", {{"key", "a"}});
+    act(t.w(), "about.key", {{"key", "Enter"}});
+    EXPECT_TRUE(t.platform.boxes.empty());
+    act(t.w(), "about.key", {{"key", "S"}});
+    act(t.w(), "about.key", {{"key", "s"}});
+    EXPECT_EQ(t.user().credits, 15);
+    EXPECT_TRUE(t.user().extra_flag);
+    ASSERT_EQ(t.platform.boxes.size(), 2u);
+    EXPECT_EQ(t.platform.boxes[0].text,
+              "Поздравляю ты нашёл способ заработать кр, \n\rты получаешь 10 кр !");
+    EXPECT_EQ(t.platform.boxes[0].title, "Зарвик");
+    EXPECT_EQ(t.platform.boxes[1].text, "Халява кончилась =)");
+    EXPECT_EQ(t.platform.boxes[1].title, "Зарвик");
+
+    // A newly created character has no flag yet; the physical key S counts on any layout.
+    t.user().extra_flag = false;
+    act(t.w(), "about.key", {{"key", "ы"}, {"code", "KeyS"}});
+    EXPECT_EQ(t.user().credits, 25);
+}
+
+TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
+    TestWorld t;
+    init_timers(t.w(), 0);
+    act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "true"}});
+    std::string text;
+    read_file_bytes((t.dir / "settings.set").string(), text);
+    EXPECT_EQ(text, "checked=0-2-0");
+    EXPECT_TRUE(timer_on(t.w(), TimerId::bottimer));
+
+    // The host may send the state as "1" and "0".
+    act(t.w(), "nastr.toggle", {{"box", "autorun"}, {"checked", "1"}});
+    act(t.w(), "nastr.toggle", {{"box", "sohrmin"}, {"checked", "true"}});
+    act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "0"}});
+    act(t.w(), "nastr.toggle", {{"box", "unknown"}, {"checked", "true"}});
+    read_file_bytes((t.dir / "settings.set").string(), text);
+    EXPECT_EQ(text, "checked=1-0-3");
+    EXPECT_FALSE(timer_on(t.w(), TimerId::bottimer));
+
+    act(t.w(), "nastr.close");
+    EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::nastr, false));
+}
+
+}  // namespace
+}  // namespace rg

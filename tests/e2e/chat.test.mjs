@@ -1,0 +1,108 @@
+// The chat as a person uses it: a line typed into the bottom strip and sent with Enter shows in
+// the chat pane exactly as typed, the simulated players talk, and the filter picture silences
+// them.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  answerBox, createCharacter, paneFrame, waitForPaneText, withGame,
+} from './support/game.mjs';
+
+const PLAYER = 'Болтун';
+
+// A location page the test folder may lack answers with a box; it is not what these tests
+// look at, so it is closed.
+async function closeBoxes(page) {
+  while (await page.locator('#box').isVisible()) {
+    await answerBox(page, 'ОК');
+    await page.waitForTimeout(100);
+  }
+}
+
+async function enterGame(game) {
+  await createCharacter(game.page, PLAYER);
+  await game.page.waitForTimeout(300);
+  await closeBoxes(game.page);
+  await paneFrame(game.page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
+}
+
+// The speakers of the chat pane's lines, oldest first.
+async function speakers(page) {
+  for (;;) {
+    try {
+      return await paneFrame(page, 'wb2').evaluate(
+        () => Array.from(document.querySelectorAll('.b1'), (s) => s.textContent));
+    } catch (_) {
+      await page.waitForTimeout(50);  // the pane is between two documents
+    }
+  }
+}
+
+async function waitForSpeakers(page, accept, timeout) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const names = await speakers(page);
+    if (accept(names)) return names;
+    if (Date.now() > deadline) throw new Error(`the chat never showed the speakers wanted: ${names}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+test('a line typed in the strip and sent with Enter shows in the chat as typed', async () => {
+  await withGame(async (game) => {
+    const { page } = game;
+    await enterGame(game);
+    await waitForPaneText(page, 'wb2', 'Вы играете в оффлайн версию онлайн игры');
+
+    const typed = 'Всем привет! <b>жирный</b> <img src=x onerror="window.parent.hacked=1"> 100%';
+    const input = paneFrame(page, 'wb1').locator('#chatline');
+    await input.click();
+    await input.pressSequentially(typed);
+    await input.press('Enter');
+
+    const text = await waitForPaneText(page, 'wb2', `[${PLAYER}] Всем привет!`);
+    assert.ok(text.includes(`[${PLAYER}] ${typed}`), text);
+    // Nothing typed became a tag in the chat pane.
+    const chat = paneFrame(page, 'wb2');
+    assert.equal(await chat.locator('#log img[src="x"]').count(), 0);
+    assert.equal(await chat.locator('#log b', { hasText: 'жирный' }).count(), 0);
+    assert.equal(await page.evaluate(() => window.hacked), undefined);
+    // The strip is drawn afresh with an empty line, ready for the next message.
+    await paneFrame(page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
+    assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), '');
+  });
+});
+
+test('simulated players talk until the filter picture silences them', async () => {
+  await withGame(async (game) => {
+    const { page } = game;
+    await enterGame(game);
+
+    // The chatter speaks every seven seconds.
+    const names = await waitForSpeakers(page, (n) => n.some((s) => s !== PLAYER), 20000);
+    const speaker = names.filter((s) => s !== PLAYER).pop();
+    assert.ok(speaker.length > 0);
+
+    const strip = paneFrame(page, 'wb1');
+    assert.match(await strip.locator('#b___filter').getAttribute('src'), /b___filter_off\.gif$/);
+    await strip.locator('#b___filter').click();
+    await page.waitForFunction(() => {
+      const img = window.frames.wb1.document.getElementById('b___filter');
+      return img && /b___filter_on\.gif$/.test(img.getAttribute('src'));
+    });
+    // A line spoken just before the click may still be on its way to the chat pane.
+    await page.waitForTimeout(1500);
+
+    // The menu on a speaker's name puts "to [name]" into the input line of the strip.
+    const chat = paneFrame(page, 'wb2');
+    const last = chat.locator('.b1').last();
+    const name = await last.textContent();
+    await last.click({ button: 'right' });
+    await chat.locator('#menu .item').first().click();
+    assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), `to [${name}] `);
+
+    // Silenced: no new line in more than one interval.
+    const before = (await speakers(page)).length;
+    await page.waitForTimeout(8500);
+    assert.equal((await speakers(page)).length, before);
+  });
+});

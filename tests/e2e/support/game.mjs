@@ -1,0 +1,248 @@
+// Plays the game in Debian's chromium against the real ristgrad binary: a copy of the staged game
+// folder in a temporary directory, the program started in it on an ephemeral port, the shell
+// opened from the address it prints, and everything stopped and removed at the end.
+//
+//   const game = await startGame();
+//   await createCharacter(game.page, 'Тестер');
+//   const frame = mainFrame(game.page);
+//   ...
+//   await game.stop();
+//
+// RISTGRAD_BINARY and RISTGRAD_GAME_STAGE name the built program and the staged game folder.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import { chromium } from 'playwright-core';
+
+const CHROMIUM_FLAGS = [
+  '--headless',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} must name ${name === 'RISTGRAD_BINARY' ? 'the built ristgrad program' : 'the staged game folder'}`);
+  return path.resolve(value);
+}
+
+// Debian's chromium, found on PATH.
+export function chromiumPath() {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch (_) { /* not here */ }
+    }
+  }
+  throw new Error('chromium is not on PATH');
+}
+
+// Windows-1251, the code page of the game folder's files, for the texts of the test pages.
+export function toCp1251(text) {
+  const out = [];
+  for (const ch of text) {
+    const c = ch.codePointAt(0);
+    if (c < 0x80) out.push(c);
+    else if (c >= 0x410 && c <= 0x44f) out.push(c - 0x410 + 0xc0);
+    else if (c === 0x401) out.push(0xa8);
+    else if (c === 0x451) out.push(0xb8);
+    else if (c === 0xab) out.push(0xab);
+    else if (c === 0xbb) out.push(0xbb);
+    else out.push(0x3f);
+  }
+  return Buffer.from(out);
+}
+
+// Small pages for the templates the game folder does not have yet; each says which page it is.
+export const TEST_TEMPLATES = {
+  'main.txt':
+    '<html><head><meta http-equiv="Content-Type" content="text/html; charset=windows-1251"></head>' +
+    '<body style="background:#dedede;font:10pt Verdana"><h3 id="place">DedodaZoze</h3>#obraz#' +
+    '<a id="to-station" href="about:vokz">Вокзал</a> <a href="about:strasch">Страшилки</a></body></html>',
+  'vokz.txt':
+    '<html><head><meta http-equiv="Content-Type" content="text/html; charset=windows-1251"></head>' +
+    '<body style="background:#dedede;font:10pt Verdana"><h3 id="place">Вокзал</h3>' +
+    '<table id="timetable">#pereezd##goroda#</table><a href="about:main">Назад</a></body></html>',
+};
+
+function copyGameFolder() {
+  const stage = required('RISTGRAD_GAME_STAGE');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ristgrad-e2e-'));
+  fs.cpSync(stage, dir, { recursive: true });
+  const written = [];
+  for (const [name, text] of Object.entries(TEST_TEMPLATES)) {
+    const file = path.join(dir, name);
+    if (fs.existsSync(file)) continue;
+    fs.writeFileSync(file, toCp1251(text));
+    written.push(name);
+  }
+  return { dir, written };
+}
+
+function startProgram(dir, args) {
+  const binary = required('RISTGRAD_BINARY');
+  const child = spawn(binary, ['--no-browser', '--port', '0', '--seed', '1', ...args], {
+    cwd: dir,
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the game printed no address')), 30000);
+    child.once('error', (e) => { clearTimeout(timer); reject(e); });
+    child.once('exit', (code) => { clearTimeout(timer); reject(new Error(`the game ended at start (${code})`)); });
+    const lines = readline.createInterface({ input: child.stdout });
+    lines.once('line', (line) => {
+      clearTimeout(timer);
+      child.removeAllListeners('exit');
+      const url = new URL(line.trim());
+      resolve({ child, url: url.href, origin: url.origin, port: Number(url.port), token: url.searchParams.get('t') });
+    });
+  });
+}
+
+// Starts the program and opens the shell in a fresh browser. `args` are added to the command
+// line; with `open: false` no tab is opened.
+export async function startGame({ args = [], open = true } = {}) {
+  const { dir, written } = copyGameFolder();
+  let program;
+  try {
+    program = await startProgram(dir, args);
+  } catch (e) {
+    fs.rmSync(dir, { recursive: true, force: true });
+    throw e;
+  }
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: CHROMIUM_FLAGS,
+  });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, locale: 'ru-RU' });
+  const game = {
+    dir,
+    testTemplates: written,
+    url: program.url,
+    origin: program.origin,
+    port: program.port,
+    token: program.token,
+    process: program.child,
+    browser,
+    context,
+    page: null,
+    exited: new Promise((resolve) => program.child.once('exit', (code, signal) => resolve({ code, signal }))),
+    // Another tab of the same browser; the cookie of the first one lets it in.
+    async openTab() {
+      const page = await context.newPage();
+      await page.goto(program.origin + '/');
+      await waitForShell(page);
+      return page;
+    },
+    async stop() {
+      await browser.close().catch(() => {});
+      if (program.child.exitCode === null && program.child.signalCode === null) {
+        program.child.kill('SIGTERM');
+        const timer = setTimeout(() => program.child.kill('SIGKILL'), 10000);
+        await game.exited;
+        clearTimeout(timer);
+      }
+      fs.rmSync(dir, { recursive: true, force: true });
+    },
+  };
+  if (open) {
+    game.page = await context.newPage();
+    await game.page.goto(program.url);
+    await waitForShell(game.page);
+  }
+  return game;
+}
+
+// The shell has loaded and heard from the program.
+export async function waitForShell(page) {
+  await page.waitForFunction(() => document.title && document.querySelector('#menubar'));
+}
+
+// The frame of a pane: 'wb' (main), 'wb2' (chat), 'wb3' (right), 'wb1' (bottom strip).
+export function paneFrame(page, name) {
+  const frame = page.frame({ name });
+  if (!frame) throw new Error(`no pane ${name}`);
+  return frame;
+}
+export function mainFrame(page) {
+  return paneFrame(page, 'wb');
+}
+
+// Waits until a pane shows a page whose text contains `text`.
+export async function waitForPaneText(page, name, text, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    try {
+      const body = await paneFrame(page, name).evaluate(() => document.body ? document.body.innerText : '');
+      if (body.includes(text)) return body;
+    } catch (_) { /* the frame is between two documents */ }
+    if (Date.now() > deadline) throw new Error(`pane ${name} never showed "${text}"`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Navigates a pane as one of its page's links would ("about:vokz" -> "/p/wb/vokz").
+export async function navigatePane(page, name, command) {
+  const frame = paneFrame(page, name);
+  await frame.evaluate((url) => { location.href = url; }, `/p/${name}/${command.replace(/^about:/, '')}`);
+}
+
+// The newest waiting box as the shell shows it.
+export async function waitForBox(page, { text, timeout = 10000 } = {}) {
+  const box = page.locator('#box');
+  await box.waitFor({ state: 'visible', timeout });
+  if (text !== undefined) {
+    await page.waitForFunction((t) => document.getElementById('box-text').textContent === t, text, { timeout });
+  }
+  return {
+    title: await page.locator('#box-title').textContent(),
+    text: await page.locator('#box-text').textContent(),
+    kind: (await box.getAttribute('class')).split(' ').find((c) => ['info', 'warning', 'yesno'].includes(c)),
+  };
+}
+
+// Answers the shown box with one of its buttons: 'ОК', 'Да' or 'Нет'.
+export async function answerBox(page, button = 'ОК') {
+  const id = { 'ОК': '#box-ok', 'Да': '#box-yes', 'Нет': '#box-no' }[button];
+  if (!id) throw new Error(`no box button ${button}`);
+  await page.locator(id).click();
+}
+
+export async function waitForCaption(page, pattern, timeout = 10000) {
+  await page.waitForFunction((src) => new RegExp(src).test(document.title), pattern.source, { timeout });
+  return page.title();
+}
+
+// Creates a character through the creation window, as a person would: the login window's
+// "new" picture, a click into the name field (which empties it), typing, the create picture.
+export async function createCharacter(page, name) {
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  await page.locator('#win-vhod .pic-button.new').click();
+  const edit = page.locator('#regpl-name');
+  await edit.waitFor({ state: 'visible' });
+  await edit.click();
+  await edit.pressSequentially(name);
+  await page.locator('#win-regpl .pic-button.create').click();
+  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  await page.locator('#win-regpl').waitFor({ state: 'hidden' });
+}
+
+// Runs `fn` with a started game and always stops it.
+export async function withGame(fn, options) {
+  const game = await startGame(options);
+  try {
+    return await fn(game);
+  } finally {
+    await game.stop();
+  }
+}

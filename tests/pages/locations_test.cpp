@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "app/startup.h"
+#include "app/timers.h"
+#include "character/dressing.h"
+#include "character/inventory.h"
+#include "items/catalogue.h"
+#include "item_fixtures.h"
+#include "pages/router.h"
+#include "test_world.h"
+
+namespace rg {
+namespace {
+
+bool has(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A world started from the shipped game folder, as the program starts.
+struct ShippedWorld : TestWorld {
+    ShippedWorld() {
+        copy_shipped_game();
+        start_up(w(), dir.string(), 0);
+        platform.navigations.clear();
+    }
+};
+
+TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
+    struct Case {
+        double city, credits;
+        const char* station;
+        const char* buy;
+        bool fare_red;
+        double credits_after;
+        double city_after;
+        const char* arrival;  // a text of the final page
+    };
+    const Case cases[] = {
+        {0, 10, "about:vokz", "about:capmain", false, 1.8, 1, "Дворцовая площадь"},
+        {0, 5, "about:vokz", "about:capmain", true, 5, 0, "#pereezd#"},
+        {1, 3, "about:vokzcap", "about:demmain", true, 3, 1, "#pereezdcap#"},
+        {1, 4, "about:vokzcap", "about:demmain", false, 0.6, 0, "Центральная площадь"},
+    };
+    for (const auto& c : cases) {
+        ShippedWorld t;
+        t.user().city = c.city;
+        t.user().credits = c.credits;
+        RouteResult station = navigate_fully(t.w(), 0, c.station);
+        ASSERT_EQ(station.outcome, Outcome::show);
+        const std::string fare = c.city == 0 ? "8.2" : "3.4";
+        EXPECT_EQ(has(station.page, "<font color=\"red\">" + fare + "</font> <B>кр.</B>"),
+                  c.fare_red)
+            << c.credits;
+        EXPECT_TRUE(has(station.page, "onclick=\"location.href='" + std::string(c.buy) + "'\""));
+
+        RouteResult after = navigate_fully(t.w(), 0, c.buy);
+        EXPECT_NEAR(t.user().credits, c.credits_after, 1e-9) << c.credits;
+        EXPECT_EQ(t.user().city, c.city_after);
+        if (c.fare_red) {
+            EXPECT_EQ(box_texts(t.platform),
+                      std::vector<std::string>{"Недостаточно денег для переезда"});
+            // Back at the station of the same city.
+            EXPECT_TRUE(has(after.page, "<tr bgcolor=8C959B>"));
+            EXPECT_EQ(t.w().st, c.city == 0 ? "vokz" : "vokzcap");
+        } else {
+            EXPECT_TRUE(t.platform.boxes.empty());
+            EXPECT_TRUE(has(after.page, c.arrival)) << c.credits;
+            EXPECT_EQ(t.w().st, c.city == 0 ? "maincap" : "main");
+        }
+    }
+}
+
+TEST(Travel, ArrivingShowsTheMoneyLeft) {
+    ShippedWorld t;
+    t.user().credits = 10;
+    RouteResult r = navigate_fully(t.w(), 0, "about:capmain");
+    EXPECT_TRUE(has(r.page, "Деньги: <b>1.8</b> кр.")) << "10 - 8.2 is shown in the general form";
+}
+
+TEST(Locations, EachPlaceSwitchesItsRegeneration) {
+    struct Case {
+        const char* command;
+        bool normal, big, medium, small;
+    };
+    const Case cases[] = {
+        {"strasch", true, false, false, false},   {"straschcap", true, false, false, false},
+        {"parkcap", true, false, false, false},   {"nutrm", false, false, false, true},
+        {"nutrs", false, false, true, false},     {"nutrb", false, true, false, false},
+        {"nutrmcap", false, false, false, true},  {"nutrscap", false, false, true, false},
+        {"nutrbcap", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        ShippedWorld t;
+        RouteResult r = navigate_fully(t.w(), 0, std::string("about:") + c.command);
+        ASSERT_EQ(r.outcome, Outcome::show) << c.command;
+        EXPECT_EQ(t.w().st, c.command);
+        EXPECT_EQ(timer_on(t.w(), TimerId::healthRegenTimer), c.normal) << c.command;
+        EXPECT_EQ(timer_on(t.w(), TimerId::regenhpbolsch), c.big) << c.command;
+        EXPECT_EQ(timer_on(t.w(), TimerId::regenhpsredn), c.medium) << c.command;
+        EXPECT_EQ(timer_on(t.w(), TimerId::regenhpmal), c.small) << c.command;
+    }
+    // The squares leave the timers as they are.
+    ShippedWorld t;
+    navigate_fully(t.w(), 0, "about:nutrb");
+    navigate_fully(t.w(), 0, "about:glavn");
+    EXPECT_TRUE(timer_on(t.w(), TimerId::regenhpbolsch));
+    EXPECT_FALSE(timer_on(t.w(), TimerId::healthRegenTimer));
+}
+
+TEST(Locations, PortraitOnlyForPortraitsZeroToTwelve) {
+    for (int obraz : {0, 12, 13, -1}) {
+        ShippedWorld t;
+        t.user().obraz = obraz;
+        RouteResult r = navigate_fully(t.w(), 0, "about:strasch");
+        const bool shown = obraz >= 0 && obraz <= 12;
+        EXPECT_EQ(has(r.page, "/o" + std::to_string(obraz) + ".gif\"  width=\"120\""), shown);
+        EXPECT_EQ(has(r.page, "fastshow2('<strong></strong><b>Игрок</b><br>Сила: "), shown);
+        EXPECT_FALSE(has(r.page, "#obraz#"));
+    }
+}
+
+TEST(Locations, ShortMessagesLeaveTheLogEmpty) {
+    ShippedWorld t;
+    RouteResult r = navigate_fully(t.w(), 0, "about:poslatsms=привет;");
+    EXPECT_EQ(r.outcome, Outcome::show);
+    EXPECT_TRUE(r.page.empty());
+    EXPECT_TRUE(t.w().message_log.empty());
+}
+
+// --- the shipped templates ---------------------------------------------------------------
+
+// Every picture a page refers to, as a path of the game folder.
+std::set<std::string> pictures_of(const std::string& page, const std::string& base) {
+    std::set<std::string> out;
+    static const std::regex src(R"re((?:src|SRC)=["']?([^"' >]+))re");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), src);
+         it != std::sregex_iterator(); ++it) {
+        std::string path = (*it)[1];
+        if (path.starts_with(base + "/")) path = path.substr(base.size() + 1);
+        if (path.ends_with(".gif") || path.ends_with(".jpg")) out.insert(path);
+    }
+    return out;
+}
+
+// Placeholders that are still in a finished page.
+std::vector<std::string> leftovers(const std::string& page) {
+    static const std::regex ph(R"re(#[A-Za-z]+#|#[A-Za-z]+=[0-9]*=?[A-Za-z]*#|alt=@)re");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), ph);
+         it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[0]);
+    return out;
+}
+
+TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
+    ShippedWorld t;
+    player& u = t.user();
+    // Dress the character with the first item of every worn kind and fill a spell slot.
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13}) {
+        for (int i = 1; i <= t.w().catalogue_count; ++i) {
+            const item& it = t.w().catalogue[static_cast<size_t>(i)];
+            if (it.slot != slot || it.n_level > 0 || it.two_handled) continue;
+            bool clean = true;
+            for (int16_t r : it.reqs) clean = clean && r == 0;
+            if (!clean) continue;
+            dress(t.w(), u, static_cast<size_t>(add_item(t.w(), u, it)));
+            break;
+        }
+    }
+    for (int i = 1; i <= t.w().catalogue_count; ++i) {
+        const item& it = t.w().catalogue[static_cast<size_t>(i)];
+        if (it.slot == kSlotScroll && !it.magic.spell.empty() && it.n_level == 0) {
+            place_scroll(u, static_cast<size_t>(add_item(t.w(), u, it)));
+            break;
+        }
+    }
+    sostayanie e;
+    e.duration = 600;
+    e.key1 = "strength";
+    e.value1 = 3;
+    e.title = "зелье силы";
+    u.sost.push_back(e);
+    u.clan = 3;
+    ASSERT_GT(u.inv_count, 10);
+
+    const char* dz[] = {"main", "glavn", "strasch", "nutrm", "nutrs", "nutrb", "vokz",
+                        "invent=1;", "invent=2;", "invent=3;", "invent=4;", "riseParams"};
+    const char* cc[] = {"maincap", "glavncap", "straschcap", "parkcap", "nutrmcap",
+                        "nutrscap", "nutrbcap", "vokzcap", "inventcap", "riseParamscap"};
+    for (double city : {0.0, 1.0}) {
+        u.city = city;
+        for (const char* command : city == 0 ? std::span<const char*>(dz) : std::span<const char*>(cc)) {
+            RouteResult r = navigate_fully(t.w(), 0, std::string("about:") + command);
+            ASSERT_EQ(r.outcome, Outcome::show) << command;
+            EXPECT_FALSE(r.redirect.has_value()) << command;
+            EXPECT_TRUE(has(r.page, "styles/game.css")) << command;
+            EXPECT_TRUE(has(r.page, "styles/game.js")) << command;
+            EXPECT_EQ(leftovers(r.page), std::vector<std::string>{}) << command;
+            for (const std::string& pic : pictures_of(r.page, t.w().base_path)) {
+                // The empty slot-13 picture is drawn by the picture generator on request.
+                if (pic == "ItImages/e13.gif") continue;
+                EXPECT_TRUE(std::filesystem::exists(t.dir / pic)) << command << ": " << pic;
+            }
+        }
+    }
+    EXPECT_TRUE(t.platform.boxes.empty()) << box_texts(t.platform)[0];
+}
+
+TEST(ShippedPages, TheSharedStylesAndScriptsAreInTheGameFolder) {
+    ShippedWorld t;
+    for (const char* f : {"styles/game.css", "styles/game.js"})
+        EXPECT_TRUE(std::filesystem::exists(t.dir / f)) << f;
+}
+
+}  // namespace
+}  // namespace rg

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "test_world.h"
+#include "web/game_files.h"
+
+namespace rg {
+namespace {
+namespace fs = std::filesystem;
+
+void write(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+struct GameFolder {
+    TestWorld t;
+    fs::path root = t.dir;
+    std::string base = t.dir.string();
+    GameFolder() {
+        write(root / "ItImages" / "green.gif", "GIF89a");
+        write(root / "capital" / "bg.jpg", "jpg");
+        write(root / "shell" / "shell.js", "js");
+        write(root / "styles" / "game.css", "css");
+        write(root / "info" / "Игрок.html", "<html>");
+        write(root / "bonusi.htm", "<html>");
+        write(root / "Игрок.rgsav", "secret");
+        write(root / "settings.set", "checked=0-0-0");
+        write(root / "main.txt", "template");
+        write(root / "itemsBase.txt", "items");
+        write(root.parent_path() / (root.filename().string() + "-outside.gif"), "outside");
+        fs::create_symlink(root.parent_path() / (root.filename().string() + "-outside.gif"),
+                           root / "ItImages" / "link.gif");
+        fs::create_directories(root / "ItImages" / "sub");
+    }
+    ~GameFolder() {
+        std::error_code ec;
+        fs::remove(root.parent_path() / (root.filename().string() + "-outside.gif"), ec);
+    }
+    bool served(const std::string& raw) { return resolve_game_file(root, base, raw).has_value(); }
+};
+
+TEST(GameFiles, ThePicturesShellAndPagesOfTheFolderAreServed) {
+    GameFolder g;
+    for (const std::string raw :
+         {"/ItImages/green.gif", "/capital/bg.jpg", "/shell/shell.js", "/styles/game.css",
+          "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html", "/bonusi.htm", "ItImages/green.gif",
+          "/ItImages/gr%65en.gif"})
+        EXPECT_TRUE(g.served(raw)) << raw;
+    // "#gpath#" builds absolute paths under the game folder.
+    EXPECT_TRUE(g.served(g.base + "/ItImages/green.gif"));
+    EXPECT_EQ(*resolve_game_file(g.root, g.base, g.base + "/ItImages/green.gif"),
+              fs::canonical(g.root / "ItImages" / "green.gif"));
+}
+
+TEST(GameFiles, NothingOutsideTheServedFoldersIsServed) {
+    GameFolder g;
+    const std::string outside = g.root.filename().string() + "-outside.gif";
+    for (const std::string& raw : std::vector<std::string>{
+             "/../" + outside,
+             "/ItImages/../../" + outside,
+             "/ItImages/%2e%2e/%2e%2e/" + outside,
+             "/ItImages/%2E%2E/green.gif",
+             "/ItImages%2f..%2f..%2f" + outside,
+             "/ItImages/..%2F..%2F" + outside,
+             "/ItImages/.%2e/" + outside,
+             "/ItImages/./green.gif",
+             "/ItImages//green.gif",
+             "/ItImages/green.gif/",
+             "/ItImages\\..\\..\\" + outside,
+             "/ItImages/green.gif%00.png",
+             "/ItImages/link.gif",  // a symlink out of the folder
+             "/ItImages/sub",       // a folder is not a file
+             "/ItImages",
+             "/etc/passwd",
+             "/",
+             "",
+             // The rest of the folder: saves, settings, templates, the item base.
+             "/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.rgsav",
+             "/settings.set",
+             "/main.txt",
+             "/itemsBase.txt",
+             g.base + "/settings.set",
+             g.base + "/../" + outside,
+             "/ItImages/missing.gif",
+         })
+        EXPECT_FALSE(g.served(raw)) << raw;
+}
+
+TEST(GameFiles, TypesFollowTheFileAndHtmlItsOwnCharset) {
+    struct Case {
+        const char* name;
+        const char* head;
+        const char* fallback;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"a.gif", "", "utf-8", "image/gif"},
+        {"a.JPG", "", "utf-8", "image/jpeg"},
+        {"a.png", "", "utf-8", "image/png"},
+        {"a.css", "", "utf-8", "text/css; charset=utf-8"},
+        {"a.js", "", "utf-8", "text/javascript; charset=utf-8"},
+        {"info.html", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">",
+         "utf-8", "text/html; charset=windows-1251"},
+        {"bonusi.htm", "<meta charset=\"UTF-8\">", "windows-1251", "text/html; charset=utf-8"},
+        {"x.html", "<html>", "windows-1251", "text/html; charset=windows-1251"},
+        {"x.html", "<html>", "utf-8", "text/html; charset=utf-8"},
+        {"x.bin", "", "utf-8", "application/octet-stream"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(content_type_for(c.name, c.head, c.fallback), c.type) << c.name;
+}
+
+TEST(GameFiles, TheChooserOffersTheSaveFilesSorted) {
+    GameFolder g;
+    write(g.root / "Beta.rgsav", "b");
+    write(g.root / "Alpha.rgsav", "a");
+    write(g.root / "notes.rgsav.txt", "n");
+    write(g.root / ".rgsav", "x");
+    write(g.root / std::string("bad\xFF.rgsav"), "x");
+    fs::create_directories(g.root / "dir.rgsav");
+    EXPECT_EQ(list_save_files(g.root),
+              (std::vector<std::string>{"Alpha.rgsav", "Beta.rgsav", "Игрок.rgsav"}));
+    EXPECT_TRUE(list_save_files(g.root / "missing").empty());
+}
+
+TEST(GameFiles, DocumentsOpenOnlyFromTheServedFolders) {
+    EXPECT_EQ(document_url("bonusi.htm"), "/bonusi.htm");
+    EXPECT_EQ(document_url("info/Игрок.html"),
+              "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html");
+    EXPECT_EQ(document_url("info/a b#c.html"), "/info/a%20b%23c.html");
+    for (const char* bad : {"../x.html", "/etc/passwd", "settings.set", "info/../x", "info/",
+                            "", "Игрок.rgsav"})
+        EXPECT_FALSE(document_url(bad)) << bad;
+}
+
+TEST(GameFiles, Utf8CheckRefusesBrokenSequences) {
+    for (const char* good : {"", "abc", "Игрок", "\xF0\x9F\x98\x80"})
+        EXPECT_TRUE(is_valid_utf8(good)) << good;
+    for (const char* bad : {"\xFF", "\xC3", "\xC3\x28", "\xE0\x80\x80", "\xED\xA0\x80",
+                            "\xC0\xAF", "\xF4\x90\x80\x80", "a\x80"})
+        EXPECT_FALSE(is_valid_utf8(bad));
+}
+
+}  // namespace
+}  // namespace rg

@@ -1,0 +1,470 @@
+// The real ristgrad binary on an ephemeral port in a copy of the game folder: who gets in, which
+// files leave the folder, what bad input does, and how a box and a late navigation travel.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "game_process.h"
+#include "test_world.h"
+
+namespace rg {
+namespace {
+
+using nlohmann::json;
+using testing::GameProcess;
+using testing::raw_get;
+using testing::raw_status;
+using namespace std::chrono_literals;
+
+constexpr char kProbeGif[] = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
+
+// A game folder of the test: the staged game with small pages of the test's own, so that what
+// a page shows can be recognised.
+struct Game {
+    TestWorld folder;
+    std::unique_ptr<GameProcess> process;
+
+    Game() {
+        folder.copy_shipped_game();
+        folder.write_cp1251("main.txt",
+                            "<html><body><div id=\"loc\">ГЛАВНАЯ</div><a href=\"about:vokz\">Вокзал"
+                            "</a> <a href=\"about:blank\">пусто</a><img src=\"#gpath#/probe.gif\">"
+                            "</body></html>");
+        folder.write_cp1251("vokz.txt",
+                            "<html><body><div id=\"loc\">ВОКЗАЛ</div><table>#pereezd##goroda#"
+                            "</table></body></html>");
+        std::filesystem::create_directories(folder.dir / "ItImages");
+        std::filesystem::create_directories(folder.dir / "info");
+        std::ofstream(folder.dir / "ItImages" / "probe.gif", std::ios::binary)
+            .write(kProbeGif, sizeof kProbeGif - 1);
+        folder.write_cp1251("info/Проба.html", "<html><body>Сила: 3</body></html>");
+        folder.write_cp1251("Игрок.rgsav", "secret");
+        process = std::make_unique<GameProcess>(folder.dir);
+    }
+    GameProcess& p() { return *process; }
+    std::unique_ptr<httplib::Client> client(bool with_token = true) {
+        auto c = std::make_unique<httplib::Client>("127.0.0.1", p().port());
+        c->set_read_timeout(20, 0);
+        if (with_token) c->set_default_headers({{"X-Ristgrad-Token", p().token()}});
+        return c;
+    }
+    int get(const std::string& target, httplib::Headers h = {}) {
+        auto r = client()->Get(target.c_str(), h);
+        return r ? r->status : -1;
+    }
+    int post(const std::string& path, const std::string& body, httplib::Headers h = {}) {
+        auto r = client()->Post(path.c_str(), h, body, "application/json");
+        return r ? r->status : -1;
+    }
+};
+
+// Collects the events of one stream on a thread of its own.
+class EventReader {
+  public:
+    explicit EventReader(GameProcess& g) {
+        thread_ = std::thread([this, port = g.port(), token = g.token()] {
+            httplib::Client c("127.0.0.1", port);
+            c.set_read_timeout(60, 0);
+            std::string buffer;
+            c.Get("/events", {{"X-Ristgrad-Token", token}}, [&](const char* data, size_t n) {
+                buffer.append(data, n);
+                size_t end;
+                while ((end = buffer.find("\n\n")) != std::string::npos) {
+                    std::string block = buffer.substr(0, end);
+                    buffer.erase(0, end + 2);
+                    if (block.starts_with("data: ")) {
+                        std::lock_guard lock(mutex_);
+                        events_.push_back(json::parse(block.substr(6)));
+                        cv_.notify_all();
+                    }
+                }
+                std::lock_guard lock(mutex_);
+                return !stop_;
+            });
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+            cv_.notify_all();
+        });
+    }
+    ~EventReader() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        thread_.join();
+    }
+    // The first event from index `from` on that satisfies `pred`.
+    std::optional<json> wait_for(const std::function<bool(const json&)>& pred,
+                                 std::chrono::milliseconds limit = 10s, size_t from = 0) {
+        std::unique_lock lock(mutex_);
+        std::optional<json> found;
+        cv_.wait_for(lock, limit, [&] {
+            for (size_t i = from; i < events_.size(); ++i)
+                if (pred(events_[i])) return found = events_[i], true;
+            return false;
+        });
+        return found;
+    }
+    // Whether `n` events that satisfy `pred` arrive in time.
+    bool wait_count(const std::function<bool(const json&)>& pred, size_t n,
+                    std::chrono::milliseconds limit = 10s) {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, limit, [&] {
+            return static_cast<size_t>(std::count_if(events_.begin(), events_.end(), pred)) >= n;
+        });
+    }
+    std::optional<json> wait_type(const std::string& type, std::chrono::milliseconds limit = 10s) {
+        return wait_for([&](const json& e) { return e["type"] == type; }, limit);
+    }
+    size_t count() {
+        std::lock_guard lock(mutex_);
+        return events_.size();
+    }
+    bool wait_ended(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, limit, [&] { return ended_; });
+    }
+
+  private:
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::vector<json> events_;
+    bool stop_ = false;
+    bool ended_ = false;
+};
+
+std::string percent(const std::string& bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) out += {'%', kHex[c >> 4], kHex[c & 15]};
+    return out;
+}
+
+TEST(Host, RequestsWithoutTheTokenAreRefused) {
+    Game g;
+    auto bare = g.client(false);
+    for (const char* target : {"/p/wb/", "/p/wb/main", "/events", "/ItImages/probe.gif",
+                               "/shell/shell.js", "/ping", "/p/wb/?t=x", "/?t=wrong"}) {
+        auto r = bare->Get(target);
+        ASSERT_TRUE(r) << target;
+        EXPECT_EQ(r->status, 403) << target;
+    }
+    auto wrong = bare->Get("/p/wb/", {{"Cookie", "ristgrad_" + std::to_string(g.p().port()) +
+                                                     "=00000000000000000000000000000000"}});
+    EXPECT_EQ(wrong->status, 403);
+    auto other_port = bare->Get("/p/wb/", {{"Cookie", "ristgrad_1=" + g.p().token()}});
+    EXPECT_EQ(other_port->status, 403);
+    auto r = bare->Post("/ui", R"({"action":"window.close"})", "application/json");
+    EXPECT_EQ(r->status, 403);
+    EXPECT_FALSE(g.p().ended());
+}
+
+TEST(Host, TheLinkSetsTheCookieThatAdmitsTheShellsRequests) {
+    Game g;
+    auto bare = g.client(false);
+    auto shell = bare->Get(("/?t=" + g.p().token()).c_str());
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->status, 200);
+    EXPECT_EQ(shell->get_header_value("Set-Cookie"),
+              "ristgrad_" + std::to_string(g.p().port()) + "=" + g.p().token() +
+                  "; HttpOnly; SameSite=Strict; Path=/");
+    EXPECT_NE(shell->body.find("/shell/shell.js"), std::string::npos);
+    EXPECT_EQ(shell->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(shell->get_header_value("Content-Security-Policy").find("default-src 'self'"),
+              std::string::npos);
+    std::string cookie = "ristgrad_" + std::to_string(g.p().port()) + "=" + g.p().token();
+    auto view = bare->Get("/p/wb/", {{"Cookie", "other=1; " + cookie}});
+    EXPECT_EQ(view->status, 200);
+    auto again = bare->Get("/", {{"Cookie", cookie}});
+    EXPECT_EQ(again->status, 200);
+    EXPECT_TRUE(again->get_header_value("Set-Cookie").empty());
+}
+
+TEST(Host, AForeignHostOrOriginIsRefusedEvenWithTheToken) {
+    Game g;
+    std::string port = std::to_string(g.p().port());
+    for (const std::string& host : std::vector<std::string>{"attacker.invalid:" + port, "127.0.0.1:1", "127.0.0.1",
+                                   "127.0.0.2:" + port, "localhost.attacker.invalid:" + port})
+        EXPECT_EQ(g.get("/p/wb/", {{"Host", host}}), 403) << host;
+    EXPECT_EQ(g.get("/p/wb/", {{"Host", "localhost:" + port}}), 200);
+    for (const std::string& origin : std::vector<std::string>{"http://attacker.invalid", "http://127.0.0.1:1", "null",
+                                     "https://127.0.0.1:" + port})
+        EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})", {{"Origin", origin}}), 403)
+            << origin;
+    EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})",
+                     {{"Origin", "http://127.0.0.1:" + port}}),
+              204);
+    EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "same-site"}}), 403);
+    EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "cross-site"}}), 403);
+    EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "same-origin"}}), 200);
+    EXPECT_EQ(testing::raw_status(g.p().port(), "GET /p/wb/ HTTP/1.0\r\nX-Ristgrad-Token: " +
+                                                    g.p().token() + "\r\n\r\n"),
+              403);
+}
+
+TEST(Host, PathsLeavingTheGameFolderAreNotFound) {
+    Game g;
+    std::string base = g.folder.dir.string();
+    const std::string outside = g.folder.dir.filename().string() + "-outside.gif";
+    std::ofstream(g.folder.dir.parent_path() / outside) << "outside";
+    std::filesystem::create_symlink(g.folder.dir.parent_path() / outside,
+                                    g.folder.dir / "ItImages" / "link.gif");
+    for (const std::string& target : std::vector<std::string>{
+             "/../" + outside,
+             "/ItImages/../../" + outside,
+             "/ItImages/%2e%2e/%2e%2e/" + outside,
+             "/ItImages%2F..%2F..%2F" + outside,
+             "/ItImages/..%2f..%2f" + outside,
+             "/ItImages/link.gif",
+             "/etc/passwd",
+             "/etc/hostname",
+             base + "/../" + outside,
+             base + "/ItImages/../../" + outside,
+             "/p/wb/ItImages/../../" + outside,
+             "/p/wb/ItImages/%2e%2e/%2e%2e/" + outside,
+             "/p/wb/..%2F..%2F" + outside + "/x",
+             "/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.rgsav",
+             "/settings.set",
+             "/main.txt",
+             "/itemsBase.txt",
+             "/ItImages/",
+             "/ItImages/missing.gif",
+             "/p/wb4/main",
+         })
+        EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), target)), 404) << target;
+    std::filesystem::remove(g.folder.dir.parent_path() / outside);
+}
+
+TEST(Host, FilesOfTheFolderAreServedWithTheirTypes) {
+    Game g;
+    auto c = g.client();
+    std::string base = g.folder.dir.string();
+    for (const std::string& target : std::vector<std::string>{"/ItImages/probe.gif", base + "/ItImages/probe.gif",
+                                     "/p/wb/ItImages/probe.gif", "/p/wb2/ItImages/probe.gif?x=1"}) {
+        auto r = c->Get(target.c_str());
+        ASSERT_TRUE(r) << target;
+        EXPECT_EQ(r->status, 200) << target;
+        EXPECT_EQ(r->get_header_value("Content-Type"), "image/gif") << target;
+        EXPECT_EQ(r->body, std::string(kProbeGif, sizeof kProbeGif - 1)) << target;
+    }
+    auto info = c->Get("/info/%D0%9F%D1%80%D0%BE%D0%B1%D0%B0.html");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->status, 200);
+    EXPECT_EQ(info->get_header_value("Content-Type"), "text/html; charset=windows-1251");
+    auto js = c->Get("/shell/shell.js");
+    ASSERT_TRUE(js);
+    EXPECT_EQ(js->status, 200);
+    EXPECT_EQ(js->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
+}
+
+TEST(Host, AnUnknownCommandKeepsThePanesPage) {
+    Game g;
+    auto c = g.client();
+    auto before = c->Get("/p/wb/");
+    auto r = c->Get("/p/wb/zzunknown=1;2;");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 204);
+    auto after = c->Get("/p/wb/");
+    EXPECT_EQ(before->body, after->body);
+    EXPECT_EQ(after->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(after->get_header_value("Cache-Control"), "no-store");
+    auto bare = c->Get("/p/wb");
+    EXPECT_EQ(bare->status, 303);
+    EXPECT_EQ(bare->get_header_value("Location"), "/p/wb/");
+}
+
+TEST(Host, ACommandsPageIsKeptAsThePanesViewWithItsLinksForThePane) {
+    Game g;
+    auto c = g.client();
+    auto r = c->Get("/p/wb/main");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 303);
+    EXPECT_EQ(r->get_header_value("Location"), "/p/wb/");
+    auto view = c->Get("/p/wb/");
+    EXPECT_NE(view->body.find("ГЛАВНАЯ"), std::string::npos);
+    EXPECT_NE(view->body.find("href=\"/p/wb/vokz\""), std::string::npos);
+    EXPECT_NE(view->body.find("href=\"about:blank\""), std::string::npos);
+    EXPECT_NE(view->body.find(g.folder.dir.string() + "/ItImages/probe.gif"), std::string::npos);
+    // Reloading the view shows the page again without running the command again.
+    auto reload = c->Get("/p/wb/");
+    EXPECT_EQ(reload->body, view->body);
+    // The redirect of a command is the browser's next request.
+    auto travel = c->Get("/p/wb/capmainper");
+    EXPECT_EQ(travel->status, 303);
+    EXPECT_EQ(travel->get_header_value("Location"), "/p/wb/maincap");
+}
+
+TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
+    Game g;
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto random_bytes = [&](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += static_cast<char>(byte(gen));
+        return s;
+    };
+    std::vector<std::string> commands = {
+        "zz=%", "zz=%G1%", "zz=%%%;", "zz=%1", "zz=%C3%28;", "zz=%FF%FE;", "zz=%ED%A0%80;",
+        "zz=%00;", "zz%0D%0Ax=1;", "zz=" + std::string(4000, ';'), std::string(3000, ';'),
+        "zz=%D0%;",
+    };
+    for (int i = 0; i < 40; ++i) commands.push_back("zz" + percent(random_bytes(1 + i * 5)));
+    for (const auto& cmd : commands)
+        EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/" + cmd)), 204) << cmd;
+
+    // Raw bytes no browser would send: answered (as a command, a file or a bad request).
+    for (int i = 0; i < 40; ++i) {
+        std::string raw;
+        for (char c : random_bytes(50))
+            if (c != ' ' && c != '\r' && c != '\n' && c != '\0') raw += c;
+        int status = raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz" + raw));
+        EXPECT_TRUE(status == 204 || status == 400 || status == 404) << status;
+    }
+    // The request line of a 1 MB URL is refused by the HTTP library before the game sees it.
+    EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz=" + std::string(1 << 20, 'a'))),
+              414);
+    EXPECT_EQ(raw_status(g.p().port(), "\x16\x03\x01 garbage\r\n\r\n"), 400);
+    EXPECT_EQ(g.post("/ui", "{not json"), 400);
+    EXPECT_EQ(g.post("/ui", std::string(100 * 1024, ' ')), 413);
+    EXPECT_EQ(g.post("/answer", R"({"id":1,"value":true})"), 404);
+    auto r = g.client()->Post("/ui", R"({"action":"x"})", "text/plain");
+    EXPECT_EQ(r->status, 415);
+    EXPECT_EQ(g.get("/ping"), 204);
+    EXPECT_FALSE(g.p().ended());
+}
+
+TEST(Host, ABoxHoldsNoConnectionAndItsCommandEndsThroughTheEventStream) {
+    Game g;
+    EventReader events(g.p());
+    ASSERT_TRUE(events.wait_type("caption"));
+    auto c = g.client();
+    auto start = std::chrono::steady_clock::now();
+    auto r = c->Get("/p/wb/capmain");
+    ASSERT_TRUE(r);
+    // Too little money for the fare: the box waits, and the request is let go meanwhile.
+    EXPECT_EQ(r->status, 204);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    auto box = events.wait_type("box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ((*box)["text"], "Недостаточно денег для переезда");
+    EXPECT_EQ((*box)["kind"], "info");
+    EXPECT_EQ((*box)["title"], "Ристград");
+    int64_t id = (*box)["id"];
+
+    // The clock keeps ticking behind the box.
+    size_t seen = events.count();
+    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "caption"; }, 3s, seen));
+
+    EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", "x"}}.dump()), 400);
+    EXPECT_EQ(g.post("/answer", json{{"id", id + 100}, {"value", true}}.dump()), 404);
+    EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
+    EXPECT_TRUE(events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
+    auto nav = events.wait_for([](const json& e) { return e["type"] == "navigate" && e["pane"] == "wb"; });
+    ASSERT_TRUE(nav);
+    EXPECT_EQ((*nav)["url"], "/p/wb/vokz");
+    EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 404);
+
+    auto station = c->Get("/p/wb/vokz");
+    EXPECT_EQ(station->status, 303);
+    EXPECT_NE(c->Get("/p/wb/")->body.find("ВОКЗАЛ"), std::string::npos);
+}
+
+TEST(Host, FourWaitingBoxesAtOnceCanAllBeAnswered) {
+    Game g;
+    EventReader events(g.p());
+    ASSERT_TRUE(events.wait_type("caption"));
+    std::vector<std::thread> requests;
+    for (int i = 0; i < 4; ++i)
+        requests.emplace_back([&] { EXPECT_EQ(g.get("/p/wb/capmain"), 204); });
+    for (auto& t : requests) t.join();
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 4; ++i) {
+        auto box = events.wait_for([&](const json& e) {
+            return e["type"] == "box" &&
+                   std::find(ids.begin(), ids.end(), e["id"].get<int64_t>()) == ids.end();
+        });
+        ASSERT_TRUE(box);
+        ids.push_back((*box)["id"]);
+    }
+    std::sort(ids.rbegin(), ids.rend());
+    for (int64_t id : ids) EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
+    for (int64_t id : ids)
+        EXPECT_TRUE(events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
+    // Each command ends with its redirect to the station.
+    EXPECT_TRUE(events.wait_count(
+        [](const json& e) { return e["type"] == "navigate" && e["url"] == "/p/wb/vokz"; }, 4));
+}
+
+TEST(Host, EveryStreamStartsWithTheWindowAsItIsAndANewerOneReplacesIt) {
+    Game g;
+    EventReader first(g.p());
+    auto caption = first.wait_type("caption");
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE((*caption)["text"].is_string());
+    auto menu = first.wait_type("menu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ((*menu)["file"], true);
+    EXPECT_EQ((*menu)["style"], "xp");
+    auto login = first.wait_type("window");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(*login, (json{{"type", "window"}, {"name", "vhod"}, {"open", true}}));
+
+    EventReader second(g.p());
+    EXPECT_TRUE(second.wait_type("window"));
+    EXPECT_TRUE(first.wait_type("replaced"));
+    EXPECT_TRUE(first.wait_ended(5s));
+}
+
+TEST(Host, CreatingACharacterClosesTheWindowsAndShowsTheCityPage) {
+    Game g;
+    EventReader events(g.p());
+    ASSERT_TRUE(events.wait_type("window"));
+    EXPECT_EQ(g.post("/ui", R"({"action":"vhod.new"})"), 204);
+    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "window" && e["name"] == "regpl" && e["open"] == true; }));
+    EXPECT_EQ(g.post("/ui", R"({"action":"regpl.create","name":"Тестер"})"), 204);
+    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "window" && e["name"] == "vhod" && e["open"] == false; }));
+    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "navigate" && e["pane"] == "wb"; }));
+    EXPECT_NE(g.client()->Get("/p/wb/")->body.find("ГЛАВНАЯ"), std::string::npos);
+}
+
+TEST(Host, ClosingTheMainWindowEndsTheProgramCleanly) {
+    Game g;
+    EventReader events(g.p());
+    ASSERT_TRUE(events.wait_type("caption"));
+    EXPECT_EQ(g.post("/ui", R"({"action":"window.close"})"), 204);
+    EXPECT_TRUE(events.wait_type("close"));
+    auto status = g.p().wait_exit(10s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(g.p().remaining_output(), "");
+}
+
+TEST(Host, TerminatingTheProcessEndsItCleanly) {
+    Game g;
+    EventReader events(g.p());
+    ASSERT_TRUE(events.wait_type("caption"));
+    int status = g.p().stop();
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(events.wait_type("close"));
+}
+
+TEST(Host, TheAddressIsTheOnlyLineOnStandardOutput) {
+    Game g;
+    EXPECT_TRUE(g.p().url().starts_with("http://127.0.0.1:"));
+    EXPECT_EQ(g.p().token().size(), 32u);
+    g.p().stop();
+    EXPECT_EQ(g.p().remaining_output(), "");
+}
+
+}  // namespace
+}  // namespace rg
