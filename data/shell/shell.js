@@ -101,6 +101,8 @@
     const title = menu.querySelector('.menu-title');
     title.addEventListener('mousedown', (e) => {
       e.preventDefault();
+      // Keys go to the menu bar from now on, not to a pane.
+      title.focus({ preventScroll: true });
       if (openMenu === menu) closeMenus(); else showMenu(menu);
     });
     title.addEventListener('mouseenter', () => { if (openMenu && openMenu !== menu) showMenu(menu); });
@@ -118,8 +120,17 @@
     });
   }
   document.addEventListener('mousedown', (e) => { if (openMenu && !menubar.contains(e.target)) closeMenus(); });
-  // A click into a pane moves the focus into its frame.
+  // A click into a pane moves the focus into its frame, or happens inside it.
   window.addEventListener('blur', closeMenus);
+  for (const name of PANES) {
+    $(name).addEventListener('load', () => {
+      try {
+        const doc = $(name).contentDocument;
+        doc.addEventListener('mousedown', closeMenus);
+        doc.addEventListener('keydown', (e) => { if (e.key === 'Escape') closeMenus(); });
+      } catch (_) { /* a document of no concern */ }
+    });
+  }
   document.addEventListener('keydown', (e) => {
     if (!openMenu) return;
     if (e.key === 'Escape') { closeMenus(); return; }
@@ -386,7 +397,10 @@
     for (const el of stack) el.inert = el !== top;
     blocker.hidden = !top || top === windowEls.vhod;
     if (top) blocker.style.zIndex = String(Number(top.style.zIndex) - 1);
-    if (top && top !== lastTop) focusIn(top);
+    if (top && top !== lastTop) {
+      closeMenus();
+      focusIn(top);
+    }
     lastTop = top;
   }
 

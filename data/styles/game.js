@@ -125,9 +125,3 @@ document.addEventListener('DOMContentLoaded', function () {
     }
   }
 });
-document.addEventListener('error', function (e) {
-  var t = e.target;
-  if (t && t.tagName == 'IMG' && t.className.indexOf('slot') >= 0) {
-    t.style.visibility = 'hidden';
-  }
-}, true);

@@ -13,8 +13,8 @@ namespace rg {
 std::span<const CommandEntry> character_commands() {
     static const std::vector<CommandEntry> all = [] {
         std::vector<CommandEntry> v;
-        for (auto part : {panel_commands(), equipment_commands(), inventory_commands(),
-                          raising_commands()})
+        for (auto part :
+             {panel_commands(), equipment_commands(), inventory_commands(), raising_commands()})
             v.insert(v.end(), part.begin(), part.end());
         return v;
     }();

@@ -35,15 +35,16 @@ std::string spell_slots_table(const World& w, const player& c, BlockMode& mode) 
                 handler = " onclick=\"document.location='about:layOffScr=" + itos(k) +
                           ";'\" style=\"cursor:hand\"";
             else if (mode == BlockMode::battle)
-                handler = " onclick=\"magic (" + itos(c.magic_slots[k]) +
-                          ")\" style=\"cursor:hand\"";
+                handler =
+                    " onclick=\"magic (" + itos(c.magic_slots[k]) + ")\" style=\"cursor:hand\"";
             out += "<td><img src=\"#gpath#/" + it.shortname +
                    ".gif\" width=\"40\" height=\"25\" alt=\"" + it.magic.spell_title +
                    " (осталось: " + itos(int{it.magic.charges_max} - it.magic.charges_used) +
                    ")\"" + handler + "></td>";
         } else {
-            out += "<td><img src=\"#gpath#/es.gif\" width=\"40\" height=\"25\" alt=\"Пустой "
-                   "слот\"></td>";
+            out +=
+                "<td><img src=\"#gpath#/es.gif\" width=\"40\" height=\"25\" alt=\"Пустой "
+                "слот\"></td>";
         }
         if (k == 5) out += "</tr></table><table cellspacing=\"0\" cellpadding=\"0\"><tr>";
     }
@@ -53,8 +54,8 @@ std::string spell_slots_table(const World& w, const player& c, BlockMode& mode) 
 
 // The tooltip of a filled slot: name, durability and the item's non-zero figures.
 std::string tooltip(const item& it) {
-    std::string t = "alt=\"" + it.name + "\nДолговечность: " + itos(it.wear) + "/" +
-                    itos(it.durability);
+    std::string t =
+        "alt=\"" + it.name + "\nДолговечность: " + itos(it.wear) + "/" + itos(it.durability);
     const Props& p = it.props;
     if (p[prop::health] != 0) t += "\nУровень жизни: +" + itos(p[prop::health]);
     constexpr std::pair<std::string_view, prop::Index> kArmour[] = {
@@ -123,8 +124,8 @@ std::string character_block(World& w, const std::string& layout, size_t n, Block
         for (size_t k = 0; k < kSpellSlots; ++k) any = any || spell_filled(c, k);
         if (any) out += spell_slots_table(w, c, mode);
     }
-    if (mode == BlockMode::battle && (w.user().hp <= 0 || w.battle.alive_count[0] == 0 ||
-                                      w.battle.alive_count[1] == 0))
+    if (mode == BlockMode::battle &&
+        (w.user().hp <= 0 || w.battle.alive_count[0] == 0 || w.battle.alive_count[1] == 0))
         mode = BlockMode::inventory;
 
     std::array<SlotView, kShownWornSlots> views;

@@ -20,8 +20,7 @@ namespace {
 
 constexpr std::string_view kEmptyRow = "<TR bgcolor=#C7C7C7><td align=center>ПУСТО</td></tr>";
 // The elixir tab's own empty row.
-constexpr std::string_view kEmptyElixirRow =
-    "<TR bgcolor=#C7C7C7><td align=center>ПУСТО</rd></tr>";
+constexpr std::string_view kEmptyElixirRow = "<TR bgcolor=#C7C7C7><td align=center>ПУСТО</rd></tr>";
 
 bool is_sharpening(const item& it) {
     return it.magic.spell == "zatoch5" || it.magic.spell == "zatoch10";
@@ -113,8 +112,8 @@ std::string item_list(const World& w, Tab tab) {
     return out;
 }
 
-constexpr std::array<std::string_view, 4> kTabTitles = {"Обмундирование", "Заклятия",
-                                                        "Эликсиры", "Прочее"};
+constexpr std::array<std::string_view, 4> kTabTitles = {"Обмундирование", "Заклятия", "Эликсиры",
+                                                        "Прочее"};
 
 std::string tab_header(int current) {
     std::string out = "<TABLE class=\"tabs\" cellspacing=0 cellpadding=4><TR>";
@@ -124,8 +123,9 @@ std::string tab_header(int current) {
         out += "><A HREF=\"about:invent=" + itos(t) + ";\">" +
                std::string(kTabTitles[static_cast<size_t>(t - 1)]) + "</A></TD>";
     }
-    out += "</TR></TABLE><div class=\"backpack\">Рюкзак (масса: #weight#, предметов: "
-           "#itemsInInv#)</div><TABLE class=\"items\" width=100% cellspacing=1 cellpadding=3>";
+    out +=
+        "</TR></TABLE><div class=\"backpack\">Рюкзак (масса: #weight#, предметов: "
+        "#itemsInInv#)</div><TABLE class=\"items\" width=100% cellspacing=1 cellpadding=3>";
     return out;
 }
 
@@ -144,11 +144,13 @@ void fill_buttons(const World& w, std::string& page) {
                       : "");
     std::string clans;
     if (u.name == "Velmar")
-        clans = "<INPUT TYPE=button value=\"   Кланы   \" "
-                "onclick=\"document.location='about:clani'\">";
+        clans =
+            "<INPUT TYPE=button value=\"   Кланы   \" "
+            "onclick=\"document.location='about:clani'\">";
     else if (u.clan_head)
-        clans = "<INPUT TYPE=button value=\"   Клан   \" "
-                "onclick=\"document.location='about:clani'\">";
+        clans =
+            "<INPUT TYPE=button value=\"   Клан   \" "
+            "onclick=\"document.location='about:clani'\">";
     replace_first(page, "#clani#", clans);
 }
 
@@ -199,8 +201,8 @@ void use_item(World& w, Command& c) {
                 for (const sostayanie& e : it.effects) {
                     u.hp += e.heal;
                     sostayanie s = e;
-                    s.duration = static_cast<int32_t>(static_cast<uint32_t>(e.duration) +
-                                                      w.play_time);
+                    s.duration =
+                        static_cast<int32_t>(static_cast<uint32_t>(e.duration) + w.play_time);
                     s.source = it.shortname;
                     u.sost.push_back(std::move(s));
                 }
@@ -271,12 +273,8 @@ void sharpen(World& w, Command& c) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {"invent", invent},
-    {"inventcap", inventcap},
-    {"useItem", use_item},
-    {"dropItem", drop_item},
-    {"sortInvent", sort_invent},
-    {"usezatoch5", sharpen<5>},
+    {"invent", invent},           {"inventcap", inventcap},    {"useItem", use_item},
+    {"dropItem", drop_item},      {"sortInvent", sort_invent}, {"usezatoch5", sharpen<5>},
     {"usezatoch10", sharpen<10>},
 };
 

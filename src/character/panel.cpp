@@ -89,13 +89,19 @@ void fill_block(std::string& page, std::string_view placeholder, BuildFn build) 
     replace_all(page, placeholder, build());
 }
 
-std::string param_text(const player& c) {
+// "Сила: S<BR>Ловкость: D <BR>Интуиция: I <BR>Выносливость: V <BR>", the start of every
+// stat text of the panel.
+std::string four_stats(const player& c) {
     return "Сила: " + itos(prop_of(c, prop::strength)) + "<BR>" +
            "Ловкость: " + itos(prop_of(c, prop::dexterity)) + " <BR>" +
            "Интуиция: " + itos(prop_of(c, prop::intuition)) + " <BR>" +
-           "Выносливость: " + itos(prop_of(c, prop::vinos)) + " <BR>" + "<HR width=40%>" +
-           "Уровень: " + itos(c.level) + " <BR>" + "Побед: " + itos(c.wins) + " <BR>" +
-           "Поражений: " + itos(c.losses) + " <BR>" + "Ничьих: " + itos(c.draws) + " <BR>";
+           "Выносливость: " + itos(prop_of(c, prop::vinos)) + " <BR>";
+}
+
+std::string param_text(const player& c) {
+    return four_stats(c) + "<HR width=40%>" + "Уровень: " + itos(c.level) + " <BR>" +
+           "Побед: " + itos(c.wins) + " <BR>" + "Поражений: " + itos(c.losses) + " <BR>" +
+           "Ничьих: " + itos(c.draws) + " <BR>";
 }
 
 // Stat index i is on the panel: intellect from level 4, wisdom from level 7.
@@ -143,10 +149,10 @@ std::string property_label(std::string_view key) {
 std::string effect_row(std::string_view colour, std::string_view key, std::string_view sign,
                        int value, std::string_view time, std::string_view title) {
     return "<TR bgcolor=" + std::string(colour) + "><TD style=\"padding-right:5\">&nbsp;&bull; " +
-           property_label(key) +
-           "<TD style=\"padding: 1,5,1,5\" align=right><FONT color=#A00000>" + std::string(sign) +
-           itos(value) + "</FONT><TD style=\"padding: 1,5,1,5\" align=right>" + std::string(time) +
-           "<TD style=\"padding: 1,5,1,5\" align=right>" + std::string(title) + "</TD></TR>";
+           property_label(key) + "<TD style=\"padding: 1,5,1,5\" align=right><FONT color=#A00000>" +
+           std::string(sign) + itos(value) + "</FONT><TD style=\"padding: 1,5,1,5\" align=right>" +
+           std::string(time) + "<TD style=\"padding: 1,5,1,5\" align=right>" + std::string(title) +
+           "</TD></TR>";
 }
 
 std::string effects_table(const World& w, const player& c) {
@@ -154,8 +160,8 @@ std::string effects_table(const World& w, const player& c) {
     constexpr std::string_view kGap = "<TD width=1 bgcolor=#E0E0E0></TD>";
     std::string out =
         "<TABLE cellpadding=0 cellspacing=0><TR bgcolor=#A5A5A5><TD><B>Характеристика</B></TD>" +
-        std::string(kGap) + "<TD><B>Мф.</B></TD>" + std::string(kGap) +
-        "<TD><B>Время</B></TD>" + std::string(kGap) + "<TD><B>Комментарий</B></TD></TR>";
+        std::string(kGap) + "<TD><B>Мф.</B></TD>" + std::string(kGap) + "<TD><B>Время</B></TD>" +
+        std::string(kGap) + "<TD><B>Комментарий</B></TD></TR>";
     for (size_t e = 0; e < c.sost.size(); ++e) {
         const sostayanie& s = c.sost[e];
         std::string_view colour = e % 2 == 0 ? "#C7C7C7" : "#D5D5D5";
@@ -193,11 +199,10 @@ std::string osob_text(const World& w, const player& c) {
 
 // Clan names of the badges' tooltips, clans 1 to 20.
 constexpr std::array<std::string_view, 20> kClanNames = {
-    "Стражи Рассвета",  "Ночные Волки",     "Чёрный Ворон",    "Лесное Братство",
-    "Вольные Кузнецы",  "Багровый Клинок",  "Тени Пустоши",    "Железный Кулак",
-    "Сумрачный Орден",  "Костяная Корона",  "Пепельные Змеи",  "Речные Странники",
-    "Кровавый Закат",   "Могильщики",       "Дети Полуночи",   "Хранители Тракта",
-    "Серый Туман",      "Огненный Шторм",   "Каменные Демоны", "Лунные Псы",
+    "Стражи Рассвета",  "Ночные Волки",     "Чёрный Ворон",   "Лесное Братство", "Вольные Кузнецы",
+    "Багровый Клинок",  "Тени Пустоши",     "Железный Кулак", "Сумрачный Орден", "Костяная Корона",
+    "Пепельные Змеи",   "Речные Странники", "Кровавый Закат", "Могильщики",      "Дети Полуночи",
+    "Хранители Тракта", "Серый Туман",      "Огненный Шторм", "Каменные Демоны", "Лунные Псы",
 };
 
 std::string clan_badge(uint16_t clan) {
@@ -300,10 +305,7 @@ std::string shown_name(std::string_view name) {
 }
 
 std::string stat_lines(const player& c) {
-    std::string out = "Сила: " + itos(prop_of(c, prop::strength)) + "<BR>" +
-                      "Ловкость: " + itos(prop_of(c, prop::dexterity)) + " <BR>" +
-                      "Интуиция: " + itos(prop_of(c, prop::intuition)) + " <BR>" +
-                      "Выносливость: " + itos(prop_of(c, prop::vinos)) + " <BR>";
+    std::string out = four_stats(c);
     if (c.level > 3) out += "Интеллект: " + itos(prop_of(c, prop::intellect)) + " <BR>";
     if (c.level > 6) out += "Мудрость: " + itos(prop_of(c, prop::wisdom)) + " <BR>";
     return out;
@@ -324,8 +326,8 @@ std::string stats_block(const World& w, const player& c) {
     }
     // Past the last row the next threshold is that of the last row.
     const ExpRow& next = w.exp_table[std::min<size_t>(c.up, w.exp_table.size() - 1)];
-    out += "<HR width=70%>Опыт: " + itos(c.exp) + " (" + itos(next.threshold) + ")" +
-           std::string(LB);
+    out +=
+        "<HR width=70%>Опыт: " + itos(c.exp) + " (" + itos(next.threshold) + ")" + std::string(LB);
     out += "Уровень: " + itos(c.level) + std::string(LB);
     out += "Побед: " + itos(c.wins) + std::string(LB);
     out += "Поражений: " + itos(c.losses) + std::string(LB);
@@ -418,11 +420,7 @@ bool safe_file_name(std::string_view name) {
 }
 
 std::string info_sheet(const player& c) {
-    std::string line = "<b>" + shown_name(c.name) + "</b>" +
-                       " <br>Сила: " + itos(prop_of(c, prop::strength)) + "<BR>" +
-                       "Ловкость: " + itos(prop_of(c, prop::dexterity)) + " <BR>" +
-                       "Интуиция: " + itos(prop_of(c, prop::intuition)) + " <BR>" +
-                       "Выносливость: " + itos(prop_of(c, prop::vinos)) + " <BR>";
+    std::string line = "<b>" + shown_name(c.name) + "</b> <br>" + four_stats(c);
     if (c.level > 3) line += "Интеллект: " + itos(prop_of(c, prop::intellect)) + " <BR>";
     if (c.level > 6) line += "Мудрость: " + itos(prop_of(c, prop::wisdom)) + " ";
     line += "<hr><small>Уровень: " + itos(c.level) + "</small>";
@@ -456,14 +454,14 @@ void info(World& w, Command& c) {
     else
         c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
     if (!safe_file_name(who.name)) {
-        w.platform.message("Имя \"" + who.name +
-                               "\" не годится для имени файла: анкета не записана.",
-                           BoxKind::warning, "Ристград");
+        w.platform.message(
+            "Имя \"" + who.name + "\" не годится для имени файла: анкета не записана.",
+            BoxKind::warning, "Ристград");
         return;
     }
-    std::filesystem::path folder =
-        w.base_path.empty() ? std::filesystem::path("info")
-                            : std::filesystem::path(w.base_path) / "info";
+    std::filesystem::path folder = w.base_path.empty()
+                                       ? std::filesystem::path("info")
+                                       : std::filesystem::path(w.base_path) / "info";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string file = who.name + ".html";

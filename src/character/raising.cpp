@@ -60,7 +60,7 @@ bool in_group(Group g, int stat_index) {
 // Spends one point of the group's free points on the entry named by key; false when nothing
 // changed.
 bool spend_point(World& w, player& u, Group g, const std::string& key) {
-    uint16_t& free = g == Group::stats ? u.free_stats
+    uint16_t& free = g == Group::stats  ? u.free_stats
                      : g == Group::osob ? u.free_osob
                                         : u.free_skills;
     if (g == Group::osob) {

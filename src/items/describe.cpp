@@ -63,7 +63,8 @@ std::string requirements(const World& w, const item& it) {
     std::string l;
     if (it.n_level > 0) {
         l = "уровень: " + itos(it.n_level);
-        if (u.level < it.n_level) l = "<font color=\"red\">уровень: " + itos(it.n_level) + "</font>";
+        if (u.level < it.n_level)
+            l = "<font color=\"red\">уровень: " + itos(it.n_level) + "</font>";
         l = "&bull; " + l;
     }
     if (r.empty() && l.empty()) return {};
@@ -83,10 +84,10 @@ std::string title_block(const World& w, const item& it) {
     }
     std::string g = it.pod ? "<img src=\"#gpath#/podarok.gif\" alt=\"Подарок Мироздателя\">" : "";
     std::string currency = it.art ? "<FONT COLOR=\"339900\">екр.</font>" : "кр.";
-    std::string price = base_price > u.credits
-                            ? "<b>Цена: <font color=red>" + itos(base_price) + "</font> " +
-                                  currency + "</b>"
-                            : "<b>Цена: " + itos(base_price) + " " + currency + "</b>";
+    std::string price =
+        base_price > u.credits
+            ? "<b>Цена: <font color=red>" + itos(base_price) + "</font> " + currency + "</b>"
+            : "<b>Цена: " + itos(base_price) + " " + currency + "</b>";
     return "<a href=#>" + it.name + "</a>" +
            "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;(Масса: " + itos(it.props[prop::weight]) + ")" +
            "&nbsp;&nbsp;&nbsp;" + g + text(LB) + price + p + text(LB) +
@@ -95,8 +96,7 @@ std::string title_block(const World& w, const item& it) {
 
 bool hidden_parameter(size_t i) {
     return i == prop::min_damage || i == prop::b_attacks || i == prop::b_blocks ||
-           i == prop::weight || i == prop::cost ||
-           property_keys[i].key.starts_with("magic_hit");
+           i == prop::weight || i == prop::cost || property_keys[i].key.starts_with("magic_hit");
 }
 
 void parameters(const item& it, std::string& d) {
@@ -181,7 +181,7 @@ void spell(const item& it, std::string& d) {
 }
 
 // The set lines follow their own order, not the order of the set flags.
-constexpr std::array<size_t, kSetCount> kSetLineOrder = {0, 1, 2,  3,  4,  8, 9, 10, 11,
+constexpr std::array<size_t, kSetCount> kSetLineOrder = {0,  1,  2,  3,  4,  8, 9, 10, 11,
                                                          12, 13, 14, 15, 16, 5, 7, 6};
 
 std::string flag_lines(const item& it) {

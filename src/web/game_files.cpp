@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Folders whose files the pages and the shell use, and the two pages opened in a tab.
-constexpr std::array<std::string_view, 5> kServedFolders = {"ItImages", "capital", "info",
-                                                            "styles", "shell"};
+constexpr std::array<std::string_view, 5> kServedFolders = {"ItImages", "capital", "info", "styles",
+                                                            "shell"};
 constexpr std::array<std::string_view, 2> kServedPages = {"bonusi.htm", "help.htm"};
 
 int hex_value(char c) {
@@ -42,8 +42,7 @@ bool served_shape(const std::vector<std::string>& rel) {
     if (rel.size() == 1)
         return std::find(kServedPages.begin(), kServedPages.end(), rel[0]) != kServedPages.end();
     if (rel.size() < 2) return false;
-    return std::find(kServedFolders.begin(), kServedFolders.end(), rel[0]) !=
-           kServedFolders.end();
+    return std::find(kServedFolders.begin(), kServedFolders.end(), rel[0]) != kServedFolders.end();
 }
 
 std::string lower(std::string_view s) {
@@ -106,9 +105,8 @@ std::optional<std::vector<std::string>> decode_path_segments(std::string_view ra
     size_t start = 0;
     while (start <= raw_path.size()) {
         size_t slash = raw_path.find('/', start);
-        std::string_view raw =
-            raw_path.substr(start, slash == std::string_view::npos ? std::string_view::npos
-                                                                   : slash - start);
+        std::string_view raw = raw_path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         std::string seg = percent_decode(raw);
         if (seg.empty() || seg == "." || seg == ".." ||
             seg.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
@@ -126,10 +124,9 @@ std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view
     if (!segments) return std::nullopt;
     std::vector<std::string> rel = std::move(*segments);
     // An absolute path under the game folder, as "#gpath#" and "#cpath#" build them.
-    if (auto base = decode_path_segments(base_path); base && !base->empty() &&
-                                                     rel.size() > base->size() &&
-                                                     std::equal(base->begin(), base->end(),
-                                                                rel.begin()))
+    if (auto base = decode_path_segments(base_path);
+        base && !base->empty() && rel.size() > base->size() &&
+        std::equal(base->begin(), base->end(), rel.begin()))
         rel.erase(rel.begin(), rel.begin() + static_cast<std::ptrdiff_t>(base->size()));
     if (!served_shape(rel)) return std::nullopt;
 

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <httplib.h>
 #include <iostream>
 #include <thread>
 
@@ -139,7 +139,8 @@ uint64_t random_seed() {
         if (std::fread(&v, sizeof v, 1, f) != 1) v = 0;
         std::fclose(f);
     }
-    if (v == 0) v = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (v == 0)
+        v = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     return v;
 }
 
@@ -206,8 +207,7 @@ void HttpHost::configure() {
     server_.set_pre_routing_handler(
         [this](const Request& req, Response& res) { return route(req, res); });
     server_.Post("/ui", [this](const Request& req, Response& res) { post_ui(req, res); });
-    server_.Post("/answer",
-                 [this](const Request& req, Response& res) { post_answer(req, res); });
+    server_.Post("/answer", [this](const Request& req, Response& res) { post_answer(req, res); });
     server_.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
         log("a request failed");
         send_status(res, 500, "Внутренняя ошибка");

@@ -15,8 +15,8 @@ int hex_value(char c) {
 }
 
 bool is_unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 // "about:blank" itself, not a command that merely starts with "blank".
@@ -116,9 +116,9 @@ std::optional<std::string> pane_location(std::string_view pane, std::string_view
         auto c = static_cast<unsigned char>(ch);
         // Characters a command text uses as they stand; "/" is escaped so that the text is
         // never taken for a file, "%" so that an escape in the text arrives as written.
-        bool plain = is_unreserved(c) || c == '=' || c == ';' || c == ':' || c == '@' ||
-                     c == '!' || c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' ||
-                     c == '*' || c == '+' || c == ',' || c == '?';
+        bool plain = is_unreserved(c) || c == '=' || c == ';' || c == ':' || c == '@' || c == '!' ||
+                     c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' ||
+                     c == '+' || c == ',' || c == '?';
         if (plain) {
             out += ch;
         } else {

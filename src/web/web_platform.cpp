@@ -146,8 +146,8 @@ int WebPlatform::answer_box(int64_t id, const nlohmann::json& value) {
         ok = value.is_boolean();
     } else if (b.kind == "choose") {
         ok = value.is_null() ||
-             (value.is_string() && std::find(b.files.begin(), b.files.end(),
-                                             value.get<std::string>()) != b.files.end());
+             (value.is_string() &&
+              std::find(b.files.begin(), b.files.end(), value.get<std::string>()) != b.files.end());
     } else {
         ok = value.is_null() || value == true;
     }
@@ -216,7 +216,8 @@ nlohmann::json WebPlatform::window_extra(Window win) const {
     const World& w = *world_;
     if (win == Window::nastr)
         return {{"state",
-                 {{"autorun", w.set_autorun}, {"avtosohr", w.set_avtosohr},
+                 {{"autorun", w.set_autorun},
+                  {"avtosohr", w.set_avtosohr},
                   {"sohrmin", w.set_sohrmin}}}};
     if (win == Window::tableopit) {
         nlohmann::json rows = experience_rows(w);

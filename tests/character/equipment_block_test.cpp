@@ -107,11 +107,11 @@ TEST(DressingCommands, ReturnToTheInventoryPageOfTheCity) {
         const char* back;
     };
     const Case cases[] = {
-        {0, "putOn", {"1"}, "about:invent=1;"},   {0, "putOn", {"2"}, "about:invent=2;"},
-        {1, "putOn", {"1"}, "about:inventcap"},   {1, "putOn", {"2"}, "about:inventcap"},
-        {0, "layOff", {"0"}, "about:invent=1;"},  {1, "layOff", {"0"}, "about:inventcap"},
+        {0, "putOn", {"1"}, "about:invent=1;"},     {0, "putOn", {"2"}, "about:invent=2;"},
+        {1, "putOn", {"1"}, "about:inventcap"},     {1, "putOn", {"2"}, "about:inventcap"},
+        {0, "layOff", {"0"}, "about:invent=1;"},    {1, "layOff", {"0"}, "about:inventcap"},
         {0, "layOffScr", {"0"}, "about:invent=1;"}, {1, "layOffScr", {"0"}, "about:inventcap"},
-        {0, "sniat", {}, "about:invent=1;"},      {1, "sniat", {}, "about:invent=1;"},
+        {0, "sniat", {}, "about:invent=1;"},        {1, "sniat", {}, "about:invent=1;"},
     };
     for (const auto& c : cases) {
         TestWorld t;
@@ -145,8 +145,7 @@ TEST(DressingCommands, TakeOffEmptiesTheNamedSlotOnly) {
 }
 
 TEST(DressingCommands, BadIndicesChangeNothing) {
-    const char* bad[] = {"", "x", "-1", "1.5", " 1", "15", "99999", "2147483648", "0x1",
-                         "65537"};
+    const char* bad[] = {"", "x", "-1", "1.5", " 1", "15", "99999", "2147483648", "0x1", "65537"};
     for (const char* command : {"putOn", "layOff", "layOffScr"}) {
         for (const char* arg : bad) {
             TestWorld t;
@@ -187,10 +186,11 @@ TEST(EquipmentBlock, EmptySlotsShowTheirEmptyPictures) {
     BlockWorld t;
     std::string b = t.block("#equip=1#", BlockMode::plain);
     EXPECT_TRUE(has(b, "[<img src=\"#gpath#/e0.gif\" alt=\"Пустой слот\">]"));
-    EXPECT_TRUE(has(b, "[<img src=\"#gpath#/e8.gif\" alt=\"Пустой слот\">][<img "
-                       "src=\"#gpath#/e8.gif\" alt=\"Пустой слот\">][<img src=\"#gpath#/e8.gif\""));
+    EXPECT_TRUE(has(b,
+                    "[<img src=\"#gpath#/e8.gif\" alt=\"Пустой слот\">][<img "
+                    "src=\"#gpath#/e8.gif\" alt=\"Пустой слот\">][<img src=\"#gpath#/e8.gif\""));
     EXPECT_TRUE(has(b, "#gpath#/e13.gif"));
-    EXPECT_FALSE(has(b, "<table"));  // no spell slot filled: no spell table
+    EXPECT_FALSE(has(b, "<table"));         // no spell slot filled: no spell table
     EXPECT_TRUE(has(b, "<p>#obraz#</p>"));  // the user's portrait is the page's to fill
 }
 
@@ -212,10 +212,12 @@ TEST(EquipmentBlock, TooltipsFollowTheSlotOrderAndShowTheFigures) {
     u.equip[kSlotHelmet] = 1;
     u.equip[kSlotWeapon] = 2;
     std::string b = t.block("#equip=1#", BlockMode::plain);
-    EXPECT_TRUE(has(b, "[<img src=\"#gpath#/helm.gif\" alt=\"Шлем стража\nДолговечность: 3/20\n"
-                       "Уровень жизни: +15\nброня головы: 3 - 10\">]"));
-    EXPECT_TRUE(has(b, "[<img src=\"#gpath#/sword.gif\" alt=\"Меч\nДолговечность: 0/100\n"
-                       "Урон: 2 - 6\">]"));
+    EXPECT_TRUE(has(b,
+                    "[<img src=\"#gpath#/helm.gif\" alt=\"Шлем стража\nДолговечность: 3/20\n"
+                    "Уровень жизни: +15\nброня головы: 3 - 10\">]"));
+    EXPECT_TRUE(has(b,
+                    "[<img src=\"#gpath#/sword.gif\" alt=\"Меч\nДолговечность: 0/100\n"
+                    "Урон: 2 - 6\">]"));
 }
 
 TEST(EquipmentBlock, InventoryModeLinksEveryFilledSlotAndNoEmptyOne) {
@@ -228,19 +230,22 @@ TEST(EquipmentBlock, InventoryModeLinksEveryFilledSlotAndNoEmptyOne) {
     u.equip[9] = 2;
     u.magic_slots[3] = 3;
     std::string b = t.block("#equip=1#", BlockMode::inventory);
-    EXPECT_TRUE(has(b, "src=\"#gpath#/helm.gif\" onclick=\"document.location='about:layOff=0;'\" "
-                       "style=\"cursor:hand\" alt="));
+    EXPECT_TRUE(has(b,
+                    "src=\"#gpath#/helm.gif\" onclick=\"document.location='about:layOff=0;'\" "
+                    "style=\"cursor:hand\" alt="));
     EXPECT_TRUE(has(b, "about:layOff=9;"));
     int links = 0;
     for (size_t p = b.find("about:layOff="); p != std::string::npos;
          p = b.find("about:layOff=", p + 1))
         ++links;
     EXPECT_EQ(links, 2);
-    EXPECT_TRUE(has(b, "<td><img src=\"#gpath#/fire.gif\" width=\"40\" height=\"25\" "
-                       "alt=\"Огненный шар (осталось: 2)\" onclick=\"document.location='about:"
-                       "layOffScr=3;'\" style=\"cursor:hand\"></td>"));
-    EXPECT_TRUE(has(b, "<td><img src=\"#gpath#/es.gif\" width=\"40\" height=\"25\" alt=\"Пустой "
-                       "слот\"></td></tr></table><table cellspacing=\"0\" cellpadding=\"0\"><tr>"));
+    EXPECT_TRUE(has(b,
+                    "<td><img src=\"#gpath#/fire.gif\" width=\"40\" height=\"25\" "
+                    "alt=\"Огненный шар (осталось: 2)\" onclick=\"document.location='about:"
+                    "layOffScr=3;'\" style=\"cursor:hand\"></td>"));
+    EXPECT_TRUE(has(b,
+                    "<td><img src=\"#gpath#/es.gif\" width=\"40\" height=\"25\" alt=\"Пустой "
+                    "слот\"></td></tr></table><table cellspacing=\"0\" cellpadding=\"0\"><tr>"));
     EXPECT_TRUE(b.starts_with("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"));
 }
 
@@ -251,8 +256,9 @@ TEST(EquipmentBlock, TheSlot13WearableTakesTheArmourPlace) {
     u.equip[kSlotRobe] = 1;
     std::string b = t.block("#equip=1#", BlockMode::inventory);
     // Shown twice: in the armour place (taken off as slot 13) and in its own place.
-    EXPECT_TRUE(has(b, "[<img src=\"#gpath#/shirt.gif\" onclick=\"document.location='about:"
-                       "layOff=13;'\" style=\"cursor:hand\" alt=\"shirt"));
+    EXPECT_TRUE(has(b,
+                    "[<img src=\"#gpath#/shirt.gif\" onclick=\"document.location='about:"
+                    "layOff=13;'\" style=\"cursor:hand\" alt=\"shirt"));
     give(u, make_item("armour", kSlotArmour));
     u.equip[kSlotArmour] = 2;
     b = t.block("#equip=1#", BlockMode::inventory);
@@ -273,8 +279,9 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     u.hp = 10;
     t.w().battle.alive_count = {1, 1};
     std::string b = t.block("#equip=1#", BlockMode::battle);
-    EXPECT_TRUE(has(b, "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "
-                       "style=\"cursor:hand\"></td>"));
+    EXPECT_TRUE(has(b,
+                    "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "
+                    "style=\"cursor:hand\"></td>"));
     EXPECT_TRUE(has(b, "ring.gif\" onclick=\"magicpos (3)\"  style=\"cursor:hand\" alt="));
 
     // With the user down the spell buttons go and the block is drawn plain.

@@ -56,15 +56,15 @@ item spell_item(const char* name, int32_t slot, const char* spell) {
 TEST(InventoryTabs, EachTabListsItsKindAndNothingWornOrPlaced) {
     InventoryWorld t;
     player& u = t.user();
-    give(u, make_item("helm", kSlotHelmet));                     // 1: tab 1
-    give(u, make_item("boots", kSlotBoots));                     // 2: worn
-    give(u, spell_item("fire", kSlotScroll, "fireball"));        // 3: tab 2
-    give(u, spell_item("sharp", kSlotScroll, "zatoch5"));        // 4: tab 2, sharpen
-    give(u, spell_item("placed", kSlotScroll, "fireball"));      // 5: in a spell slot
-    give(u, elixir("potion", 3, 60));                            // 6: tab 3
-    give(u, make_item("flower", kSlotOther));                    // 7: tab 4
-    give(u, spell_item("magicring", 8, "heal"));                 // 8: tabs 1 and 2
-    give(u, spell_item("wand", kSlotWeapon, "fireball"));        // 9: tab 1 only
+    give(u, make_item("helm", kSlotHelmet));                 // 1: tab 1
+    give(u, make_item("boots", kSlotBoots));                 // 2: worn
+    give(u, spell_item("fire", kSlotScroll, "fireball"));    // 3: tab 2
+    give(u, spell_item("sharp", kSlotScroll, "zatoch5"));    // 4: tab 2, sharpen
+    give(u, spell_item("placed", kSlotScroll, "fireball"));  // 5: in a spell slot
+    give(u, elixir("potion", 3, 60));                        // 6: tab 3
+    give(u, make_item("flower", kSlotOther));                // 7: tab 4
+    give(u, spell_item("magicring", 8, "heal"));             // 8: tabs 1 and 2
+    give(u, spell_item("wand", kSlotWeapon, "fireball"));    // 9: tab 1 only
     u.equip[kSlotBoots] = 2;
     u.magic_slots[4] = 5;
 
@@ -74,7 +74,9 @@ TEST(InventoryTabs, EachTabListsItsKindAndNothingWornOrPlaced) {
         std::vector<const char*> absent;
     };
     const Case cases[] = {
-        {1, {"helm", "magicring", "wand"}, {"boots", "fire.gif", "sharp", "placed", "potion", "flower"}},
+        {1,
+         {"helm", "magicring", "wand"},
+         {"boots", "fire.gif", "sharp", "placed", "potion", "flower"}},
         {2, {"fire.gif", "sharp", "magicring"}, {"helm", "boots", "placed", "potion", "wand"}},
         {3, {"potion"}, {"helm", "boots", "fire.gif", "flower"}},
         {4, {"flower"}, {"helm", "boots", "potion", "placed"}},
@@ -99,8 +101,9 @@ TEST(InventoryTabs, RowsAlternateAndCarryTheirLinks) {
     give(u, make_item("flower", kSlotOther));
 
     std::string one = t.tab(1);
-    EXPECT_TRUE(has(one, "<TR bgcolor=#C7C7C7><TD align=center><IMG SRC=\"#gpath#/helm.gif\" ><BR>"
-                         "<A HREF=\"about:putOn=1;\">надеть</A> <A HREF=\"about:dropItem=1;\""));
+    EXPECT_TRUE(has(one,
+                    "<TR bgcolor=#C7C7C7><TD align=center><IMG SRC=\"#gpath#/helm.gif\" ><BR>"
+                    "<A HREF=\"about:putOn=1;\">надеть</A> <A HREF=\"about:dropItem=1;\""));
     EXPECT_TRUE(has(one, "<TR bgcolor=#D5D5D5><TD align=center><IMG SRC=\"#gpath#/belt.gif\""));
     EXPECT_TRUE(has(one, "</A></TD><TD valign=top><a href=#>helm</a>"));
 
@@ -111,9 +114,10 @@ TEST(InventoryTabs, RowsAlternateAndCarryTheirLinks) {
     EXPECT_LT(two.find("fire.gif"), two.find("sharp10.gif"));
 
     std::string three = t.tab(3);
-    EXPECT_TRUE(has(three, "<IMG SRC=\"#gpath#/potion.gif\" ><BR><A HREF=\"about:useItem=5;\" "
-                           "onclick=\"return confirm('Вы действительно хотите использовать "
-                           "эликсир ?')\" LANGUAGE=\"Javascript\">"));
+    EXPECT_TRUE(has(three,
+                    "<IMG SRC=\"#gpath#/potion.gif\" ><BR><A HREF=\"about:useItem=5;\" "
+                    "onclick=\"return confirm('Вы действительно хотите использовать "
+                    "эликсир ?')\" LANGUAGE=\"Javascript\">"));
     // An elixir without effects is listed without its picture.
     EXPECT_FALSE(has(three, "empty_bottle.gif"));
     EXPECT_TRUE(has(three, "about:useItem=6;"));
@@ -164,8 +168,9 @@ TEST(InventoryPage, ButtonsByLevelNameAndClanHead) {
         t.user().level = c.level;
         t.user().clan_head = c.head;
         std::string page = t.tab(1);
-        EXPECT_EQ(has(page, "{<INPUT TYPE=button value=\"Передать\" "
-                            "onclick=\"document.location='about:pered'\">}"),
+        EXPECT_EQ(has(page,
+                      "{<INPUT TYPE=button value=\"Передать\" "
+                      "onclick=\"document.location='about:pered'\">}"),
                   c.pered)
             << c.name << c.level;
         if (*c.clans)
@@ -302,12 +307,9 @@ TEST(SortInvent, SortsAndReturnsToAnInventoryPage) {
         std::string back;
         const char* expected;
     };
-    const Case cases[] = {{"invent", "about:invent=1;"},
-                          {"invent=3", "about:invent=3;"},
-                          {"inventcap", "about:inventcap"},
-                          {"invent=9", "about:invent=1;"},
-                          {"sniat", "about:invent=1;"},
-                          {"", "about:invent=1;"}};
+    const Case cases[] = {{"invent", "about:invent=1;"},    {"invent=3", "about:invent=3;"},
+                          {"inventcap", "about:inventcap"}, {"invent=9", "about:invent=1;"},
+                          {"sniat", "about:invent=1;"},     {"", "about:invent=1;"}};
     for (const auto& c : cases) {
         InventoryWorld t;
         player& u = t.user();

@@ -42,8 +42,7 @@ TEST(Panel, IntellectFromLevelFourAndWisdomFromLevelSeven) {
         TestWorld t;
         t.user().level = c.level;
         set_stats(t.user(), 5, 6, 7, 8, 9, 11);
-        for (const char* ph :
-             {"#riseChStats#", "#strong#", "#shparam=1=shparam#", "#gparam#"}) {
+        for (const char* ph : {"#riseChStats#", "#strong#", "#shparam=1=shparam#", "#gparam#"}) {
             std::string out = panel(t.w(), ph);
             EXPECT_EQ(has(out, "Интеллект: 9"), c.intellect) << ph << " level " << c.level;
             EXPECT_EQ(has(out, "Мудрость: 11"), c.wisdom) << ph << " level " << c.level;
@@ -175,13 +174,15 @@ TEST(Panel, EffectsTableShowsEveryPositivePairAndTheRemainingTime) {
                     "style=\"padding: 1,5,1,5\" align=right><FONT color=#A00000>0</FONT><TD "
                     "style=\"padding: 1,5,1,5\" align=right>6 мин. <TD style=\"padding: "
                     "1,5,1,5\" align=right>зелье ловкости</TD></TR>"));
-    EXPECT_TRUE(has(table, "&bull; ловкость<TD style=\"padding: 1,5,1,5\" align=right><FONT "
-                           "color=#A00000>5</FONT>"));
+    EXPECT_TRUE(has(table,
+                    "&bull; ловкость<TD style=\"padding: 1,5,1,5\" align=right><FONT "
+                    "color=#A00000>5</FONT>"));
     EXPECT_FALSE(has(table, "интуиция"));
-    EXPECT_TRUE(has(table, "<TR bgcolor=#D5D5D5><TD style=\"padding-right:5\">&nbsp;&bull; "
-                           "Уровень жизни (HP)<TD style=\"padding: 1,5,1,5\" "
-                           "align=right><FONT color=#A00000>+30</FONT><TD style=\"padding: "
-                           "1,5,1,5\" align=right>1 часов 2 мин. "));
+    EXPECT_TRUE(has(table,
+                    "<TR bgcolor=#D5D5D5><TD style=\"padding-right:5\">&nbsp;&bull; "
+                    "Уровень жизни (HP)<TD style=\"padding: 1,5,1,5\" "
+                    "align=right><FONT color=#A00000>+30</FONT><TD style=\"padding: "
+                    "1,5,1,5\" align=right>1 часов 2 мин. "));
     EXPECT_TRUE(table.ends_with("</TABLE>"));
 }
 
@@ -211,12 +212,15 @@ TEST(Panel, ClanBadges) {
     };
     const Case cases[] = {
         {0, ""},
-        {1, "<img src=\"#gpath#/align2.gif\" alt=\"Нейтральная склонность\"><img "
-            "src=\"#gpath#/clan1.gif\" alt=\"Клан Стражи Рассвета\">"},
-        {2, "<img src=\"#gpath#/align3.gif\" alt=\"Темная склонность\"><img "
-            "src=\"#gpath#/clan2.gif\" alt=\"Клан Ночные Волки\">"},
-        {16, "<img src=\"#gpath#/align2.gif\" alt=\"Нейтральная склонность\"><img "
-             "src=\"#gpath#/clan16.gif\" alt=\"Клан Хранители Тракта\">"},
+        {1,
+         "<img src=\"#gpath#/align2.gif\" alt=\"Нейтральная склонность\"><img "
+         "src=\"#gpath#/clan1.gif\" alt=\"Клан Стражи Рассвета\">"},
+        {2,
+         "<img src=\"#gpath#/align3.gif\" alt=\"Темная склонность\"><img "
+         "src=\"#gpath#/clan2.gif\" alt=\"Клан Ночные Волки\">"},
+        {16,
+         "<img src=\"#gpath#/align2.gif\" alt=\"Нейтральная склонность\"><img "
+         "src=\"#gpath#/clan16.gif\" alt=\"Клан Хранители Тракта\">"},
         {21, "<img src=\"#gpath#/align5.1.gif\" alt=\"Белое Братство\">"},
         {22, "<img src=\"#gpath#/align4.gif\" alt=\"Хаос\">"},
         {23, ""},
@@ -246,19 +250,23 @@ TEST(Panel, CityHeaderStripHasItsPiecesInOrder) {
     TestWorld t;
     t.user().city = 0;
     std::string dz = panel(t.w(), "#verh#");
-    EXPECT_TRUE(dz.starts_with("<table class=\"verh\" cellspacing=0 cellpadding=0 border=0><tr>"
-                               "<td><img src=\"#gpath#/demons_top_01.gif\">"));
-    EXPECT_TRUE(has(dz, "<img src=\"#gpath#/sand_top_03.gif\" height=32 width=28><img "
-                        "src=\"#gpath#/sand_top_03.gif\"><img src=\"#gpath#/sand_top_03.gif\">"
-                        "<br><img src=\"#gpath#/sand_top_05.gif\">"));
+    EXPECT_TRUE(
+        dz.starts_with("<table class=\"verh\" cellspacing=0 cellpadding=0 border=0><tr>"
+                       "<td><img src=\"#gpath#/demons_top_01.gif\">"));
+    EXPECT_TRUE(has(dz,
+                    "<img src=\"#gpath#/sand_top_03.gif\" height=32 width=28><img "
+                    "src=\"#gpath#/sand_top_03.gif\"><img src=\"#gpath#/sand_top_03.gif\">"
+                    "<br><img src=\"#gpath#/sand_top_05.gif\">"));
     EXPECT_TRUE(has(dz, "<img src=\"#gpath#/devils_top_14.gif\" height=17 width=80><br>"));
-    EXPECT_TRUE(has(dz, "<br><img src=\"#gpath#/sand_top_17.gif\"><img "
-                        "src=\"#gpath#/demons_top_18.gif\"></td></tr></table>"));
+    EXPECT_TRUE(has(dz,
+                    "<br><img src=\"#gpath#/sand_top_17.gif\"><img "
+                    "src=\"#gpath#/demons_top_18.gif\"></td></tr></table>"));
 
     t.user().city = 1;
     std::string cc = panel(t.w(), "#verh#");
-    EXPECT_TRUE(has(cc, "capital_top_11.gif\"><img src=\"#gpath#/devils_top_14.gif\"><img "
-                        "src=\"#gpath#/devils_top_14.gif\" height=17 width=67>"));
+    EXPECT_TRUE(has(cc,
+                    "capital_top_11.gif\"><img src=\"#gpath#/devils_top_14.gif\"><img "
+                    "src=\"#gpath#/devils_top_14.gif\" height=17 width=67>"));
     EXPECT_TRUE(has(cc, "<img src=\"#gpath#/sand_top_03.gif\" height=32 width=26><br>"));
     EXPECT_FALSE(has(cc, "demons"));
 
@@ -277,9 +285,10 @@ TEST(Panel, NumberedPlaceholdersNameAnyCharacterSlot) {
     t.w().players[17].mana = -3.7;
     t.w().players[17].props[prop::health] = 60;
     t.w().players[17].props[prop::mana] = 20;
-    EXPECT_EQ(panel(t.w(), "#plname=0=plname#|#plname=205=plname#|#pllev=17=pllev#|"
-                           "#plnowhp=17=plnowhp#/#plallhp=17=plallhp#|"
-                           "#plnowmn=17=plnowmn#/#plallmn=17=plallmn#"),
+    EXPECT_EQ(panel(t.w(),
+                    "#plname=0=plname#|#plname=205=plname#|#pllev=17=pllev#|"
+                    "#plnowhp=17=plnowhp#/#plallhp=17=plallhp#|"
+                    "#plnowmn=17=plnowmn#/#plallmn=17=plallmn#"),
               "Шаблон|Последний|9|41/60|-3/20");
     t.w().players[3].wins = 4;
     EXPECT_EQ(panel(t.w(), "#param=3=param#"),

@@ -81,9 +81,9 @@ TEST(Raising, NoFreePointsOrAKeyOfAnotherGroupChangesNothing) {
         const char* key;
     };
     const Case cases[] = {
-        {"riseStat", "sword"},       {"riseStat", "mana"},      {"riseWeapSkill", "strength"},
-        {"riseWeapSkill", "fire"},   {"riseMagic", "dagger"},   {"riseMagic", "mana"},
-        {"riseMagiccap", "vinos"},   {"riseosob", "strength"},
+        {"riseStat", "sword"},     {"riseStat", "mana"},     {"riseWeapSkill", "strength"},
+        {"riseWeapSkill", "fire"}, {"riseMagic", "dagger"},  {"riseMagic", "mana"},
+        {"riseMagiccap", "vinos"}, {"riseosob", "strength"},
     };
     for (const auto& c : cases) {
         RaisingWorld t;

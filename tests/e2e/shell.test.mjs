@@ -21,6 +21,9 @@ async function mainPaneReady(page) {
   });
 }
 
+// The box shows the line break of the bonus text ("\n\r") as one break.
+const BONUS_TEXT = 'Поздравляю ты нашёл способ заработать кр, \nты получаешь 10 кр !';
+
 async function pressSInAbout(page) {
   await menu(page, '?', 'about');
   await page.locator('#win-about').waitFor({ state: 'visible' });
@@ -34,7 +37,7 @@ test('a character saved from the menu logs in again after a restart', async () =
     await mainPaneReady(page);
     // Something only this character has: the about box's bonus flag.
     await pressSInAbout(page);
-    await waitForBox(page, { text: 'Поздравляю ты нашёл способ заработать кр, \n\rты получаешь 10 кр !' });
+    await waitForBox(page, { text: BONUS_TEXT });
     await answerBox(page, 'ОК');
     await page.locator('#win-about .buttons button').click();
     await page.locator('#win-about').waitFor({ state: 'hidden' });
@@ -109,7 +112,7 @@ test('the about box gives its bonus once', () => withGame(async ({ page }) => {
   await createCharacter(page, 'Везунчик');
   await mainPaneReady(page);
   await pressSInAbout(page);
-  const first = await waitForBox(page, { text: 'Поздравляю ты нашёл способ заработать кр, \n\rты получаешь 10 кр !' });
+  const first = await waitForBox(page, { text: BONUS_TEXT });
   assert.equal(first.title, 'Зарвик');
   await answerBox(page, 'ОК');
   await page.locator('#box').waitFor({ state: 'hidden' });

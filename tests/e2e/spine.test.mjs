@@ -111,7 +111,10 @@ test('going back after a command does not run it again', () => withGame(async ({
   await navigatePane(page, 'wb', 'about:vokz');
   await waitForPaneText(page, 'wb', 'CapitalCity');
   assert.deepEqual(commands, ['/p/wb/vokz']);
-  await page.goBack();
+  // The Back of the browser: the step back happens inside the pane.
+  const back = page.waitForRequest((r) => new URL(r.url()).pathname === '/p/wb/');
+  await page.evaluate(() => history.back());
+  await back;
   await page.waitForTimeout(500);
   assert.deepEqual(commands, ['/p/wb/vokz']);
   // Going back shows the pane as it is now.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "items/describe.h"
 #include "item_fixtures.h"
+#include "items/describe.h"
 #include "test_world.h"
 
 namespace rg {
@@ -10,8 +10,9 @@ namespace {
 const std::string LB = "<br>\n\r";
 
 std::string title(const std::string& name, int weight) {
-    return "<a href=#>" + name + "</a>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;(Масса: " +
-           std::to_string(weight) + ")&nbsp;&nbsp;&nbsp;" + LB;
+    return "<a href=#>" + name +
+           "</a>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;(Масса: " + std::to_string(weight) +
+           ")&nbsp;&nbsp;&nbsp;" + LB;
 }
 
 item priced(const char* name, int32_t slot, int price) {
@@ -34,13 +35,12 @@ TEST(DescribeItem, RequirementsTheUserMissesAreRed) {
     helmet.props[prop::strength] = 2;
     helmet.props[prop::d_head] = 10;
     helmet.props[prop::weight] = 2;
-    EXPECT_EQ(describe_item(t.w(), helmet),
-              title("Шлем", 2) + "<b>Цена: 30 кр.</b>" + LB + "Длоговечность: 0/20" + LB +
-                  "<b>Требуется минимальное:</b>" + LB +
-                  "&bull; <font color=\"red\">уровень: 5</font>" + LB +
-                  "&bull; <font color=red>сила: 10" + LB + "</font>" + "&bull; ловкость: 3" +
-                  LB + "<b>Параметры</b>" + LB + "&bull; сила: +2" + LB +
-                  "&bull; броня головы: 3 - 10" + LB);
+    EXPECT_EQ(
+        describe_item(t.w(), helmet),
+        title("Шлем", 2) + "<b>Цена: 30 кр.</b>" + LB + "Длоговечность: 0/20" + LB +
+            "<b>Требуется минимальное:</b>" + LB + "&bull; <font color=\"red\">уровень: 5</font>" +
+            LB + "&bull; <font color=red>сила: 10" + LB + "</font>" + "&bull; ловкость: 3" + LB +
+            "<b>Параметры</b>" + LB + "&bull; сила: +2" + LB + "&bull; броня головы: 3 - 10" + LB);
 
     // Met by the user: no colour; the level line stays first.
     t.user().level = 5;
@@ -65,8 +65,8 @@ TEST(DescribeItem, ForeignItemShowsBothPrices) {
     ring.foreign1 = true;
     t.user().credits = 150;
     EXPECT_EQ(describe_item(t.w(), ring),
-              title("Кольцо", 0) + "<b>Цена: 100 кр.</b>" + LB + "Стоимость: <b>200</b> кр." +
-                  LB + "Длоговечность: 0/20" + LB + LB + "<i>иностранная вещь</i>" + LB);
+              title("Кольцо", 0) + "<b>Цена: 100 кр.</b>" + LB + "Стоимость: <b>200</b> кр." + LB +
+                  "Длоговечность: 0/20" + LB + LB + "<i>иностранная вещь</i>" + LB);
     t.user().credits = 50;
     EXPECT_EQ(describe_item(t.w(), ring),
               title("Кольцо", 0) + "<b>Цена: <font color=red>100</font> кр.</b>" + LB +
@@ -115,8 +115,8 @@ TEST(DescribeItem, ElixirShowsDurationHealAndEffects) {
         int32_t seconds;
         std::string shown;  // nothing: no duration line
     };
-    const Case cases[] = {{3660, "1 часов 1 мин. "}, {45, "45 сек."}, {3605, "1 часов 5 сек."},
-                          {0, ""}};
+    const Case cases[] = {
+        {3660, "1 часов 1 мин. "}, {45, "45 сек."}, {3605, "1 часов 5 сек."}, {0, ""}};
     for (const auto& c : cases) {
         elixir.effects = {e};
         elixir.effects[0].duration = c.seconds;

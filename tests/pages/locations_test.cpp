@@ -8,8 +8,8 @@
 #include "app/timers.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
-#include "items/catalogue.h"
 #include "item_fixtures.h"
+#include "items/catalogue.h"
 #include "pages/router.h"
 #include "test_world.h"
 
@@ -87,10 +87,10 @@ TEST(Locations, EachPlaceSwitchesItsRegeneration) {
         bool normal, big, medium, small;
     };
     const Case cases[] = {
-        {"strasch", true, false, false, false},   {"straschcap", true, false, false, false},
-        {"parkcap", true, false, false, false},   {"nutrm", false, false, false, true},
-        {"nutrs", false, false, true, false},     {"nutrb", false, true, false, false},
-        {"nutrmcap", false, false, false, true},  {"nutrscap", false, false, true, false},
+        {"strasch", true, false, false, false},  {"straschcap", true, false, false, false},
+        {"parkcap", true, false, false, false},  {"nutrm", false, false, false, true},
+        {"nutrs", false, false, true, false},    {"nutrb", false, true, false, false},
+        {"nutrmcap", false, false, false, true}, {"nutrscap", false, false, true, false},
         {"nutrbcap", false, true, false, false},
     };
     for (const auto& c : cases) {
@@ -150,8 +150,8 @@ std::set<std::string> pictures_of(const std::string& page, const std::string& ba
 std::vector<std::string> leftovers(const std::string& page) {
     static const std::regex ph(R"re(#[A-Za-z]+#|#[A-Za-z]+=[0-9]*=?[A-Za-z]*#|alt=@)re");
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), ph);
-         it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), ph); it != std::sregex_iterator();
+         ++it)
         out.push_back((*it)[0]);
     return out;
 }
@@ -187,13 +187,14 @@ TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
     u.clan = 3;
     ASSERT_GT(u.inv_count, 10);
 
-    const char* dz[] = {"main", "glavn", "strasch", "nutrm", "nutrs", "nutrb", "vokz",
-                        "invent=1;", "invent=2;", "invent=3;", "invent=4;", "riseParams"};
-    const char* cc[] = {"maincap", "glavncap", "straschcap", "parkcap", "nutrmcap",
-                        "nutrscap", "nutrbcap", "vokzcap", "inventcap", "riseParamscap"};
+    const char* dz[] = {"main", "glavn",     "strasch",   "nutrm",     "nutrs",     "nutrb",
+                        "vokz", "invent=1;", "invent=2;", "invent=3;", "invent=4;", "riseParams"};
+    const char* cc[] = {"maincap",  "glavncap", "straschcap", "parkcap",   "nutrmcap",
+                        "nutrscap", "nutrbcap", "vokzcap",    "inventcap", "riseParamscap"};
     for (double city : {0.0, 1.0}) {
         u.city = city;
-        for (const char* command : city == 0 ? std::span<const char*>(dz) : std::span<const char*>(cc)) {
+        for (const char* command :
+             city == 0 ? std::span<const char*>(dz) : std::span<const char*>(cc)) {
             RouteResult r = navigate_fully(t.w(), 0, std::string("about:") + command);
             ASSERT_EQ(r.outcome, Outcome::show) << command;
             EXPECT_FALSE(r.redirect.has_value()) << command;
@@ -201,8 +202,6 @@ TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
             EXPECT_TRUE(has(r.page, "styles/game.js")) << command;
             EXPECT_EQ(leftovers(r.page), std::vector<std::string>{}) << command;
             for (const std::string& pic : pictures_of(r.page, t.w().base_path)) {
-                // The empty slot-13 picture is drawn by the picture generator on request.
-                if (pic == "ItImages/e13.gif") continue;
                 EXPECT_TRUE(std::filesystem::exists(t.dir / pic)) << command << ": " << pic;
             }
         }

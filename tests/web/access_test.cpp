@@ -28,33 +28,39 @@ TEST(Access, OnlyTheUsersOwnBrowserOnThisMachineGetsIn) {
         {"cookie among others", {"localhost:4242", {}, {}, many, {}, {}}, Access::allowed},
         {"LOCALHOST", {"LOCALHOST:4242", {}, {}, cookie, {}, {}}, Access::allowed},
         {"link", {"127.0.0.1:4242", {}, "none", {}, {}, kToken}, Access::allowed_by_link},
-        {"own origin", {"127.0.0.1:4242", "http://127.0.0.1:4242", "same-origin", cookie, {}, {}},
+        {"own origin",
+         {"127.0.0.1:4242", "http://127.0.0.1:4242", "same-origin", cookie, {}, {}},
          Access::allowed},
         {"nothing", {"127.0.0.1:4242", {}, {}, {}, {}, {}}, Access::refused},
         {"wrong token", {"127.0.0.1:4242", {}, {}, wrong, {}, {}}, Access::refused},
-        {"cookie of another port", {"127.0.0.1:4242", {}, {}, other_port_cookie, {}, {}},
+        {"cookie of another port",
+         {"127.0.0.1:4242", {}, {}, other_port_cookie, {}, {}},
          Access::refused},
         {"wrong link", {"127.0.0.1:4242", {}, {}, {}, {}, "x"}, Access::refused},
-        {"short header", {"127.0.0.1:4242", {}, {}, {}, short_token, {}},
-         Access::refused},
+        {"short header", {"127.0.0.1:4242", {}, {}, {}, short_token, {}}, Access::refused},
         {"foreign host", {"attacker.invalid:4242", {}, {}, {}, kToken, {}}, Access::refused},
         {"other port", {"127.0.0.1:4243", {}, {}, {}, kToken, {}}, Access::refused},
         {"no port", {"127.0.0.1", {}, {}, {}, kToken, {}}, Access::refused},
         {"no host", {"", {}, {}, {}, kToken, {}}, Access::refused},
-        {"lookalike host", {"127.0.0.1.attacker.invalid:4242", {}, {}, {}, kToken, {}},
+        {"lookalike host",
+         {"127.0.0.1.attacker.invalid:4242", {}, {}, {}, kToken, {}},
          Access::refused},
-        {"foreign origin", {"127.0.0.1:4242", "http://attacker.invalid", {}, cookie, {}, {}},
+        {"foreign origin",
+         {"127.0.0.1:4242", "http://attacker.invalid", {}, cookie, {}, {}},
          Access::refused},
-        {"origin of another port", {"127.0.0.1:4242", "http://127.0.0.1:8080", {}, cookie, {}, {}},
+        {"origin of another port",
+         {"127.0.0.1:4242", "http://127.0.0.1:8080", {}, cookie, {}, {}},
          Access::refused},
-        {"https origin", {"127.0.0.1:4242", "https://127.0.0.1:4242", {}, cookie, {}, {}},
+        {"https origin",
+         {"127.0.0.1:4242", "https://127.0.0.1:4242", {}, cookie, {}, {}},
          Access::refused},
         {"null origin", {"127.0.0.1:4242", "null", {}, cookie, {}, {}}, Access::refused},
         // Another page of this host (another port) is "same-site" and carries the cookie.
         {"same-site", {"127.0.0.1:4242", {}, "same-site", cookie, {}, {}}, Access::refused},
         {"cross-site", {"127.0.0.1:4242", {}, "cross-site", cookie, {}, {}}, Access::refused},
     };
-    for (const auto& c : cases) EXPECT_EQ(check_access(c.facts, kPort, kToken), c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(check_access(c.facts, kPort, kToken), c.expected) << c.what;
 }
 
 TEST(Access, TheCookieIsHttpOnlyStrictAndNamedByThePort) {

@@ -43,10 +43,9 @@ struct GameFolder {
 
 TEST(GameFiles, ThePicturesShellAndPagesOfTheFolderAreServed) {
     GameFolder g;
-    for (const std::string raw :
-         {"/ItImages/green.gif", "/capital/bg.jpg", "/shell/shell.js", "/styles/game.css",
-          "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html", "/bonusi.htm", "ItImages/green.gif",
-          "/ItImages/gr%65en.gif"})
+    for (const std::string raw : {"/ItImages/green.gif", "/capital/bg.jpg", "/shell/shell.js",
+                                  "/styles/game.css", "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html",
+                                  "/bonusi.htm", "ItImages/green.gif", "/ItImages/gr%65en.gif"})
         EXPECT_TRUE(g.served(raw)) << raw;
     // "#gpath#" builds absolute paths under the game folder.
     EXPECT_TRUE(g.served(g.base + "/ItImages/green.gif"));
@@ -101,8 +100,9 @@ TEST(GameFiles, TypesFollowTheFileAndHtmlItsOwnCharset) {
         {"a.png", "", "utf-8", "image/png"},
         {"a.css", "", "utf-8", "text/css; charset=utf-8"},
         {"a.js", "", "utf-8", "text/javascript; charset=utf-8"},
-        {"info.html", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">",
-         "utf-8", "text/html; charset=windows-1251"},
+        {"info.html",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">", "utf-8",
+         "text/html; charset=windows-1251"},
         {"bonusi.htm", "<meta charset=\"UTF-8\">", "windows-1251", "text/html; charset=utf-8"},
         {"x.html", "<html>", "windows-1251", "text/html; charset=windows-1251"},
         {"x.html", "<html>", "utf-8", "text/html; charset=utf-8"},
@@ -127,19 +127,18 @@ TEST(GameFiles, TheChooserOffersTheSaveFilesSorted) {
 
 TEST(GameFiles, DocumentsOpenOnlyFromTheServedFolders) {
     EXPECT_EQ(document_url("bonusi.htm"), "/bonusi.htm");
-    EXPECT_EQ(document_url("info/Игрок.html"),
-              "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html");
+    EXPECT_EQ(document_url("info/Игрок.html"), "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html");
     EXPECT_EQ(document_url("info/a b#c.html"), "/info/a%20b%23c.html");
-    for (const char* bad : {"../x.html", "/etc/passwd", "settings.set", "info/../x", "info/",
-                            "", "Игрок.rgsav"})
+    for (const char* bad :
+         {"../x.html", "/etc/passwd", "settings.set", "info/../x", "info/", "", "Игрок.rgsav"})
         EXPECT_FALSE(document_url(bad)) << bad;
 }
 
 TEST(GameFiles, Utf8CheckRefusesBrokenSequences) {
     for (const char* good : {"", "abc", "Игрок", "\xF0\x9F\x98\x80"})
         EXPECT_TRUE(is_valid_utf8(good)) << good;
-    for (const char* bad : {"\xFF", "\xC3", "\xC3\x28", "\xE0\x80\x80", "\xED\xA0\x80",
-                            "\xC0\xAF", "\xF4\x90\x80\x80", "a\x80"})
+    for (const char* bad : {"\xFF", "\xC3", "\xC3\x28", "\xE0\x80\x80", "\xED\xA0\x80", "\xC0\xAF",
+                            "\xF4\x90\x80\x80", "a\x80"})
         EXPECT_FALSE(is_valid_utf8(bad));
 }
 

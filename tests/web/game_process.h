@@ -109,7 +109,8 @@ class GameProcess {
         std::string s;
         char buf[256];
         ssize_t n;
-        while (out_ >= 0 && (n = read(out_, buf, sizeof buf)) > 0) s.append(buf, static_cast<size_t>(n));
+        while (out_ >= 0 && (n = read(out_, buf, sizeof buf)) > 0)
+            s.append(buf, static_cast<size_t>(n));
         return s;
     }
 

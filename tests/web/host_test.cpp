@@ -173,9 +173,9 @@ TEST(Host, TheLinkSetsTheCookieThatAdmitsTheShellsRequests) {
     auto shell = bare->Get(("/?t=" + g.p().token()).c_str());
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->status, 200);
-    EXPECT_EQ(shell->get_header_value("Set-Cookie"),
-              "ristgrad_" + std::to_string(g.p().port()) + "=" + g.p().token() +
-                  "; HttpOnly; SameSite=Strict; Path=/");
+    EXPECT_EQ(shell->get_header_value("Set-Cookie"), "ristgrad_" + std::to_string(g.p().port()) +
+                                                         "=" + g.p().token() +
+                                                         "; HttpOnly; SameSite=Strict; Path=/");
     EXPECT_NE(shell->body.find("/shell/shell.js"), std::string::npos);
     EXPECT_EQ(shell->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(shell->get_header_value("Content-Security-Policy").find("default-src 'self'"),
@@ -191,17 +191,18 @@ TEST(Host, TheLinkSetsTheCookieThatAdmitsTheShellsRequests) {
 TEST(Host, AForeignHostOrOriginIsRefusedEvenWithTheToken) {
     Game g;
     std::string port = std::to_string(g.p().port());
-    for (const std::string& host : std::vector<std::string>{"attacker.invalid:" + port, "127.0.0.1:1", "127.0.0.1",
-                                   "127.0.0.2:" + port, "localhost.attacker.invalid:" + port})
+    for (const std::string& host :
+         std::vector<std::string>{"attacker.invalid:" + port, "127.0.0.1:1", "127.0.0.1",
+                                  "127.0.0.2:" + port, "localhost.attacker.invalid:" + port})
         EXPECT_EQ(g.get("/p/wb/", {{"Host", host}}), 403) << host;
     EXPECT_EQ(g.get("/p/wb/", {{"Host", "localhost:" + port}}), 200);
-    for (const std::string& origin : std::vector<std::string>{"http://attacker.invalid", "http://127.0.0.1:1", "null",
-                                     "https://127.0.0.1:" + port})
+    for (const std::string& origin : std::vector<std::string>{
+             "http://attacker.invalid", "http://127.0.0.1:1", "null", "https://127.0.0.1:" + port})
         EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})", {{"Origin", origin}}), 403)
             << origin;
-    EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})",
-                     {{"Origin", "http://127.0.0.1:" + port}}),
-              204);
+    EXPECT_EQ(
+        g.post("/ui", R"({"action":"test.nothing"})", {{"Origin", "http://127.0.0.1:" + port}}),
+        204);
     EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "same-site"}}), 403);
     EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "cross-site"}}), 403);
     EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "same-origin"}}), 200);
@@ -247,8 +248,9 @@ TEST(Host, FilesOfTheFolderAreServedWithTheirTypes) {
     Game g;
     auto c = g.client();
     std::string base = g.folder.dir.string();
-    for (const std::string& target : std::vector<std::string>{"/ItImages/probe.gif", base + "/ItImages/probe.gif",
-                                     "/p/wb/ItImages/probe.gif", "/p/wb2/ItImages/probe.gif?x=1"}) {
+    for (const std::string& target :
+         std::vector<std::string>{"/ItImages/probe.gif", base + "/ItImages/probe.gif",
+                                  "/p/wb/ItImages/probe.gif", "/p/wb2/ItImages/probe.gif?x=1"}) {
         auto r = c->Get(target.c_str());
         ASSERT_TRUE(r) << target;
         EXPECT_EQ(r->status, 200) << target;
@@ -312,8 +314,17 @@ TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
         return s;
     };
     std::vector<std::string> commands = {
-        "zz=%", "zz=%G1%", "zz=%%%;", "zz=%1", "zz=%C3%28;", "zz=%FF%FE;", "zz=%ED%A0%80;",
-        "zz=%00;", "zz%0D%0Ax=1;", "zz=" + std::string(4000, ';'), std::string(3000, ';'),
+        "zz=%",
+        "zz=%G1%",
+        "zz=%%%;",
+        "zz=%1",
+        "zz=%C3%28;",
+        "zz=%FF%FE;",
+        "zz=%ED%A0%80;",
+        "zz=%00;",
+        "zz%0D%0Ax=1;",
+        "zz=" + std::string(4000, ';'),
+        std::string(3000, ';'),
         "zz=%D0%;",
     };
     for (int i = 0; i < 40; ++i) commands.push_back("zz" + percent(random_bytes(1 + i * 5)));
@@ -366,8 +377,10 @@ TEST(Host, ABoxHoldsNoConnectionAndItsCommandEndsThroughTheEventStream) {
     EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", "x"}}.dump()), 400);
     EXPECT_EQ(g.post("/answer", json{{"id", id + 100}, {"value", true}}.dump()), 404);
     EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
-    EXPECT_TRUE(events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
-    auto nav = events.wait_for([](const json& e) { return e["type"] == "navigate" && e["pane"] == "wb"; });
+    EXPECT_TRUE(
+        events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
+    auto nav =
+        events.wait_for([](const json& e) { return e["type"] == "navigate" && e["pane"] == "wb"; });
     ASSERT_TRUE(nav);
     EXPECT_EQ((*nav)["url"], "/p/wb/vokz");
     EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 404);
@@ -395,9 +408,11 @@ TEST(Host, FourWaitingBoxesAtOnceCanAllBeAnswered) {
         ids.push_back((*box)["id"]);
     }
     std::sort(ids.rbegin(), ids.rend());
-    for (int64_t id : ids) EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
     for (int64_t id : ids)
-        EXPECT_TRUE(events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
+        EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
+    for (int64_t id : ids)
+        EXPECT_TRUE(events.wait_for(
+            [&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
     // Each command ends with its redirect to the station.
     EXPECT_TRUE(events.wait_count(
         [](const json& e) { return e["type"] == "navigate" && e["url"] == "/p/wb/vokz"; }, 4));
@@ -428,10 +443,15 @@ TEST(Host, CreatingACharacterClosesTheWindowsAndShowsTheCityPage) {
     EventReader events(g.p());
     ASSERT_TRUE(events.wait_type("window"));
     EXPECT_EQ(g.post("/ui", R"({"action":"vhod.new"})"), 204);
-    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "window" && e["name"] == "regpl" && e["open"] == true; }));
+    EXPECT_TRUE(events.wait_for([](const json& e) {
+        return e["type"] == "window" && e["name"] == "regpl" && e["open"] == true;
+    }));
     EXPECT_EQ(g.post("/ui", R"({"action":"regpl.create","name":"Тестер"})"), 204);
-    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "window" && e["name"] == "vhod" && e["open"] == false; }));
-    EXPECT_TRUE(events.wait_for([](const json& e) { return e["type"] == "navigate" && e["pane"] == "wb"; }));
+    EXPECT_TRUE(events.wait_for([](const json& e) {
+        return e["type"] == "window" && e["name"] == "vhod" && e["open"] == false;
+    }));
+    EXPECT_TRUE(events.wait_for(
+        [](const json& e) { return e["type"] == "navigate" && e["pane"] == "wb"; }));
     EXPECT_NE(g.client()->Get("/p/wb/")->body.find("ГЛАВНАЯ"), std::string::npos);
 }
 

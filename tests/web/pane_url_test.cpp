@@ -9,8 +9,8 @@ namespace rg {
 namespace {
 
 struct DecodeCase {
-    const char* raw;       // the request target after "/p/<pane>/"
-    const char* command;   // what the router is handed after "about:"
+    const char* raw;      // the request target after "/p/<pane>/"
+    const char* command;  // what the router is handed after "about:"
 };
 
 TEST(PaneUrl, TheRouterSeesTheTextTheBrowserControlDelivered) {
@@ -70,7 +70,8 @@ struct RewriteCase {
 TEST(PaneUrl, PagesGetTheirAboutLinksTurnedIntoPaneUrls) {
     const RewriteCase cases[] = {
         {"<a href=\"about:main\">", "<a href=\"/p/wb/main\">"},
-        {"onclick=\"location.href='about:invent=1;'\"", "onclick=\"location.href='/p/wb/invent=1;'\""},
+        {"onclick=\"location.href='about:invent=1;'\"",
+         "onclick=\"location.href='/p/wb/invent=1;'\""},
         {"<form action=about:poslatsms>", "<form action=/p/wb/poslatsms>"},
         {"<a href=\"about:blank\">", "<a href=\"about:blank\">"},
         {"src='about:blank'", "src='about:blank'"},

@@ -22,9 +22,19 @@ TEST(Requests, ShellActionsCarryTheirFieldsAsTexts) {
 
 TEST(Requests, MalformedShellActionsAreRefused) {
     for (const char* body : {
-             "", "null", "[]", "\"menu.Save\"", "{}", R"({"action":1})", R"({"action":""})",
-             R"({"action":"menu Save"})", R"({"action":"../x"})", R"({"action":"a","x":[1]})",
-             R"({"action":"a","x":{"y":1}})", R"({"action":"a","x":1.5})", "{\"action\":\"a\"",
+             "",
+             "null",
+             "[]",
+             "\"menu.Save\"",
+             "{}",
+             R"({"action":1})",
+             R"({"action":""})",
+             R"({"action":"menu Save"})",
+             R"({"action":"../x"})",
+             R"({"action":"a","x":[1]})",
+             R"({"action":"a","x":{"y":1}})",
+             R"({"action":"a","x":1.5})",
+             "{\"action\":\"a\"",
              "{\"action\":\"a\",\"name\":\"\xFF\"}",
          })
         EXPECT_FALSE(parse_ui_request(body)) << body;

@@ -138,8 +138,8 @@ TEST(WebPlatform, OtherPanesNavigateAfterTheCommandAndTheirViewsAreRefreshed) {
     // Nothing of the other panes ran inside the command.
     EXPECT_EQ(r.w.chat_log, std::vector<std::string>{"wb about:others"});
     r.settle();
-    EXPECT_EQ(r.w.chat_log, (std::vector<std::string>{"wb about:others", "wb2 about:page",
-                                                      "wb1 about:page"}));
+    EXPECT_EQ(r.w.chat_log,
+              (std::vector<std::string>{"wb about:others", "wb2 about:page", "wb1 about:page"}));
     EXPECT_EQ(r.page(1), "<a href=\"/p/wb2/next\">wb2</a>");
     auto events = r.events();
     ASSERT_EQ(events.size(), 2u);
@@ -310,10 +310,11 @@ TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     r.platform.open_window(Window::tableopit);
     auto events = r.events();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], (json{{"type", "window"},
-                               {"name", "nastr"},
-                               {"open", true},
-                               {"state", {{"autorun", false}, {"avtosohr", true}, {"sohrmin", false}}}}));
+    EXPECT_EQ(events[0],
+              (json{{"type", "window"},
+                    {"name", "nastr"},
+                    {"open", true},
+                    {"state", {{"autorun", false}, {"avtosohr", true}, {"sohrmin", false}}}}));
     // An empty experience table has no rows to show.
     EXPECT_FALSE(events[1].contains("rows"));
 

@@ -49,49 +49,41 @@ int channel(uint32_t rgb, int ch) {
 std::vector<uint32_t> median_cut(std::vector<Entry> colors, size_t want) {
     struct Box {
         size_t lo, hi;  // [lo, hi)
+        int channel;    // the channel with the widest weighted range
+        double score;   // how much splitting this box is worth
     };
-    auto range_of = [&](const Box& b, int& best_ch) {
+    auto make_box = [&](size_t lo, size_t hi) {
+        Box b{lo, hi, 0, -1};
+        if (hi - lo < 2) return b;
+        // Green is weighted up, blue down: the eye separates greens best.
+        static const int weight[3] = {3, 4, 2};
         int best = -1;
         for (int ch = 0; ch < 3; ++ch) {
             int mn = 255, mx = 0;
-            for (size_t i = b.lo; i < b.hi; ++i) {
+            for (size_t i = lo; i < hi; ++i) {
                 int v = channel(colors[i].rgb, ch);
                 mn = std::min(mn, v);
                 mx = std::max(mx, v);
             }
-            // Green is weighted up, blue down: the eye separates greens best.
-            static const int weight[3] = {3, 4, 2};
             int w = (mx - mn) * weight[ch];
-            if (w > best) {
-                best = w;
-                best_ch = ch;
-            }
+            if (w > best) best = w, b.channel = ch;
         }
-        return best;
+        double count = 0;
+        for (size_t i = lo; i < hi; ++i) count += colors[i].count;
+        b.score = double(best) * best * std::sqrt(count);
+        return b;
     };
-    std::vector<Box> boxes{{0, colors.size()}};
+    std::vector<Box> boxes{make_box(0, colors.size())};
     while (boxes.size() < want) {
-        double best_score = -1;
-        size_t best_box = 0;
-        int best_ch = 0;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].hi - boxes[i].lo < 2) continue;
-            int ch = 0;
-            int range = range_of(boxes[i], ch);
-            double count = 0;
-            for (size_t k = boxes[i].lo; k < boxes[i].hi; ++k) count += colors[k].count;
-            double score = double(range) * range * std::sqrt(count);
-            if (score > best_score) {
-                best_score = score;
-                best_box = i;
-                best_ch = ch;
-            }
-        }
-        if (best_score <= 0) break;
-        Box b = boxes[best_box];
+        size_t pick = 0;
+        for (size_t i = 1; i < boxes.size(); ++i)
+            if (boxes[i].score > boxes[pick].score) pick = i;
+        if (boxes[pick].score <= 0) break;
+        Box b = boxes[pick];
+        const int ch = b.channel;
         std::sort(colors.begin() + long(b.lo), colors.begin() + long(b.hi),
-                  [best_ch](const Entry& x, const Entry& y) {
-                      int a = channel(x.rgb, best_ch), c = channel(y.rgb, best_ch);
+                  [ch](const Entry& x, const Entry& y) {
+                      int a = channel(x.rgb, ch), c = channel(y.rgb, ch);
                       return a != c ? a < c : x.rgb < y.rgb;
                   });
         double total = 0;
@@ -103,8 +95,8 @@ std::vector<uint32_t> median_cut(std::vector<Entry> colors, size_t want) {
             cut = k + 1;
             if (acc >= total / 2) break;
         }
-        boxes[best_box] = {b.lo, cut};
-        boxes.push_back({cut, b.hi});
+        boxes[pick] = make_box(b.lo, cut);
+        boxes.push_back(make_box(cut, b.hi));
     }
     std::vector<uint32_t> palette;
     for (const Box& b : boxes) {
@@ -122,28 +114,40 @@ std::vector<uint32_t> median_cut(std::vector<Entry> colors, size_t want) {
     return palette;
 }
 
+// Nearest palette entry of a colour. Pictures with few colours are looked up exactly; for the
+// rest colours are looked up by their top six bits per channel, which keeps the table small.
 struct Mapper {
     const std::vector<uint32_t>& palette;
     size_t first;  // index of the first opaque palette entry
-    std::unordered_map<uint32_t, uint8_t> cache;
+    bool coarse;
+    std::unordered_map<uint32_t, uint8_t> exact;
+    std::vector<int16_t> table = std::vector<int16_t>(coarse ? (1u << 18) : 0, -1);
 
-    uint8_t nearest(uint32_t rgb) {
-        auto it = cache.find(rgb);
-        if (it != cache.end()) return it->second;
-        Rgb8 c = split(rgb);
+    uint8_t search(Rgb8 c) const {
         long best = -1;
         size_t best_i = first;
         for (size_t i = first; i < palette.size(); ++i) {
             Rgb8 p = split(palette[i]);
             long d = 3L * (c.r - p.r) * (c.r - p.r) + 4L * (c.g - p.g) * (c.g - p.g) +
                      2L * (c.b - p.b) * (c.b - p.b);
-            if (best < 0 || d < best) {
-                best = d;
-                best_i = i;
-            }
+            if (best < 0 || d < best) best = d, best_i = i;
         }
-        cache.emplace(rgb, uint8_t(best_i));
         return uint8_t(best_i);
+    }
+
+    uint8_t nearest(uint32_t rgb) {
+        if (coarse) {
+            Rgb8 c = split(rgb);
+            uint32_t key = uint32_t((c.r >> 2) << 12 | (c.g >> 2) << 6 | (c.b >> 2));
+            int16_t& slot = table[key];
+            if (slot < 0) slot = search({(c.r & ~3) | 2, (c.g & ~3) | 2, (c.b & ~3) | 2});
+            return uint8_t(slot);
+        }
+        auto it = exact.find(rgb);
+        if (it != exact.end()) return it->second;
+        uint8_t i = search(split(rgb));
+        exact.emplace(rgb, i);
+        return i;
     }
 };
 
@@ -196,7 +200,7 @@ std::vector<uint8_t> encode_gif(const PixelView& px, const GifOptions& opt,
     }
     if (palette.empty()) palette.push_back(0);
 
-    Mapper mapper{palette, first, {}};
+    Mapper mapper{palette, first, !exact && opt.dither, {}};
     std::vector<uint8_t> index(size_t(w) * h, 0);
     if (exact || !opt.dither) {
         for (size_t i = 0; i < rgb.size(); ++i) index[i] = clear[i] ? 0 : mapper.nearest(rgb[i]);

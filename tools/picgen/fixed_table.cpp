@@ -62,6 +62,7 @@ const std::vector<FixedPicture>& fixed_pictures() {
         {"ItImages/e10.gif", 20, 20, empty(10)},
         {"ItImages/e11.gif", 60, 60, empty(11)},
         {"ItImages/e12.gif", 60, 40, empty(12)},
+        {"ItImages/e13.gif", 60, 80, empty(13)},
         {"ItImages/es.gif", 40, 25, empty(-1)},
         // Portraits.
         {"ItImages/o0.gif", 120, 220, portrait(0)},

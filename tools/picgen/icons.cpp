@@ -63,6 +63,9 @@ void draw_empty_slot(cairo_t* cr, int w, int h, int slot) {
         case 12:
             kind = ItemKind::Boots;
             break;
+        case 13:
+            kind = ItemKind::Robe;
+            break;
         default:
             kind = ItemKind::Scroll;
             break;

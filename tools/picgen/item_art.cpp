@@ -20,8 +20,13 @@ SlotSize slot_size(int slot) {
 
 namespace {
 
+// Latin words are parts of shortnames and match anywhere ("pot_base_50_str"); Russian words are
+// stems of the name and match only at the start of a word ("роз" is a rose, "мороз" is not).
 bool has(const std::string& text, const char* word) {
-    return text.find(word) != std::string::npos;
+    bool latin = static_cast<unsigned char>(word[0]) < 0x80;
+    for (size_t pos = text.find(word); pos != std::string::npos; pos = text.find(word, pos + 1))
+        if (latin || pos == 0 || text[pos - 1] == ' ' || text[pos - 1] == '-') return true;
+    return false;
 }
 
 bool has_any(const std::string& text, std::initializer_list<const char*> words) {
@@ -60,7 +65,7 @@ ItemKind weapon_kind_of(const ItemInfo& it, const Words& w) {
         return ItemKind::Flower;
     if (w.any({"elka", "елк", "елоч", "елов"})) return ItemKind::FirTree;
     if (w.any({"сердц", "heart"})) return ItemKind::Heart;
-    if (w.any({"gift", "podar", "подар", "сувенир"})) return ItemKind::Gift;
+    if (w.any({"gift", "podar", "подар", "сувенир", "мешок", "шкатулк"})) return ItemKind::Gift;
     // Without telling words the weapon kind decides.
     switch (it.weapon_kind) {
         case 1:
@@ -349,7 +354,7 @@ Rgb spell_color(SpellKind s) {
         case SpellKind::Water:
             return hex(0x40A0F0);
         case SpellKind::Air:
-            return hex(0xB070FF);
+            return hex(0xD8B020);
         case SpellKind::Earth:
             return hex(0x9A6A2A);
         case SpellKind::Heal:
@@ -717,7 +722,14 @@ void paint_staff(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
     }
-    orb(cr, 0, cy, 6, spell_color(spell_kind_of(it)));
+    // A staff of no named element still gets one of the element colours, by its name.
+    SpellKind sk = spell_kind_of(it);
+    if (sk == SpellKind::Arcane) {
+        const SpellKind pick_from[] = {SpellKind::Arcane, SpellKind::Water, SpellKind::Fire,
+                                       SpellKind::Heal, SpellKind::Air};
+        sk = pick_from[k.h % 5];
+    }
+    orb(cr, 0, cy, 6, spell_color(sk));
     cairo_restore(cr);
 }
 
@@ -2614,7 +2626,8 @@ void draw_spell_emblem(cairo_t* cr, double cx, double cy, double r, SpellKind ki
             poly(cr,
                  {cx + r * 0.3, cy - r, cx - r * 0.6, cy + r * 0.1, cx - r * 0.05, cy + r * 0.1,
                   cx - r * 0.35, cy + r, cx + r * 0.6, cy - r * 0.2, cx + r * 0.05, cy - r * 0.2});
-            fill_flat(cr, hex(0xFFF060));
+            fill_flat(cr, hex(0xFFF8A0));
+            stroke(cr, hex(0x4A2C00), std::max(0.5, r * 0.14));
             break;
         case SpellKind::Earth:
             poly(cr, {cx - r, cy + r * 0.6, cx - r * 0.4, cy - r * 0.5, cx + r * 0.1, cy + r * 0.1,
@@ -2662,7 +2675,7 @@ void draw_spell_plaque(cairo_t* cr, int w, int h, SpellKind kind, int power) {
     cairo_new_path(cr);
     double cx = w / 2.0, cy = h / 2.0, r = h * 0.36;
     cairo_arc(cr, cx, cy, r * 1.6, 0, 2 * M_PI);
-    fill_radial(cr, cx, cy, 0, r * 1.6, {{0, shade(c, 0.5), 0.95}, {0.6, c, 0.7}, {1, c, 0}});
+    fill_radial(cr, cx, cy, 0, r * 1.6, {{0, shade(c, 0.3), 0.9}, {0.6, c, 0.6}, {1, c, 0}});
     cairo_new_path(cr);
     draw_spell_emblem(cr, cx, cy, r, kind);
     // Pips show the strength of the spell.

@@ -7,6 +7,7 @@
 // --preview writes a PNG of each finished picture (as the GIF shows it) for looking at;
 // --only draws just the pictures whose path contains TEXT.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <atomic>
@@ -157,6 +158,10 @@ int main(int argc, char** argv) {
                 if (!run_job(jobs[i], out_dir, preview_dir)) ++failed;
         });
     for (std::thread& t : pool) t.join();
+
+    // Release the font caches so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
 
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("picgen: %zu pictures (%zu items read, %d skipped) in %.2f s on %u threads\n",
