@@ -70,11 +70,11 @@ void set_timer_interval(World& w, TimerId id, int32_t interval_ms) {
 
 void init_timers(World& w, int64_t now_ms) {
     w.now_ms = now_ms;
-    for (const auto& spec : kTimers) {
-        TimerState& t = state(w, spec.id);
-        t.interval_ms = spec.interval_ms;
-        t.enabled = spec.on_at_start;
-        t.next_due_ms = now_ms + spec.interval_ms;
+    for (const auto& row : kTimers) {
+        TimerState& t = state(w, row.id);
+        t.interval_ms = row.interval_ms;
+        t.enabled = row.on_at_start;
+        t.next_due_ms = now_ms + row.interval_ms;
         t.running = false;
     }
 }
@@ -82,20 +82,20 @@ void init_timers(World& w, int64_t now_ms) {
 int fire_due_timers(World& w, int64_t now_ms) {
     if (now_ms > w.now_ms) w.now_ms = now_ms;
     int fired = 0;
-    for (const auto& spec : kTimers) {
-        TimerState& t = state(w, spec.id);
+    for (const auto& row : kTimers) {
+        TimerState& t = state(w, row.id);
         if (!t.enabled || t.running || w.now_ms < t.next_due_ms) continue;
         t.next_due_ms = w.now_ms + t.interval_ms;
         ++fired;
-        if (!spec.handler) continue;
+        if (!row.handler) continue;
         t.running = true;
         try {
-            spec.handler(w);
+            row.handler(w);
         } catch (...) {
-            state(w, spec.id).running = false;
+            state(w, row.id).running = false;
             throw;
         }
-        state(w, spec.id).running = false;
+        state(w, row.id).running = false;
     }
     return fired;
 }
