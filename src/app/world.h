@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,6 +75,15 @@ struct World {
 
     // Chat pane: lines in the chat's own markup, never trimmed.
     std::vector<std::string> chat_log;
+
+    // Templates as last read, with the file's size and modification time: a page is built
+    // from memory until its file changes.
+    struct CachedTemplate {
+        int64_t mtime_ns = 0;
+        int64_t size = 0;
+        std::string text;
+    };
+    mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
 
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }

@@ -3,12 +3,48 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace rg {
 
+size_t find_text(std::string_view text, std::string_view needle, size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    if (needle.empty()) return from;
+    const void* hit =
+        ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    if (!hit) return std::string_view::npos;
+    return static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+}
+
+PlaceholderWords::PlaceholderWords(std::string_view text) {
+    auto word_char = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    for (const char* p = begin; p < end;) {
+        const char* hash = static_cast<const char*>(std::memchr(p, '#', end - p));
+        if (!hash) break;
+        const char* q = hash + 1;
+        while (q < end && word_char(*q)) ++q;
+        if (q < end && q > hash + 1 && (*q == '#' || *q == '=')) {
+            std::string_view word(hash + 1, q - hash - 1);
+            if (!has(word)) words_.emplace_back(word);
+        }
+        p = hash + 1;
+    }
+}
+
+bool PlaceholderWords::has(std::string_view word) const {
+    for (const auto& w : words_)
+        if (w == word) return true;
+    return false;
+}
+
 bool replace_first(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return false;
-    size_t pos = text.find(from);
+    size_t pos = find_text(text, from);
     if (pos == std::string::npos) return false;
     text.replace(pos, from.size(), to);
     return true;
@@ -16,7 +52,7 @@ bool replace_first(std::string& text, std::string_view from, std::string_view to
 
 void replace_all(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
-    size_t pos = text.find(from);
+    size_t pos = find_text(text, from);
     if (pos == std::string::npos) return;
     std::string out;
     out.reserve(text.size() + 16);
@@ -25,7 +61,7 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
         out.append(text, last, pos - last);
         out.append(to);
         last = pos + from.size();
-        pos = text.find(from, last);
+        pos = find_text(text, from, last);
     }
     out.append(text, last, std::string::npos);
     text.swap(out);

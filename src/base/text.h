@@ -6,8 +6,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rg {
+
+// Position of `needle` in `text` at or after `from`, or npos. Pages are full of '#' (colours and
+// placeholders), which makes a first-character scan slow; this uses a skipping search.
+size_t find_text(std::string_view text, std::string_view needle, size_t from = 0);
+
+// The words of every "#word#" and "#word=" of a text. A page fill asks it first, so the passes
+// of placeholders a page does not contain cost nothing.
+class PlaceholderWords {
+  public:
+    explicit PlaceholderWords(std::string_view text);
+    bool has(std::string_view word) const;
+
+  private:
+    std::vector<std::string> words_;
+};
 
 // Replaces the first occurrence; returns whether there was one.
 bool replace_first(std::string& text, std::string_view from, std::string_view to);

@@ -211,7 +211,7 @@ constexpr CommandEntry kCommands[] = {
 
 void equipment_block(World& w, std::string& page, BlockMode mode) {
     constexpr std::string_view kOpen = "#equip=";
-    size_t pos = page.find(kOpen);
+    size_t pos = find_text(page, kOpen);
     if (pos == std::string::npos) return;
     std::string layout;
     bool loaded = false;
@@ -223,7 +223,7 @@ void equipment_block(World& w, std::string& page, BlockMode mode) {
         if (end == std::string::npos) break;
         auto n = parse_slot_number(std::string_view(page).substr(digits, end - digits));
         if (!n) {
-            pos = page.find(kOpen, pos + 1);
+            pos = find_text(page, kOpen, pos + 1);
             continue;
         }
         if (!loaded) {
@@ -234,7 +234,7 @@ void equipment_block(World& w, std::string& page, BlockMode mode) {
         out.append(page, done, pos - done);
         out += character_block(w, layout, *n, mode);
         done = end + 1;
-        pos = page.find(kOpen, done);
+        pos = find_text(page, kOpen, done);
     }
     if (!loaded) return;
     out.append(page, done, std::string::npos);

@@ -59,24 +59,24 @@ template <typename ValueFn>
 void fill_numbered(World& w, std::string& page, std::string_view word, ValueFn value) {
     const std::string open = "#" + std::string(word) + "=";
     const std::string close = "=" + std::string(word) + "#";
-    size_t pos = page.find(open);
+    size_t pos = find_text(page, open);
     if (pos == std::string::npos) return;
     std::string out;
     out.reserve(page.size() + 256);
     size_t done = 0;
     while (pos != std::string::npos) {
         size_t digits_at = pos + open.size();
-        size_t end = page.find(close, digits_at);
+        size_t end = find_text(page, close, digits_at);
         if (end == std::string::npos) break;
         auto slot = parse_slot_number(std::string_view(page).substr(digits_at, end - digits_at));
         if (!slot) {
-            pos = page.find(open, pos + 1);
+            pos = find_text(page, open, pos + 1);
             continue;
         }
         out.append(page, done, pos - done);
         out += value(w.players[*slot]);
         done = end + close.size();
-        pos = page.find(open, done);
+        pos = find_text(page, open, done);
     }
     out.append(page, done, std::string::npos);
     page.swap(out);
@@ -84,8 +84,10 @@ void fill_numbered(World& w, std::string& page, std::string_view word, ValueFn v
 
 // Every occurrence of a block placeholder; the block is built only when the page has one.
 template <typename BuildFn>
-void fill_block(std::string& page, std::string_view placeholder, BuildFn build) {
-    if (page.find(placeholder) == std::string::npos) return;
+void fill_block(std::string& page, const PlaceholderWords& present, std::string_view placeholder,
+                BuildFn build) {
+    if (!present.has(placeholder.substr(1, placeholder.size() - 2))) return;
+    if (find_text(page, placeholder) == std::string::npos) return;
     replace_all(page, placeholder, build());
 }
 
@@ -355,43 +357,50 @@ void fill_character_panel(World& w, std::string& page) {
     // Nothing to fill on a page without a single "#".
     if (page.find('#') == std::string::npos) return;
     const player& u = w.user();
-    fill_numbered(w, page, "param", param_text);
-    fill_numbered(w, page, "shparam", stat_lines);
-    fill_numbered(w, page, "pllev", [](const player& c) { return itos(c.level); });
-    fill_numbered(w, page, "plname", [](const player& c) { return shown_name(c.name); });
-    fill_block(page, "#riseChStats#", [&] { return rise_stats(u, "riseStat"); });
-    fill_block(page, "#riseChStatscap#", [&] { return rise_stats(u, "riseStatcap"); });
-    fill_block(page, "#strong#", [&] { return strong_text(u); });
-    fill_block(page, "#riseChWeap#", [&] {
+    // No value filled here brings a placeholder of the panel with it, so one look at the page
+    // tells which passes can match.
+    const PlaceholderWords present(page);
+    auto numbered = [&](std::string_view word, auto value) {
+        if (present.has(word)) fill_numbered(w, page, word, value);
+    };
+    numbered("param", param_text);
+    numbered("shparam", stat_lines);
+    numbered("pllev", [](const player& c) { return itos(c.level); });
+    numbered("plname", [](const player& c) { return shown_name(c.name); });
+    fill_block(page, present, "#riseChStats#", [&] { return rise_stats(u, "riseStat"); });
+    fill_block(page, present, "#riseChStatscap#", [&] { return rise_stats(u, "riseStatcap"); });
+    fill_block(page, present, "#strong#", [&] { return strong_text(u); });
+    fill_block(page, present, "#riseChWeap#", [&] {
         return raise_lines(u, stat::dagger, stat::sword, u.free_skills != 0, "riseWeapSkill");
     });
-    fill_block(page, "#riseChWeapcap#", [&] {
+    fill_block(page, present, "#riseChWeapcap#", [&] {
         return raise_lines(u, stat::dagger, stat::sword, u.free_skills != 0, "riseWeapSkillcap");
     });
-    fill_block(page, "#sost#", [&] { return effects_table(w, u); });
-    fill_block(page, "#riseChMagic#", [&] {
+    fill_block(page, present, "#sost#", [&] { return effects_table(w, u); });
+    fill_block(page, present, "#riseChMagic#", [&] {
         return raise_lines(u, stat::earth, stat::dark, u.free_skills != 0, "riseMagic");
     });
-    fill_block(page, "#riseChMagiccap#", [&] {
+    fill_block(page, present, "#riseChMagiccap#", [&] {
         return raise_lines(u, stat::earth, stat::dark, u.free_skills != 0, "riseMagiccap");
     });
-    fill_block(page, "#osob#", [&] { return osob_text(w, u); });
-    fill_numbered(w, page, "plnowhp", [](const player& c) { return itos(whole_part(c.hp)); });
-    fill_numbered(w, page, "plnowmn", [](const player& c) { return itos(whole_part(c.mana)); });
-    fill_numbered(w, page, "plallhp", [](const player& c) { return itos(c.props[prop::health]); });
-    fill_numbered(w, page, "plallmn", [](const player& c) { return itos(c.props[prop::mana]); });
-    fill_block(page, "#gparam#", [&] { return stats_block(w, u); });
-    fill_block(page, "#clanchik#", [&] { return clan_badge(u.clan); });
-    fill_block(page, "#verh#", [&] { return city_header(u.city); });
-    replace_all(page, "#sms#", w.message_log);
-    fill_block(page, "#gKr#", [&] { return money(w, u.credits); });
-    fill_block(page, "#bkr#", [&] { return money(w, u.bank[1].balance_kr); });
-    fill_block(page, "#bekr#", [&] { return money(w, u.bank[1].balance_ekr); });
-    fill_block(page, "#geKr#", [&] { return money(w, u.euro_credits); });
-    fill_block(page, "#weight#", [&] {
+    fill_block(page, present, "#osob#", [&] { return osob_text(w, u); });
+    numbered("plnowhp", [](const player& c) { return itos(whole_part(c.hp)); });
+    numbered("plnowmn", [](const player& c) { return itos(whole_part(c.mana)); });
+    numbered("plallhp", [](const player& c) { return itos(c.props[prop::health]); });
+    numbered("plallmn", [](const player& c) { return itos(c.props[prop::mana]); });
+    fill_block(page, present, "#gparam#", [&] { return stats_block(w, u); });
+    fill_block(page, present, "#clanchik#", [&] { return clan_badge(u.clan); });
+    fill_block(page, present, "#verh#", [&] { return city_header(u.city); });
+    if (present.has("sms")) replace_all(page, "#sms#", w.message_log);
+    fill_block(page, present, "#gKr#", [&] { return money(w, u.credits); });
+    fill_block(page, present, "#bkr#", [&] { return money(w, u.bank[1].balance_kr); });
+    fill_block(page, present, "#bekr#", [&] { return money(w, u.bank[1].balance_ekr); });
+    fill_block(page, present, "#geKr#", [&] { return money(w, u.euro_credits); });
+    fill_block(page, present, "#weight#", [&] {
         return itos(u.props[prop::weight]) + "/" + itos(4 * int{u.props[prop::strength]});
     });
-    replace_first(page, "#itemsInInv#", itos(u.inv_count > 0 ? u.inv_count - 1 : 0));
+    if (present.has("itemsInInv"))
+        replace_first(page, "#itemsInInv#", itos(u.inv_count > 0 ? u.inv_count - 1 : 0));
 }
 
 // --- the character information sheet ------------------------------------------------------

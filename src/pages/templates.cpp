@@ -1,5 +1,7 @@
 #include "pages/templates.h"
 
+#include <sys/stat.h>
+
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
@@ -9,25 +11,38 @@
 namespace rg {
 
 std::string load_template(const World& w, std::string_view file_name) {
-    std::string bytes;
     std::string path =
         w.base_path.empty() ? std::string(file_name) : w.base_path + "/" + std::string(file_name);
-    if (!read_file_bytes(path, bytes))
-        throw CommandError("не удалось прочитать файл \"" + std::string(file_name) + "\"");
+    auto fail = [&] {
+        return CommandError("не удалось прочитать файл \"" + std::string(file_name) + "\"");
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw fail();
+    const int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const int64_t size = static_cast<int64_t>(st.st_size);
+    if (auto it = w.template_cache.find(path);
+        it != w.template_cache.end() && it->second.mtime_ns == mtime && it->second.size == size)
+        return it->second.text;
+
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) throw fail();
     std::string text;
     text.reserve(bytes.size());
     for (char c : bytes)
         if (c != '\r' && c != '\n') text += c;
-    return cp1251_to_utf8(text);
+    auto& entry = w.template_cache[path];
+    entry = World::CachedTemplate{mtime, size, cp1251_to_utf8(text)};
+    return entry.text;
 }
 
 void fill_common_placeholders(const World& w, std::string& page) {
-    replace_all(page, "#path#", w.base_path);
-    replace_all(page, "#gpath#", w.image_path);
-    replace_all(page, "#cpath#", w.capital_path);
-    replace_all(page, "#sec#", itos(w.play_time % 60));
-    replace_all(page, "#min#", itos(w.play_time / 60));
-    replace_all(page, "#hour#", itos((w.play_time / 60) % 60));
+    const PlaceholderWords present(page);
+    if (present.has("path")) replace_all(page, "#path#", w.base_path);
+    if (present.has("gpath")) replace_all(page, "#gpath#", w.image_path);
+    if (present.has("cpath")) replace_all(page, "#cpath#", w.capital_path);
+    if (present.has("sec")) replace_all(page, "#sec#", itos(w.play_time % 60));
+    if (present.has("min")) replace_all(page, "#min#", itos(w.play_time / 60));
+    if (present.has("hour")) replace_all(page, "#hour#", itos((w.play_time / 60) % 60));
 }
 
 void fill_placeholders(World& w, std::string& page) {
