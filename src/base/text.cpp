@@ -99,6 +99,40 @@ std::optional<double> parse_double(std::string_view text) {
     return v;
 }
 
+std::string escape_html(std::string_view text, std::initializer_list<EscapeRule> extra) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        const EscapeRule* rule = nullptr;
+        for (const auto& r : extra)
+            if (r.ch == c) rule = &r;
+        if (rule) {
+            out += rule->with;
+            continue;
+        }
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 std::string itos(long long value) {
     return std::to_string(value);
 }

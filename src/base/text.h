@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ std::string format_general(double value, char separator = '.');
 std::optional<int32_t> parse_int32(std::string_view text);
 // A decimal number; both '.' and ',' are accepted as the separator.
 std::optional<double> parse_double(std::string_view text);
+
+// Text shown as text inside HTML: & < > " ' become entities. `extra` replaces further characters
+// (or gives ' another form) where the context needs it, checked before the standard ones.
+struct EscapeRule {
+    char ch;
+    std::string_view with;
+};
+std::string escape_html(std::string_view text, std::initializer_list<EscapeRule> extra = {});
 
 // Decimal text of an integer (no leading zeros).
 std::string itos(long long value);

@@ -277,33 +277,9 @@ std::optional<size_t> parse_slot_number(std::string_view digits) {
 }
 
 std::string shown_name(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (char ch : name) {
-        switch (ch) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "\u2019";
-                break;
-            case '\\':
-                out += "&#92;";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
+    // Names also stand inside script strings of the page (the portrait's hint), where an
+    // entity would be decoded before the script runs: a quote or backslash gets a harmless form.
+    return escape_html(name, {{'\'', "\u2019"}, {'\\', "&#92;"}});
 }
 
 std::string stat_lines(const player& c) {

@@ -130,34 +130,8 @@ void apply_start_markup(std::string& page) {
 }
 
 std::string escape_typed_text(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            // A typed "#gpath#" or "#plname=1=plname#" shows as typed, not as a value.
-            case '#':
-                out += "&num;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    // A typed "#gpath#" or "#plname=1=plname#" shows as typed, not as a value.
+    return escape_html(text, {{'#', "&num;"}});
 }
 
 }  // namespace rg

@@ -21,27 +21,7 @@ std::string text(std::string_view s) {
 
 // An engraving is typed by the player: it is shown as text, never as markup.
 std::string as_text(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char ch : s) {
-        switch (ch) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
+    return escape_html(s);
 }
 
 std::string property_label(std::string_view key) {

@@ -201,14 +201,14 @@ function watchNetwork(walk, context) {
   };
   context.on('response', (r) => {
     if (!walk.active || r.status() !== 404 || !r.url().startsWith(origin + '/')) return;
-    walk.find(`HTTP 404 (${where(r.request())}, ${r.request().resourceType()})`, decodeURI(r.url().slice(origin.length)));
+    walk.find(`HTTP 404 (${where(r.request())}, ${r.request().resourceType()})`, r.url());
   });
   context.on('requestfailed', (r) => {
     if (!walk.active || !r.url().startsWith(origin + '/')) return;
     if (!['image', 'stylesheet', 'script', 'font'].includes(r.resourceType())) return;
     const error = r.failure()?.errorText || '';
     if (error.includes('ERR_ABORTED')) return;  // a page left before its picture came
-    walk.find(`request failed: ${error} (${where(r)})`, decodeURI(r.url().slice(origin.length)));
+    walk.find(`request failed: ${error} (${where(r)})`, r.url());
   });
 }
 
@@ -219,9 +219,37 @@ async function shoot(walk, label, target = walk.page, options = {}) {
   await target.screenshot({ path: file, ...options });
 }
 
+// Runs `fn` in the document a frame or tab shows; a pane redrawn meanwhile (the chat gets a
+// line) is looked at again.
+async function inDocument(target, fn) {
+  for (let attempt = 0; ; attempt += 1) {
+    try {
+      return await target.evaluate(fn);
+    } catch (e) {
+      if (attempt >= 4 || !/context was destroyed|navigat|detached/i.test(e.message)) throw e;
+      await target.waitForLoadState('load');
+    }
+  }
+}
+
 async function checkDocument(walk, label, target) {
-  const broken = await target.evaluate(brokenPictures);
-  for (const b of broken) walk.findings.push({ page: label, how: b.how, url: decodeURI(b.url.replace(walk.game.origin, '')) });
+  for (const b of await inDocument(target, brokenPictures)) walk.findings.push({ page: label, how: b.how, url: b.url });
+}
+
+// One line per picture or file that failed, with how it failed and on which pages; the game
+// folder's own path (a temporary copy) is shown as <game>.
+function findingLines(walk) {
+  const { origin, dir } = walk.game;
+  const byUrl = new Map();
+  for (const f of walk.findings) {
+    let url = f.url.startsWith(origin) ? f.url.slice(origin.length) : f.url;
+    try { url = decodeURI(url); } catch (_) { /* shown as it came */ }
+    url = url.split(dir).join('<game>');
+    if (!byUrl.has(url)) byUrl.set(url, { hows: new Set(), pages: new Set() });
+    byUrl.get(url).hows.add(f.how);
+    byUrl.get(url).pages.add(f.page);
+  }
+  return [...byUrl].map(([url, { hows, pages }]) => `${url}: ${[...hows].join('; ')}; on ${[...pages].join(', ')}`);
 }
 
 // Answers the boxes the game shows: "Нет" to a question, "ОК" otherwise. A box of the
@@ -270,7 +298,7 @@ async function open(walk, command) {
     return 'page';
   }
   if (response.status() !== 200) {
-    walk.find(`the pane's page answered ${response.status()}`, response.url().slice(game.origin.length));
+    walk.find(`the pane's page answered ${response.status()}`, response.url());
     return 'kept';
   }
   await answerBoxes(walk);
@@ -283,19 +311,25 @@ async function checkPane(walk, label) {
   const frame = paneFrame(page, 'wb');
   await checkDocument(walk, label, frame);
   await shoot(walk, label);
-  const tabs = await frame.evaluate(() => [...document.querySelectorAll('[onclick*="setlevel"]')]
+  // Tabs drawn by the page itself (setlevel shows one part and hides the others); the one
+  // already shown is clicked too but not photographed twice.
+  const tabs = await inDocument(frame, () => [...document.querySelectorAll('[onclick*="setlevel"]')]
     .map((el) => (/setlevel\s*\(\s*["']([^"']+)/.exec(el.getAttribute('onclick')) || [])[1])
-    .filter(Boolean));
-  for (const tab of tabs) {
-    await frame.locator(`[onclick*="setlevel"][onclick*="${tab}"]`).first().click();
-    await frame.waitForFunction((id) => {
-      const el = document.getElementById(id);
+    .filter(Boolean)
+    .map((id) => {
+      const part = document.getElementById(id);
+      return { id, shown: !!part && getComputedStyle(part).display !== 'none' };
+    }));
+  for (const { id, shown } of tabs) {
+    await frame.locator(`[onclick*="setlevel"][onclick*="'${id}'"], [onclick*="setlevel"][onclick*='"${id}"']`).first().click();
+    await frame.waitForFunction((part) => {
+      const el = document.getElementById(part);
       return !el || getComputedStyle(el).display !== 'none';
-    }, tab);
-    await checkDocument(walk, `${label} ${tab}`, frame);
-    await shoot(walk, `${label}-${tab}`);
+    }, id);
+    await checkDocument(walk, `${label} ${id}`, frame);
+    if (!shown) await shoot(walk, `${label}-${id}`);
   }
-  return frame.evaluate(linkedCommands);
+  return inDocument(frame, linkedCommands);
 }
 
 // Visits the seeds and every page their links reach.
@@ -434,11 +468,12 @@ test('every page of the game shows all its pictures', { timeout: 120000 }, async
     if (walk.boxes.length) t.diagnostic(`boxes answered: ${walk.boxes.join(' | ')}`);
     if (SHOTS) t.diagnostic(`${walk.shots} screenshots in ${SHOTS}`);
     t.diagnostic(`walk took ${((Date.now() - began) / 1000).toFixed(1)} s`);
-    for (const f of walk.findings) t.diagnostic(`FOUND ${f.page}: ${f.how}: ${f.url}`);
+    const found = findingLines(walk);
+    for (const line of found) t.diagnostic(`FOUND ${line}`);
 
     for (const seed of [...DEDODAZOZE, ...CAPITAL])
       assert.ok(walk.pages.includes(seed), `the page ${seed} was not shown`);
-    assert.deepEqual(walk.findings.map((f) => `${f.page}: ${f.how}: ${f.url}`), []);
+    assert.equal(found.length, 0, `pictures and files that did not load:\n${found.join('\n')}`);
   } finally {
     await game.stop();
   }
