@@ -208,6 +208,16 @@ void HttpHost::configure() {
         [this](const Request& req, Response& res) { return route(req, res); });
     server_.Post("/ui", [this](const Request& req, Response& res) { post_ui(req, res); });
     server_.Post("/answer", [this](const Request& req, Response& res) { post_answer(req, res); });
+    // A request line longer than the library reads (8 KB) never reaches the routes. Only a
+    // pane navigation can be that long, and a command that cannot exist leaves the pane as it
+    // is: answer it like any unknown command.
+    server_.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const Request&, Response& res) {
+            if (res.status != 414) return Handled::Unhandled;
+            res.status = 204;
+            res.body.clear();
+            return Handled::Handled;
+        }));
     server_.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
         log("a request failed");
         send_status(res, 500, "Внутренняя ошибка");

@@ -291,15 +291,24 @@ async function open(walk, command) {
     // has one, comes later through the event stream.
     if (Date.now() - started < 1200) return 'kept';
     await page.locator('#box').waitFor({ state: 'visible', timeout: 3000 }).catch(() => {});
-    const navigated = page.waitForEvent('framenavigated', { predicate: (f) => f === frame, timeout: 3000 });
+    const navigated = page.waitForEvent('framenavigated', { predicate: (f) => f === frame, timeout: 3000 })
+      .then(() => true, () => false);
     if (!(await answerBoxes(walk))) return 'kept';
-    if (!(await navigated.then(() => true, () => false))) return 'kept';
+    if (!(await navigated)) return 'kept';
     await frame.waitForLoadState('load');
     return 'page';
   }
   if (response.status() !== 200) {
     walk.find(`the pane's page answered ${response.status()}`, response.url());
     return 'kept';
+  }
+  // A command that redirects (the sheet back to the inventory, the train to the square) is
+  // named with the page it ended on.
+  const last = response.request().redirectedFrom();
+  const prefix = `${game.origin}/p/wb/`;
+  if (last && last.url().startsWith(prefix)) {
+    const shown = decodeURIComponent(last.url().slice(prefix.length));
+    if (shown !== command) walk.current = `${command} → ${shown}`;
   }
   await answerBoxes(walk);
   return 'page';
@@ -348,7 +357,7 @@ async function walkFrom(walk, seeds) {
       continue;
     }
     walk.pages.push(command);
-    for (const link of await checkPane(walk, command)) {
+    for (const link of await checkPane(walk, walk.current)) {
       if (walk.visited.has(link)) continue;
       if (followable(link)) queue.push(link);
       else if (commandName(link) && !commandName(link).includes('/')) walk.skipped.add(link);

@@ -339,9 +339,10 @@ TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
         int status = raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz" + raw));
         EXPECT_TRUE(status == 204 || status == 400 || status == 404) << status;
     }
-    // The request line of a 1 MB URL is refused by the HTTP library before the game sees it.
+    // A 1 MB URL is longer than the HTTP library reads; it leaves the pane as it is, like any
+    // unknown command.
     EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz=" + std::string(1 << 20, 'a'))),
-              414);
+              204);
     EXPECT_EQ(raw_status(g.p().port(), "\x16\x03\x01 garbage\r\n\r\n"), 400);
     EXPECT_EQ(g.post("/ui", "{not json"), 400);
     EXPECT_EQ(g.post("/ui", std::string(100 * 1024, ' ')), 413);
