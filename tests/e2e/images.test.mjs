@@ -277,8 +277,8 @@ async function answerBoxes(walk) {
 async function open(walk, command) {
   const { page, game } = walk;
   const frame = paneFrame(page, 'wb');
+  await answerBoxes(walk);  // one the previous command showed late
   walk.current = command;
-  const started = Date.now();
   let response = null;
   try {
     response = await frame.goto(`${game.origin}/p/wb/${command}`, { timeout: 15000 });
@@ -287,13 +287,14 @@ async function open(walk, command) {
     if (!/ERR_ABORTED/.test(e.message)) throw e;
   }
   if (!response) {
-    // A command that waits for a box is answered with 204 after about 1.5 s; its page, if it
-    // has one, comes later through the event stream.
-    if (Date.now() - started < 1200) return 'kept';
-    await page.locator('#box').waitFor({ state: 'visible', timeout: 3000 }).catch(() => {});
+    // The command is unknown, or it waits for a box: the host answers 204 as soon as a box is
+    // shown, and the page the command ends with, if any, comes later through the event
+    // stream. The box's event leaves the program before the 204, so a short look finds it.
+    await page.locator('#box').waitFor({ state: 'visible', timeout: 250 }).catch(() => {});
+    if (!(await page.locator('#box').isVisible())) return 'kept';
     const navigated = page.waitForEvent('framenavigated', { predicate: (f) => f === frame, timeout: 3000 })
       .then(() => true, () => false);
-    if (!(await answerBoxes(walk))) return 'kept';
+    await answerBoxes(walk);
     if (!(await navigated)) return 'kept';
     await frame.waitForLoadState('load');
     return 'page';

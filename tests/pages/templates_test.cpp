@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "app/timers.h"
+#include "base/cp1251.h"
+#include "pages/command.h"
+#include "pages/templates.h"
+#include "test_world.h"
+
+namespace rg {
+namespace {
+
+TEST(Templates, LineBreaksOfATemplateAreDropped) {
+    TestWorld t;
+    t.write_cp1251("two.txt", "abc\r\ndef\nghi\r");
+    EXPECT_EQ(load_template(t.w(), "two.txt"), "abcdefghi");
+    EXPECT_THROW(load_template(t.w(), "missing.txt"), CommandError);
+}
+
+TEST(Templates, AChangedFileIsReadAgain) {
+    TestWorld t;
+    t.write_cp1251("page.txt", "первая");
+    EXPECT_EQ(load_template(t.w(), "page.txt"), "первая");
+    t.write_cp1251("page.txt", "вторая версия");
+    EXPECT_EQ(load_template(t.w(), "page.txt"), "вторая версия");
+    std::filesystem::remove(t.dir / "page.txt");
+    EXPECT_THROW(load_template(t.w(), "page.txt"), CommandError);
+}
+
+TEST(Templates, CommonPlaceholdersAreReplacedEverywhere) {
+    struct Case {
+        uint32_t play_time;
+        const char* sec;
+        const char* min;
+        const char* hour;
+    };
+    for (const Case c : {Case{3725, "5", "62", "2"}, Case{59, "59", "0", "0"},
+                         Case{0, "0", "0", "0"}, Case{7260, "0", "121", "1"}}) {
+        TestWorld t;
+        t.w().play_time = c.play_time;
+        std::string page = "#sec#|#min#|#hour#|#sec#";
+        fill_common_placeholders(t.w(), page);
+        EXPECT_EQ(page, std::string(c.sec) + "|" + c.min + "|" + c.hour + "|" + c.sec);
+    }
+    TestWorld t;
+    std::string page = "#gpath#/a.gif #gpath#/b.gif #gpath#/c.gif #cpath#/d #path#";
+    fill_common_placeholders(t.w(), page);
+    const std::string base = t.w().base_path;
+    EXPECT_EQ(page, base + "/ItImages/a.gif " + base + "/ItImages/b.gif " + base +
+                        "/ItImages/c.gif " + base + "/capital/d " + base);
+}
+
+TEST(Templates, DurationTextNamesHoursMinutesOrSeconds) {
+    struct Case {
+        uint16_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3725, "1 часов 2 мин. "},
+        {3605, "1 часов 5 сек."},
+        {45, "45 сек."},
+        {0, "0 сек."},
+        {360, "6 мин. "},
+        {3660, "1 часов 1 мин. "},
+        {65535, "18 часов 12 мин. "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(duration_text(c.seconds), c.text) << c.seconds;
+}
+
+std::string entry(char c, size_t length) {
+    return std::string(length, c) + "<br>\n\r<script>dv ()</script>";
+}
+
+TEST(BattleLog, TrimmedBeforeTheOldestEntryOnlyWhileTheUserIsOnASide) {
+    TestWorld t;
+    // Three entries, the log longer than 5500 characters (Cyrillic: counted as characters).
+    std::string oldest = entry('a', 100);
+    std::string middle = "Ж" + std::string(2999, 'b') + "<br>\n\r<script>dv ()</script>";
+    std::string newest = entry('c', 2500);
+    t.w().battle_log = newest + middle + oldest;
+    ASSERT_GT(utf8_length(t.w().battle_log), 5500u);
+
+    t.user().team = 0;
+    prepend_battle_log(t.w(), "new");
+    EXPECT_EQ(t.w().battle_log, "new" + newest + middle + oldest);
+
+    t.w().battle_log = newest + middle + oldest;
+    t.user().team = 1;
+    prepend_battle_log(t.w(), "new");
+    // The first p - 9 characters stay, p the position of the last "dv ()": the cut falls right
+    // behind the carriage return in front of the oldest entry's "<script>".
+    std::string kept = newest + middle + oldest.substr(0, 100 + 4 + 2);
+    EXPECT_EQ(t.w().battle_log, "new" + kept);
+    // The next entry trims again: what is left of the oldest entry goes.
+    prepend_battle_log(t.w(), "next");
+    EXPECT_EQ(t.w().battle_log.substr(0, 7), "nextnew");
+    EXPECT_EQ(t.w().battle_log.find(std::string(100, 'a')), std::string::npos);
+}
+
+TEST(BattleLog, AShortLogIsNeverTrimmed) {
+    TestWorld t;
+    t.user().team = 2;
+    t.w().battle_log = entry('x', 5000);
+    prepend_battle_log(t.w(), "e");
+    EXPECT_EQ(t.w().battle_log, "e" + entry('x', 5000));
+}
+
+TEST(Clock, CaptionCountsMinutesAndSecondsAndMarksTheCommission) {
+    TestWorld t;
+    init_timers(t.w(), 0);
+    fire_due_timers(t.w(), 1000);
+    ASSERT_FALSE(t.platform.captions.empty());
+    EXPECT_EQ(t.platform.captions.back(), "Минут: 0, секунд: 0");
+    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
+    t.w().sell_refresh = t.w().buy_refresh = false;
+    t.w().play_time = 3725;
+    fire_due_timers(t.w(), 2000);
+    EXPECT_EQ(t.platform.captions.back(), "Минут: 62, секунд: 5");
+    EXPECT_FALSE(t.w().sell_refresh);
+    EXPECT_EQ(t.w().play_time, 3726u);
+}
+
+TEST(Regeneration, HealthRisesByItsShareAndNeverPassesTheMaximum) {
+    TestWorld t;
+    t.user().props[10] = 100;
+    t.user().hp = 99.5;
+    regen_tick(t.w(), 100);
+    EXPECT_EQ(t.user().hp, 100);
+    t.user().props[10] = 400;
+    t.user().hp = 0;
+    for (int i = 0; i < 40; ++i) regen_tick(t.w(), 40);
+    EXPECT_EQ(t.user().hp, 400);
+    t.user().props[10] = 120;
+    t.user().hp = 150;
+    regen_tick(t.w(), 100);
+    EXPECT_EQ(t.user().hp, 150);
+}
+
+TEST(Timers, ATimerSwitchedOnStartsItsIntervalAndADisabledOneNeverFires) {
+    TestWorld t;
+    init_timers(t.w(), 0);
+    set_timer(t.w(), TimerId::bottimer, false);
+    set_timer(t.w(), TimerId::savegame, false);
+    set_timer(t.w(), TimerId::healthRegenTimer, false);
+    t.w().now_ms = 500;
+    set_timer(t.w(), TimerId::regenhpmal, true);
+    EXPECT_EQ(fire_due_timers(t.w(), 1000), 1);  // only the clock
+    EXPECT_EQ(fire_due_timers(t.w(), 1500), 1);  // the small room, 1000 ms after switching on
+    EXPECT_EQ(next_timer_due(t.w()), 2000);
+}
+
+}  // namespace
+}  // namespace rg
