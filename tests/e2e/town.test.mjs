@@ -2,6 +2,7 @@
 // station and taking the train to CapitalCity, putting on an item and seeing it on the figure,
 // drinking an elixir and seeing its effect on the panel.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
   answerBox, createCharacter, mainFrame, waitForBox, waitForPaneText, withGame,
@@ -92,39 +93,25 @@ test('an item put on in the inventory shows on the figure', () => withGame(async
   });
 }));
 
-test('an elixir drunk from the inventory shows its effect on the panel', async (t) => {
-  await withGame(async ({ page }) => {
-    await enterTown(page, 'Алхимик');
-    await takeTheGift(page);
-    // The state shop's elixir shelf sells the cheapest elixir of the town.
-    await mainFrame(page).evaluate(() => { location.href = '/p/wb/shop=14;0;'; });
-    const deadline = Date.now() + 3000;
-    let buy = null;
-    while (Date.now() < deadline) {
-      const links = mainFrame(page).locator('a', { hasText: 'купить' });
-      if (await links.count().catch(() => 0)) {
-        buy = mainFrame(page).locator('tr', { hasText: 'Игрушечный Монстр' }).locator('a', { hasText: 'купить' });
-        break;
-      }
-      await page.waitForTimeout(100);
-    }
-    if (!buy || !(await buy.count())) {
-      t.skip('the state shop is not part of this build yet');
-      return;
-    }
-    await buy.first().click();
-    await page.waitForTimeout(300);
+test('an elixir drunk from the inventory shows its effect on the panel', () => withGame(async ({ page, dir }) => {
+  // A saved character that owns one "Игрушечный Монстр", written by the game's own save code.
+  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Алхимик', 'pot_base_0_ny_ele'],
+    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  await page.locator('#vhod-name').fill('Алхимик');
+  await page.locator('#win-vhod .pic-button.enter').click();
+  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
 
-    await mainFrame(page).evaluate(() => { location.href = '/p/wb/invent=3;'; });
-    await waitForPaneText(page, 'wb', 'Игрушечный Монстр');
-    page.once('dialog', (d) => d.accept());
-    await mainFrame(page).locator('a', { hasText: 'использовать' }).first().click();
-    const after = await waitForPaneText(page, 'wb', 'Характеристика');
-    assert.match(after, /Характеристика/);
-    assert.match(after, /сила\s+\+5/);
-    assert.match(after, /Сила: 8/);
-  });
-});
+  await mainFrame(page).evaluate(() => { location.href = '/p/wb/invent=3;'; });
+  await waitForPaneText(page, 'wb', 'Игрушечный Монстр');
+  page.once('dialog', (d) => d.accept());
+  await mainFrame(page).locator('a', { hasText: 'использовать' }).first().click();
+  const after = await waitForPaneText(page, 'wb', 'Характеристика');
+  assert.match(after, /сила\s+\+5/);
+  assert.match(after, /Игрушечный Монстр/);
+  assert.match(after, /Сила: 8/);
+}));
 
 test('the character sheet opens in a tab of its own', () => withGame(async ({ page, context }) => {
   await enterTown(page, 'Анкетный');
