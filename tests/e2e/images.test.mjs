@@ -29,12 +29,12 @@ const CAPITAL = [
   'inventcap', 'riseParamscap',
 ];
 
-// Links the walk collects but never follows: travel, the save files, leaving, the inventory's
-// and the raising page's own actions, chat lines and the chatter switch.
+// Links the walk collects but never follows: travel, the save files, leaving, taking everything
+// off, the inventory's and the raising page's own actions, chat lines and the chatter switch.
 const STATE_CHANGING = new Set([
   'capmain', 'capmainper', 'demmain', 'demmainper',
   'save', 'savecap', 'load', 'loadcap', 'loadpl', 'close', 'closecap', 'exit', 'vihod',
-  'sniat', 'pered', 'addmess', 'poslatsms', 'clear', 'kukuper',
+  'sniat', 'addmess', 'poslatsms', 'clear', 'kukuper',
 ]);
 const STATE_CHANGING_FAMILY = /^(putOn|layOff|use|drop|sort|rise(Stat|WeapSkill|Magic|osob))/;
 // A trade word names a shop's own page when the link is bare and a deal when it carries
@@ -479,11 +479,10 @@ test('every page of the game shows all its pictures', { timeout: 120000 }, async
     if (SHOTS) t.diagnostic(`${walk.shots} screenshots in ${SHOTS}`);
     t.diagnostic(`walk took ${((Date.now() - began) / 1000).toFixed(1)} s`);
     const found = findingLines(walk);
-    for (const line of found) t.diagnostic(`FOUND ${line}`);
-
     for (const seed of [...DEDODAZOZE, ...CAPITAL])
-      assert.ok(walk.pages.includes(seed), `the page ${seed} was not shown`);
-    assert.equal(found.length, 0, `pictures and files that did not load:\n${found.join('\n')}`);
+      if (!walk.pages.includes(seed)) found.push(`${seed}: the page was not shown`);
+    for (const line of found) t.diagnostic(`FOUND ${line}`);
+    assert.equal(found.length, 0, `pictures, files and pages that failed:\n${found.join('\n')}`);
   } finally {
     await game.stop();
   }
