@@ -57,6 +57,7 @@ constexpr MenuEntry kMenu[] = {
     {"tablurona", open_modal<Window::tableur>},
     {"xpstyler", [](World& w) { w.platform.set_menu_style(MenuStyle::xp); }},
     {"style9x", [](World& w) { w.platform.set_menu_style(MenuStyle::classic); }},
+    // "Помощь" opens the game's own help page, so that no entry of the bar leads nowhere.
     {"help", [](World& w) { w.platform.open_document("help.htm"); }},
     {"about", open_modal<Window::about>},
 };

@@ -84,8 +84,10 @@ void regpl_create(World& w, const UiAction& a) {
         return;
     }
     w.user().name = std::move(name);
-    close_login(w);
+    // The city page goes first: it reads the settings, which may stop the chatter, and the
+    // strip drawn when the login closes must show that state in its filter picture.
     w.platform.navigate(Pane::wb, "about:main");
+    close_login(w);
 }
 
 void vhod_enter(World& w, const UiAction& a) {

@@ -50,7 +50,9 @@ void apply_effects(World& w, player& c) {
     const bool frozen = w.user().effects_frozen;
     size_t i = 0;
     while (i < c.sost.size()) {
-        const sostayanie& e = c.sost[i];
+        // A copy: the box of an unknown key (a damaged save) lets other commands run before
+        // it returns, and they may rebuild or replace this very list.
+        const sostayanie e = c.sost[i];
         if (frozen || int64_t{e.duration} > int64_t{w.play_time}) {
             add_effect_value(w, c, e.key1, e.value1);
             if (e.value2 > 0) add_effect_value(w, c, e.key2, e.value2);

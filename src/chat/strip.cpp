@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/shell.h"
 #include "app/timers.h"
 #include "app/world.h"
 #include "base/text.h"
@@ -69,8 +70,10 @@ void open_transfers(World& w, Command& c) {
     c.redirect_to(std::string(kStrip));
 }
 
-void leave(World& w, Command&) {
-    w.platform.close_main_window();
+// Leaving through the strip is leaving like the menu's "Выход": a failed auto-save keeps the
+// game open (the player has been told) and the strip is drawn again.
+void leave(World& w, Command& c) {
+    if (!leave_program(w)) c.redirect_to(std::string(kStrip));
 }
 
 constexpr std::array<CommandEntry, 7> kCommands = {{

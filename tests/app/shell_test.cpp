@@ -17,6 +17,27 @@ void act(World& w, std::string action, std::map<std::string, std::string> fields
     handle_ui_action(w, {std::move(action), std::move(fields)});
 }
 
+// One way of leaving: a main-pane command ("about:close"), a command of the bottom strip
+// ("strip:exit") or a shell action ("menu.vihod"); gives the command's redirect.
+std::optional<std::string> leave_by(World& w, const std::string& how) {
+    if (how.starts_with("about:")) return route_main(w, how).redirect;
+    if (how.starts_with("strip:")) return route_strip(w, "about:" + how.substr(6)).redirect;
+    act(w, how);
+    return std::nullopt;
+}
+
+// Runs the navigations the game asked for, in the order it asked, as the host does; returns
+// the page the bottom strip shows at the end.
+std::string run_navigations(World& w, FakePlatform& platform) {
+    std::string strip;
+    for (size_t n = 0; n < platform.navigations.size(); ++n) {
+        const FakePlatform::Navigation nav = platform.navigations[n];
+        RouteResult r = navigate_fully(w, static_cast<int>(nav.pane), nav.url);
+        if (nav.pane == Pane::wb1) strip = r.page;
+    }
+    return strip;
+}
+
 TEST(CreationRules, TheTypedTextBecomesTheNameByTheSixRules) {
     struct Case {
         const char* typed;
@@ -84,6 +105,39 @@ TEST(Creation, TheCloseButtonReturnsToTheLogin) {
     act(t.w(), "regpl.close");
     EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::regpl, false));
     EXPECT_TRUE(t.platform.navigations.empty());
+}
+
+// The city page reads the settings (which may stop the chatter) before the strip is drawn, so
+// the strip's filter picture shows the chatter as it is.
+TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
+    struct Case {
+        const char* action;
+        const char* settings;
+        bool chatter;
+    };
+    const Case cases[] = {
+        {"regpl.create", "checked=1-0-0", false},
+        {"regpl.create", "checked=0-2-0", true},
+        {"vhod.enter", "checked=1-2-3", false},
+        {"vhod.enter", "checked=0-0-0", true},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        set_catalogue(t.w(), {make_item("sword1", kSlotWeapon)});
+        t.user().name = "Герой";
+        ASSERT_TRUE(save_game(t.w(), "Герой.rgsav"));
+        t.write_cp1251("main.txt", "<p>площадь</p>");
+        t.write_cp1251("kn.txt", "#kuku#");
+        t.write_cp1251("settings.set", c.settings);
+
+        act(t.w(), c.action, {{"name", "Герой"}});
+        const std::string strip = run_navigations(t.w(), t.platform);
+        const std::string label = std::string(c.action) + " " + c.settings;
+        EXPECT_EQ(timer_on(t.w(), TimerId::bottimer), c.chatter) << label;
+        const char* picture = c.chatter ? "b___filter_off.gif" : "b___filter_on.gif";
+        EXPECT_NE(strip.find(picture), std::string::npos) << label << ": " << strip;
+    }
 }
 
 TEST(Shell, TheFirstActivationOpensTheLoginWindow) {
@@ -258,23 +312,21 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         {"tray.exit", true, true, true, true, std::nullopt},
         {"tray.exit", false, true, false, true, std::nullopt},
         {"tray.exit", true, false, false, false, std::nullopt},
+        {"strip:exit", true, true, true, true, std::nullopt},
+        {"strip:exit", false, true, false, true, std::nullopt},
     };
     for (const auto& c : cases) {
         TestWorld w;
         w.user().name = "Уходящий";
         w.w().set_avtosohr = c.autosave;
         w.platform.answers.push_back(c.yes);
-        std::optional<std::string> redirect;
         const std::string how = c.how;
-        if (how.starts_with("about:"))
-            redirect = route_main(w.w(), how).redirect;
-        else
-            act(w.w(), how);
+        const std::optional<std::string> redirect = leave_by(w.w(), how);
         const std::string label = how + (c.autosave ? " autosave" : "") + (c.yes ? " yes" : " no");
         EXPECT_EQ(std::filesystem::exists(w.dir / "Уходящий.rgsav"), c.saves) << label;
         EXPECT_EQ(w.platform.closed, c.closes ? 1 : 0) << label;
         EXPECT_EQ(redirect, c.redirect) << label;
-        if (how != "menu.vihod") {
+        if (how != "menu.vihod" && how != "strip:exit") {
             ASSERT_EQ(w.platform.questions.size(), 1u) << label;
             EXPECT_EQ(w.platform.questions[0].first, "Зарвик");
             EXPECT_EQ(w.platform.questions[0].second, "Вы действительно хотите выйти ?");
@@ -293,14 +345,29 @@ TEST_F(Saved, TheCloseHandlerSavesOnlyWithAutoSave) {
     EXPECT_TRUE(exists("Закрытый.rgsav"));
 }
 
-TEST_F(Saved, AFailedAutoSaveKeepsTheProgramOpen) {
-    t.user().name = "Упрямый";
-    t.w().set_avtosohr = true;
-    std::filesystem::create_directory(t.dir / "Упрямый.rgsav.tmp");
-    act(t.w(), "menu.vihod");
-    EXPECT_EQ(t.platform.closed, 0);
-    ASSERT_EQ(t.platform.boxes.size(), 1u);
-    EXPECT_EQ(t.platform.boxes[0].kind, BoxKind::warning);
+// Every way the game leaves the program: a failed auto-save is reported and the game stays
+// open on the page it was on.
+TEST(Leaving, AFailedAutoSaveKeepsTheProgramOpen) {
+    struct Case {
+        const char* how;
+        std::optional<std::string> redirect;
+    };
+    const Case cases[] = {
+        {"menu.vihod", std::nullopt},   {"tray.exit", std::nullopt},
+        {"about:close", "about:glavn"}, {"about:closecap", "about:glavncap"},
+        {"strip:exit", "about:kn"},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        t.user().name = "Упрямый";
+        t.w().set_avtosohr = true;
+        t.platform.answers.push_back(true);
+        std::filesystem::create_directory(t.dir / "Упрямый.rgsav.tmp");
+        EXPECT_EQ(leave_by(t.w(), c.how), c.redirect) << c.how;
+        EXPECT_EQ(t.platform.closed, 0) << c.how;
+        ASSERT_EQ(t.platform.boxes.size(), 1u) << c.how;
+        EXPECT_EQ(t.platform.boxes[0].kind, BoxKind::warning) << c.how;
+    }
 }
 
 TEST_F(Saved, ThePeriodicSaveRunsEveryHalfHourWhenTicked) {

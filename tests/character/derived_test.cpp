@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "character/derived.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -149,6 +152,31 @@ TEST(Recompute, EffectsAddTheirFirstValueAlwaysAndOthersOnlyWhenPositive) {
     ASSERT_EQ(p.sost.size(), 2u);
     EXPECT_EQ(p.sost[1].duration, 51);  // the last effect took the expired one's place
     EXPECT_TRUE(t.platform.boxes.empty());
+}
+
+// A platform whose first box runs another command before it returns, as a box does while the
+// user has not answered it yet.
+struct NestedPlatform : FakePlatform {
+    std::function<void()> during_box;
+    void message(const std::string& text, BoxKind kind, const std::string& title) override {
+        FakePlatform::message(text, kind, title);
+        if (auto f = std::exchange(during_box, nullptr)) f();
+    }
+};
+
+TEST(Recompute, AnEffectListReplacedWhileAnUnknownKeyIsReportedIsNotReadAgain) {
+    NestedPlatform platform;
+    World w(platform);
+    player& p = w.players[2];
+    p.sost.push_back(effect(100, {{"bogus", 1}, {"strength", 5}}));
+    p.sost.push_back(effect(100, {{"dexterity", 2}}));
+    // A game loaded meanwhile replaces the whole list.
+    platform.during_box = [&] { std::vector<sostayanie>().swap(p.sost); };
+    recompute(w, p);
+    EXPECT_EQ(box_texts(platform), std::vector<std::string>{"Ключ bogus не найден!"});
+    EXPECT_TRUE(p.sost.empty());
+    EXPECT_EQ(p.props[prop::strength], 5);  // the effect as it was when it was read
+    EXPECT_EQ(p.props[prop::dexterity], 0);
 }
 
 TEST(Recompute, FrozenEffectsOfTheUserNeverExpire) {

@@ -64,5 +64,48 @@ TEST(StartUp, WithoutAnItemBaseTheGameOpensEmpty) {
     EXPECT_EQ(t.w().exp_table[0].threshold, 0u);
 }
 
+TEST(StartUp, PathsAreBuiltFromTheCurrentDirectoryWithForwardSlashes) {
+    struct Case {
+        std::string dir, base;
+    };
+    const Case cases[] = {
+        {"C:\\Games\\X", "C:/Games/X"},
+        {"/srv/game", "/srv/game"},
+        {"D:\\a/b\\", "D:/a/b/"},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        start_up(t.w(), c.dir, 0);  // no item base there: only the paths are looked at
+        EXPECT_EQ(t.w().base_path, c.base) << c.dir;
+        EXPECT_EQ(t.w().image_path, c.base + "/ItImages") << c.dir;
+        EXPECT_EQ(t.w().capital_path, c.base + "/capital") << c.dir;
+    }
+}
+
+TEST(StartUp, OnlyAnUnreadableOrBrokenItemBaseLeavesNoDefaultCharacter) {
+    struct Case {
+        const char* what;
+        const char* lines;  // nullptr: no file
+        std::string first_box;
+        bool character;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, "Ошибка ввода-вывода", false},
+        {"a bad number", "name=a\r\ncost=x\r\n", "Ошибка в файле вещей", false},
+        {"an unknown key stops reading only", "name=a\r\nbogus=1\r\nname=b\r\n",
+         "Ключ 'bogus' не найден!", true},
+        {"a whole file", "name=a\r\ncost=1\r\n", "Вещь с названием", true},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        if (c.lines) t.write_cp1251("itemsBase.txt", c.lines);
+        start_up(t.w(), t.dir.string(), 0);
+        ASSERT_FALSE(t.platform.boxes.empty()) << c.what;
+        EXPECT_EQ(t.platform.boxes[0].text.rfind(c.first_box, 0), 0u) << c.what;
+        EXPECT_EQ(t.w().user().name == "Игрок", c.character) << c.what;
+        EXPECT_EQ(t.w().exp_table[3].level_flag == 1, c.character) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace rg
