@@ -52,8 +52,9 @@ std::string spell_slots_table(const World& w, const player& c, BlockMode& mode) 
     return out;
 }
 
-// The tooltip of a filled slot: name, durability and the item's non-zero figures.
-std::string tooltip(const item& it) {
+// The tooltip of a filled slot: name, durability and the item's non-zero figures, then the
+// slot's handler text (which closes the tooltip itself) and the closing quote.
+std::string tooltip(const item& it, std::string_view handler) {
     std::string t =
         "alt=\"" + it.name + "\nДолговечность: " + itos(it.wear) + "/" + itos(it.durability);
     const Props& p = it.props;
@@ -68,7 +69,7 @@ std::string tooltip(const item& it) {
         if (p[key] != 0) t += "\n" + std::string(label) + itos(p[key] / 3) + " - " + itos(p[key]);
     if (p[prop::min_damage] >= 1 && p[prop::max_damage] >= 1)
         t += "\nУрон: " + itos(p[prop::min_damage]) + " - " + itos(p[prop::max_damage]);
-    return t + "\"";
+    return t + std::string(handler) + "\"";
 }
 
 struct SlotView {
@@ -86,16 +87,18 @@ SlotView slot_view(const World& w, const player& c, size_t s, BlockMode mode) {
         return {"e" + itos(e) + ".gif", "alt=\"Пустой слот\""};
     }
     const item& it = worn_item(c, shown);
-    SlotView v{it.shortname + ".gif", tooltip(it)};
+    // The handler goes after the picture name and after the tooltip; the quote that follows
+    // each (the template's, the tooltip's own) ends its style attribute. The battle button's
+    // text therefore carries no closing quote of its own, which would leave a stray one.
+    std::string handler;
     if (mode == BlockMode::inventory) {
-        // The template's own closing quote ends the appended style attribute.
-        v.picture += "\" onclick=\"document.location='about:layOff=" + itos(shown) +
-                     ";'\" style=\"cursor:hand";
+        handler = "\" onclick=\"document.location='about:layOff=" + itos(shown) +
+                  ";'\" style=\"cursor:hand";
     } else if (mode == BlockMode::battle && it.pos && w.user().hp > 0 &&
                it.magic.charges_used < it.magic.charges_max) {
-        v.picture += "\" onclick=\"magicpos (" + itos(c.equip[shown]) + ")\"  style=\"cursor:hand";
+        handler = "\" onclick=\"magicpos (" + itos(c.equip[shown]) + ")\"  style=\"cursor:hand";
     }
-    return v;
+    return {it.shortname + ".gif" + handler, tooltip(it, handler)};
 }
 
 // "#" + digits + "#" at pos naming a worn slot 0 to 13: the slot and the marker's length.

@@ -384,10 +384,11 @@ void fill_character_panel(World& w, std::string& page) {
 namespace {
 
 // The character the battle page targets, or the user when there is none (or it is the user).
+// Outside a battle the sheet is the user's own: the record keeps the last target after the end.
 const player& info_subject(const World& w) {
     const player& u = w.user();
     const BattleRecord& b = w.battle;
-    if (w.target_pos >= 0 && w.target_pos < b.alive_count[1]) {
+    if (w.battle_running && w.target_pos >= 0 && w.target_pos < b.alive_count[1]) {
         size_t slot = b.alive[1][static_cast<size_t>(w.target_pos)];
         if (slot < w.players.size() && w.players[slot].name != u.name) return w.players[slot];
     }

@@ -234,11 +234,17 @@ TEST(EquipmentBlock, InventoryModeLinksEveryFilledSlotAndNoEmptyOne) {
                     "src=\"#gpath#/helm.gif\" onclick=\"document.location='about:layOff=0;'\" "
                     "style=\"cursor:hand\" alt="));
     EXPECT_TRUE(has(b, "about:layOff=9;"));
+    // The tooltip carries the slot's handler too, closed by the tooltip's own quote.
+    EXPECT_TRUE(has(b,
+                    "alt=\"helm\nДолговечность: 0/100\" onclick=\"document.location='about:"
+                    "layOff=0;'\" style=\"cursor:hand\">]"));
+    EXPECT_TRUE(has(b, "[<img src=\"#gpath#/e1.gif\" alt=\"Пустой слот\">]"));
+    EXPECT_FALSE(has(b, "\"\""));  // no attribute left with a stray quote
     int links = 0;
     for (size_t p = b.find("about:layOff="); p != std::string::npos;
          p = b.find("about:layOff=", p + 1))
         ++links;
-    EXPECT_EQ(links, 2);
+    EXPECT_EQ(links, 4);  // two slots, each on its picture and its tooltip
     EXPECT_TRUE(has(b,
                     "<td><img src=\"#gpath#/fire.gif\" width=\"40\" height=\"25\" "
                     "alt=\"Огненный шар (осталось: 2)\" onclick=\"document.location='about:"
@@ -283,6 +289,8 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
                     "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "
                     "style=\"cursor:hand\"></td>"));
     EXPECT_TRUE(has(b, "ring.gif\" onclick=\"magicpos (3)\"  style=\"cursor:hand\" alt="));
+    EXPECT_TRUE(has(b, "Долговечность: 0/100\" onclick=\"magicpos (3)\"  style=\"cursor:hand\">]"));
+    EXPECT_FALSE(has(b, "\"\""));
 
     // With the user down the spell buttons go and the block is drawn plain.
     u.hp = 0;

@@ -382,24 +382,35 @@ TEST(InfoSheet, RefusesNamesThatWouldLeaveTheInfoFolder) {
     }
 }
 
-TEST(InfoSheet, ShowsTheBattleTargetAndReturnsToTheBattle) {
-    TestWorld t;
-    t.user().name = "Игрок";
-    player& enemy = t.w().players[5];
-    enemy.name = "Громила";
-    enemy.props[prop::d_head] = 9;
-    t.w().battle.alive_count = {1, 1};
-    t.w().battle.alive[1][0] = 5;
-    t.w().target_pos = 0;
-    t.w().battle_running = true;
-    Command c{"info", {}, {}, {}};
-    ASSERT_TRUE(main_commands().dispatch(t.w(), c));
-    ASSERT_EQ(t.platform.documents.size(), 1u);
-    EXPECT_EQ(t.platform.documents[0], "info/Громила.html");
-    EXPECT_EQ(c.redirect, "about:fiz");
-    std::string bytes;
-    ASSERT_TRUE(read_file_bytes((t.dir / "info" / "Громила.html").string(), bytes));
-    EXPECT_TRUE(has(cp1251_to_utf8(bytes), "<small>мф. броня головы (%): 9</small>"));
+TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
+    struct Case {
+        bool running;
+        const char* sheet;
+        const char* back;
+    };
+    // After the battle the record still holds the last target; the sheet is then the user's.
+    const Case cases[] = {{true, "Громила", "about:fiz"}, {false, "Игрок", "about:invent=1;"}};
+    for (const auto& k : cases) {
+        TestWorld t;
+        t.user().name = "Игрок";
+        player& enemy = t.w().players[5];
+        enemy.name = "Громила";
+        enemy.props[prop::d_head] = 9;
+        // A battle the user's side lost leaves the opponent alive and targeted.
+        t.w().battle.alive_count = {k.running ? uint8_t{1} : uint8_t{0}, 1};
+        t.w().battle.alive[1][0] = 5;
+        t.w().target_pos = 0;
+        t.w().battle_running = k.running;
+        Command c{"info", {}, {}, {}};
+        ASSERT_TRUE(main_commands().dispatch(t.w(), c));
+        ASSERT_EQ(t.platform.documents.size(), 1u);
+        EXPECT_EQ(t.platform.documents[0], std::string("info/") + k.sheet + ".html");
+        EXPECT_EQ(c.redirect, k.back);
+        std::string bytes;
+        ASSERT_TRUE(
+            read_file_bytes((t.dir / "info" / (std::string(k.sheet) + ".html")).string(), bytes));
+        EXPECT_EQ(has(cp1251_to_utf8(bytes), "<small>мф. броня головы (%): 9</small>"), k.running);
+    }
 }
 
 }  // namespace
