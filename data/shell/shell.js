@@ -390,7 +390,10 @@
     for (const [name, el] of Object.entries(windowEls)) {
       el.hidden = !state.windows.includes(name);
     }
-    stack.forEach((el, i) => { el.style.zIndex = String(10 + 2 * i); });
+    // A box opened while the game sits in the tray (its "Выход" asks first) comes up above
+    // the tray, as a message box shows without its hidden main window.
+    const base = state.tray ? 210 : 10;
+    stack.forEach((el, i) => { el.style.zIndex = String(base + 2 * i); });
     const top = stack[stack.length - 1] || null;
     // Everything under the active window is disabled, the main window included.
     $('main').inert = !!top;
@@ -419,6 +422,7 @@
     $('tray').hidden = !shown;
     $('tray-menu').hidden = true;
     closeMenus();
+    render();
   }
   $('tray-icon').addEventListener('click', (e) => {
     if (e.button === 0) { $('tray-menu').hidden = true; ui('tray.restore'); }
@@ -444,8 +448,12 @@
 
   function openDocument(url) {
     if (typeof url !== 'string' || !url.startsWith('/')) return;
-    const tab = window.open(url, '_blank', 'noopener');
-    if (tab) return;
+    // Without "noopener", which would make open() report null even for a tab it opened.
+    const tab = window.open(url, '_blank');
+    if (tab) {
+      try { tab.opener = null; } catch (_) { /* already on its way */ }
+      return;
+    }
     // The browser kept the tab from opening on its own; offer it to the user's click.
     $('doc-link').href = url;
     $('doc-toast').hidden = false;

@@ -6,6 +6,7 @@
 #include "app/world.h"
 #include "base/text.h"
 #include "chat/chatter.h"
+#include "items/keys.h"
 
 namespace rg {
 namespace {
@@ -126,7 +127,7 @@ void clocks_tick(World& w) {
 
 void regen_tick(World& w, double divisor) {
     player& u = w.user();
-    double h = u.props[10];  // "health"
+    double h = u.props[prop::health];
     if (h > u.hp) {
         u.hp += h / divisor;
         if (u.hp > h) u.hp = h;

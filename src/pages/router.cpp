@@ -76,9 +76,7 @@ bool CommandTable::dispatch(World& w, Command& c) const {
     return false;
 }
 
-namespace {
-
-RouteResult run(World& w, const CommandTable& table, std::string_view url, bool main_pane) {
+RouteResult route_table(World& w, const CommandTable& table, std::string_view url, bool main_pane) {
     if (main_pane) recompute(w, w.user());
     ParsedUrl parsed = parse_command_url(url);
     RouteResult result;
@@ -89,8 +87,13 @@ RouteResult run(World& w, const CommandTable& table, std::string_view url, bool 
     Command c{std::move(parsed.name), std::move(parsed.args), {}, {}};
     try {
         if (!table.dispatch(w, c)) return result;  // unknown: the pane keeps its page
-    } catch (const std::exception& e) {
+    } catch (const CommandError& e) {
         w.platform.message(std::string("Команда не выполнена: ") + e.what(), BoxKind::warning,
+                           "Ристград");
+        return result;
+    } catch (const std::exception&) {
+        // Only a fault of the program gets here; its library text means nothing to the player.
+        w.platform.message("Команда не выполнена: внутренняя ошибка программы.", BoxKind::warning,
                            "Ристград");
         return result;
     }
@@ -100,16 +103,14 @@ RouteResult run(World& w, const CommandTable& table, std::string_view url, bool 
     return result;
 }
 
-}  // namespace
-
 RouteResult route_main(World& w, std::string_view url) {
-    return run(w, main_commands(), url, true);
+    return route_table(w, main_commands(), url, true);
 }
 RouteResult route_chat(World& w, std::string_view url) {
-    return run(w, chat_commands(), url, false);
+    return route_table(w, chat_commands(), url, false);
 }
 RouteResult route_strip(World& w, std::string_view url) {
-    return run(w, strip_commands(), url, false);
+    return route_table(w, strip_commands(), url, false);
 }
 
 RouteResult route_pane(World& w, int pane_index, std::string_view url) {

@@ -44,6 +44,11 @@ struct RouteResult {
     std::optional<std::string> redirect;  // a URL for the same pane, run as its own command
 };
 
+// One navigation against a command table: the main pane's router recomputes the user's
+// character first. A handler's CommandError is reported with its text, any other exception as
+// an internal error; either way the pane keeps its page.
+RouteResult route_table(World& w, const CommandTable& table, std::string_view url, bool main_pane);
+
 // The main pane's router: recomputes the user's character first, then runs the command.
 // An exception inside a handler is reported in a message box; the pane keeps its page.
 RouteResult route_main(World& w, std::string_view url);

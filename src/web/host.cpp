@@ -86,6 +86,13 @@ std::optional<std::string_view> header(const Request& req, const char* name) {
     return std::string_view(it->second);
 }
 
+// The validator of a served file: its size and modification time.
+std::string file_tag(uintmax_t size, long long mtime) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "\"%jx-%llx\"", size, static_cast<unsigned long long>(mtime));
+    return buf;
+}
+
 std::string_view path_part(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
@@ -144,8 +151,8 @@ uint64_t random_seed() {
     return v;
 }
 
-// A request waiting for the game thread; a navigation that is not done in time is answered
-// 204 and finishes through the event channel.
+// A request waiting for the game thread. One that is not done in time, or whose work opens a
+// box, is answered at once; a navigation then finishes through the event channel.
 struct Job {
     std::mutex mutex;
     std::condition_variable done_cv;
@@ -173,9 +180,9 @@ class HttpHost {
     void get(const Request& req, Response& res, Access access);
     void shell(Response& res, bool set_cookie);
     void events(Response& res);
-    void pane(Response& res, std::string_view after_p);
+    void pane(const Request& req, Response& res, std::string_view after_p);
     void navigation(Response& res, int pane, std::string url);
-    void file(Response& res, std::string_view raw_path);
+    void file(const Request& req, Response& res, std::string_view raw_path);
     void post_ui(const Request& req, Response& res);
     void post_answer(const Request& req, Response& res);
     // Runs `fn` on the game thread and waits for it up to the usual time; false when it did
@@ -195,7 +202,7 @@ class HttpHost {
     WebPlatform platform_;
     World world_;
     httplib::Server server_;
-    // Browser navigations whose commands are on the game thread's stack (game thread only).
+    // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
 };
 
@@ -263,8 +270,8 @@ void HttpHost::get(const Request& req, Response& res, Access access) {
     if (path == "/") return shell(res, access == Access::allowed_by_link);
     if (path == "/events") return events(res);
     if (path == "/ping") return send_status(res, 204);
-    if (target.starts_with("/p/")) return pane(res, target.substr(3));
-    file(res, path);
+    if (target.starts_with("/p/")) return pane(req, res, target.substr(3));
+    file(req, res, path);
 }
 
 void HttpHost::shell(Response& res, bool set_cookie) {
@@ -293,7 +300,7 @@ void HttpHost::events(Response& res) {
         [this, stream](bool) { hub_.disconnect(stream); });
 }
 
-void HttpHost::pane(Response& res, std::string_view after_p) {
+void HttpHost::pane(const Request& req, Response& res, std::string_view after_p) {
     size_t slash = after_p.find('/');
     if (slash == std::string_view::npos) {
         auto idx = pane_index(path_part(after_p));
@@ -309,7 +316,7 @@ void HttpHost::pane(Response& res, std::string_view after_p) {
         res.set_header("Content-Security-Policy", std::string(kPaneCsp));
         return send_bytes(res, std::move(page), "text/html; charset=utf-8");
     }
-    if (is_pane_file_request(rest)) return file(res, path_part(rest));
+    if (is_pane_file_request(rest)) return file(req, res, path_part(rest));
     navigation(res, *idx, "about:" + decode_pane_rest(rest));
 }
 
@@ -351,32 +358,56 @@ void HttpHost::navigation(Response& res, int pane, std::string url) {
     res.set_redirect(answer.url, 303);
 }
 
-void HttpHost::file(Response& res, std::string_view raw_path) {
+void HttpHost::file(const Request& req, Response& res, std::string_view raw_path) {
     auto path = resolve_game_file(folder_, base_path_, raw_path);
     std::string bytes;
     if (!path || !read_file_bytes(path->string(), bytes)) return send_status(res, 404);
-    bool info = path->parent_path().filename() == "info";
-    std::string type = content_type_for(*path, bytes, info ? "windows-1251" : "utf-8");
+    // Pictures and style sheets may be kept and asked for again with their tag; info sheets
+    // change while the game runs and are never kept.
+    if (path->parent_path().filename() == "info") {
+        auto type = content_type_for(*path, bytes, "windows-1251");
+        if (type.starts_with("text/html"))
+            res.set_header("Content-Security-Policy", std::string(kPaneCsp));
+        return send_bytes(res, std::make_shared<const std::string>(std::move(bytes)), type);
+    }
+    std::error_code ec;
+    auto mtime = fs::last_write_time(*path, ec);
+    if (!ec) {
+        std::string tag = file_tag(bytes.size(), mtime.time_since_epoch().count());
+        res.headers.erase("Cache-Control");
+        res.set_header("Cache-Control", "no-cache");
+        res.set_header("ETag", tag);
+        if (header(req, "If-None-Match") == tag) return send_status(res, 304);
+    }
+    std::string type = content_type_for(*path, bytes, "utf-8");
     if (type.starts_with("text/html"))
         res.set_header("Content-Security-Policy", std::string(kPaneCsp));
-    // Pictures and style sheets may be kept; info sheets change while the game runs.
-    if (!info) res.set_header("Cache-Control", "no-cache");
     send_bytes(res, std::make_shared<const std::string>(std::move(bytes)), type);
 }
 
 bool HttpHost::on_game_thread(std::function<void()> fn) {
     auto job = std::make_shared<Job>();
-    bool posted = loop_.post([job, fn = std::move(fn)] {
+    bool posted = loop_.post([this, job, fn = std::move(fn)] {
+        // A box the action opens lets this request go at once, like a navigation's.
+        running_.push_back(job);
+        struct Done {
+            std::vector<std::shared_ptr<Job>>& running;
+            Job& job;
+            ~Done() {
+                running.pop_back();
+                {
+                    std::lock_guard lock(job.mutex);
+                    job.done = true;
+                }
+                job.done_cv.notify_all();
+            }
+        } done{running_, *job};
         fn();
-        {
-            std::lock_guard lock(job->mutex);
-            job->done = true;
-        }
-        job->done_cv.notify_all();
     });
     if (!posted) return false;
     std::unique_lock lock(job->mutex);
-    return job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done; });
+    job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done || job->late; });
+    return job->done;
 }
 
 void HttpHost::post_ui(const Request& req, Response& res) {

@@ -131,3 +131,82 @@ test('a reloaded tab gets the waiting box again', () => withGame(async ({ page }
   await page.locator('#box').waitFor({ state: 'hidden' });
   await waitForPaneText(page, 'wb', 'CapitalCity');
 }));
+
+test('the login and creation pictures show at their drawn size, the field inside its inset', () => withGame(async ({ page }) => {
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  const drawnSize = (sel) => page.locator(sel).evaluate(async (img) => {
+    await img.decode();
+    return [img.width, img.height, img.naturalWidth, img.naturalHeight];
+  });
+  for (const sel of ['#win-vhod .pic-button.enter', '#win-vhod .pic-button.new']) {
+    const [w, h, nw, nh] = await drawnSize(sel);
+    assert.deepEqual([w, h], [nw, nh], sel);
+  }
+  await page.locator('#win-vhod .pic-button.new').click();
+  await page.locator('#win-regpl').waitFor({ state: 'visible' });
+  const [w, h, nw, nh] = await drawnSize('#win-regpl .pic-button.create');
+  assert.deepEqual([w, h], [nw, nh]);
+  // The background picture draws a panel at 40..485 x 116..208 for the name and the button.
+  const inWindow = await page.evaluate(() => {
+    const win = document.getElementById('win-regpl').getBoundingClientRect();
+    return ['#regpl-name', '#win-regpl .pic-button.create'].map((sel) => {
+      const r = document.querySelector(sel).getBoundingClientRect();
+      return [r.left - win.left, r.top - win.top, r.right - win.left, r.bottom - win.top];
+    });
+  });
+  for (const [left, top, right, bottom] of inWindow) {
+    assert.ok(left >= 40 && right <= 485 && top >= 116 && bottom <= 208, `${[left, top, right, bottom]}`);
+  }
+}));
+
+test('a document the game opens comes up in a new tab without the fallback notice', () => withGame(async ({ page, context }) => {
+  await createCharacter(page, 'Тестер');
+  const opened = context.waitForEvent('page');
+  await page.locator('.menu[data-menu=misc] .menu-title').click();
+  await page.locator('[data-action=bonusi]').click();
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(new URL(tab.url()).pathname, '/bonusi.htm');
+  await page.waitForTimeout(300);
+  assert.equal(await page.locator('#doc-toast').isVisible(), false);
+}));
+
+test('the tray menu\'s exit asks in a box above the tray', () => withGame(async ({ page }) => {
+  await createCharacter(page, 'Тестер');
+  await page.locator('.menu[data-menu=file] .menu-title').click();
+  await page.locator('[data-action=svernut]').click();
+  await page.locator('#tray').waitFor({ state: 'visible' });
+  await page.locator('#tray-icon').click({ button: 'right' });
+  await page.locator('[data-tray="tray.exit"]').click();
+  const box = await waitForBox(page, { text: 'Вы действительно хотите выйти ?' });
+  assert.equal(box.kind, 'yesno');
+  // What the user sees at the box's centre is the box, not the tray.
+  const hit = await page.evaluate(() => {
+    const r = document.getElementById('box').getBoundingClientRect();
+    const el = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return !!el && !!el.closest('#box');
+  });
+  assert.equal(hit, true);
+  await page.locator('#box-no').click();
+  await page.locator('#box').waitFor({ state: 'hidden' });
+  assert.equal(await page.locator('#tray').isVisible(), true);
+  await page.locator('#tray-icon').click();
+  await page.locator('#tray').waitFor({ state: 'hidden' });
+}));
+
+test('in the 9x look the style entries read as enabled while their submenu is open', () => withGame(async ({ page }) => {
+  await createCharacter(page, 'Тестер');
+  const misc = page.locator('.menu[data-menu=misc] .menu-title');
+  await misc.click();
+  await page.locator('.menu[data-menu=misc] .submenu').hover();
+  await page.locator('[data-action=style9x]').click();
+  await page.waitForFunction(() => document.body.classList.contains('style-9x'));
+  await misc.click();
+  await page.locator('.menu[data-menu=misc] .submenu').hover();
+  await page.locator('[data-action=xpstyler]').waitFor({ state: 'visible' });
+  // The open "Стиль" entry is drawn white on navy; its submenu keeps the menu's dark text.
+  const colours = await page.evaluate(() => ['.submenu', '[data-action=xpstyler]'].map((sel) =>
+    getComputedStyle(document.querySelector(`.menu[data-menu=misc] ${sel}`)).color));
+  assert.equal(colours[0], 'rgb(255, 255, 255)');
+  assert.notEqual(colours[1], 'rgb(255, 255, 255)');
+}));

@@ -50,6 +50,30 @@ void family(World& w, Command& c, int n) {
     w.st = c.name + "#" + std::to_string(n);
 }
 
+void out_of_range(World& w, Command&) {
+    w.st = "changed before the fault";
+    (void)std::string("abc").substr(5);
+}
+
+TEST(Router, AHandlersErrorIsToldInRussianAndThePaneKeepsItsPage) {
+    TestWorld t;
+    CommandTable table;
+    const CommandEntry entries[] = {{"fail", failing}, {"fault", out_of_range}};
+    table.add(entries);
+
+    RouteResult r = route_table(t.w(), table, "about:fail", true);
+    EXPECT_EQ(r.outcome, Outcome::cancel);
+    EXPECT_EQ(t.w().st, "changed before the error");
+    r = route_table(t.w(), table, "about:fault", true);
+    EXPECT_EQ(r.outcome, Outcome::cancel);
+    EXPECT_FALSE(r.redirect);
+    EXPECT_EQ(t.w().st, "changed before the fault");
+    ASSERT_EQ(t.platform.boxes.size(), 2u);
+    EXPECT_EQ(t.platform.boxes[0].text, "Команда не выполнена: broken");
+    // A fault of the program itself: the library's own text is not for the player.
+    EXPECT_EQ(t.platform.boxes[1].text, "Команда не выполнена: внутренняя ошибка программы.");
+}
+
 TEST(Router, MatchesExactNamesAndNumberFamilies) {
     TestWorld t;
     CommandTable table;

@@ -267,6 +267,32 @@ TEST(Host, FilesOfTheFolderAreServedWithTheirTypes) {
     EXPECT_EQ(js->get_header_value("Content-Type"), "text/javascript; charset=utf-8");
 }
 
+TEST(Host, PicturesAreAskedForAgainWithTheirTagAndInfoSheetsAreNeverKept) {
+    Game g;
+    auto c = g.client();
+    auto pic = c->Get("/ItImages/probe.gif");
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->status, 200);
+    EXPECT_EQ(pic->get_header_value_count("Cache-Control"), 1u);
+    EXPECT_EQ(pic->get_header_value("Cache-Control"), "no-cache");
+    const std::string tag = pic->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty());
+    auto again = c->Get("/p/wb/ItImages/probe.gif", {{"If-None-Match", tag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 304);
+    EXPECT_TRUE(again->body.empty());
+    auto other = c->Get("/ItImages/probe.gif", {{"If-None-Match", "\"0-0\""}});
+    EXPECT_EQ(other->status, 200);
+    EXPECT_EQ(other->body, std::string(kProbeGif, sizeof kProbeGif - 1));
+
+    auto info = c->Get("/info/%D0%9F%D1%80%D0%BE%D0%B1%D0%B0.html");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->status, 200);
+    EXPECT_EQ(info->get_header_value_count("Cache-Control"), 1u);
+    EXPECT_EQ(info->get_header_value("Cache-Control"), "no-store");
+    EXPECT_FALSE(info->has_header("ETag"));
+}
+
 TEST(Host, AnUnknownCommandKeepsThePanesPage) {
     Game g;
     auto c = g.client();
@@ -389,6 +415,23 @@ TEST(Host, ABoxHoldsNoConnectionAndItsCommandEndsThroughTheEventStream) {
     auto station = c->Get("/p/wb/vokz");
     EXPECT_EQ(station->status, 303);
     EXPECT_NE(c->Get("/p/wb/")->body.find("ВОКЗАЛ"), std::string::npos);
+}
+
+TEST(Host, AWindowActionThatOpensABoxIsAnsweredAtOnce) {
+    Game g;
+    EventReader events(g.p());
+    ASSERT_TRUE(events.wait_type("caption"));
+    auto start = std::chrono::steady_clock::now();
+    // "Выход" of the tray menu asks before it leaves.
+    EXPECT_EQ(g.post("/ui", R"({"action":"tray.exit"})"), 204);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    auto box = events.wait_type("box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ((*box)["kind"], "yesno");
+    EXPECT_EQ((*box)["text"], "Вы действительно хотите выйти ?");
+    EXPECT_EQ(g.post("/answer", json{{"id", (*box)["id"]}, {"value", false}}.dump()), 204);
+    EXPECT_TRUE(events.wait_type("boxclose"));
+    EXPECT_FALSE(g.p().ended());
 }
 
 TEST(Host, FourWaitingBoxesAtOnceCanAllBeAnswered) {
