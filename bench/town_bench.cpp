@@ -18,24 +18,6 @@
 namespace rg {
 namespace {
 
-// The staged game folder, copied once into a temporary folder.
-const TestWorld& game_folder() {
-    static const auto* t = [] {
-        auto* w = new TestWorld;
-        w->copy_shipped_game();
-        return w;
-    }();
-    return *t;
-}
-
-struct Started {
-    FakePlatform platform;
-    std::unique_ptr<World> world;
-    Started() : world(std::make_unique<World>(platform)) {
-        start_up(*world, game_folder().dir.string(), 0);
-    }
-};
-
 // A level-15 character from the last kit, its spell slots full of scrolls and three effects on.
 void dress_fully(World& w) {
     w.armed_battle = true;
@@ -74,7 +56,7 @@ void dress_fully(World& w) {
 }
 
 void BM_LocationPageFullyDressed(benchmark::State& state) {
-    Started s;
+    StartedWorld s;
     World& w = *s.world;
     dress_fully(w);
     recompute(w, w.user());
@@ -92,7 +74,7 @@ void BM_LocationPageFullyDressed(benchmark::State& state) {
 BENCHMARK(BM_LocationPageFullyDressed)->Unit(benchmark::kMicrosecond);
 
 void BM_InventoryPageOf999Items(benchmark::State& state) {
-    Started s;
+    StartedWorld s;
     World& w = *s.world;
     dress_fully(w);
     player& u = w.user();

@@ -16,25 +16,6 @@
 namespace rg {
 namespace {
 
-// The staged game folder, copied once into a temporary folder.
-const TestWorld& game_folder() {
-    static const auto* t = [] {
-        auto* w = new TestWorld;
-        w->copy_shipped_game();
-        return w;
-    }();
-    return *t;
-}
-
-// A World after start-up, with its platform.
-struct Started {
-    FakePlatform platform;
-    std::unique_ptr<World> world;
-    Started() : world(std::make_unique<World>(platform)) {
-        start_up(*world, game_folder().dir.string(), 0);
-    }
-};
-
 // VmRSS of this process in kB.
 long resident_kb() {
     std::ifstream in("/proc/self/status");
@@ -45,11 +26,11 @@ long resident_kb() {
 }
 
 void BM_StartUp(benchmark::State& state) {
-    game_folder();
+    shipped_game_folder();
     for (auto _ : state) {
         FakePlatform platform;
         World w(platform);
-        start_up(w, game_folder().dir.string(), 0);
+        start_up(w, shipped_game_folder().dir.string(), 0);
         benchmark::DoNotOptimize(w.catalogue_count);
         if (!platform.boxes.empty()) state.SkipWithError(platform.boxes[0].text.c_str());
     }
@@ -57,7 +38,7 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 void BM_RecomputeDressed(benchmark::State& state) {
-    Started s;
+    StartedWorld s;
     World& w = *s.world;
     w.armed_battle = true;
     player c = generate_character(w, 15, 233, "x");
@@ -75,7 +56,7 @@ BENCHMARK(BM_RecomputeDressed)->Unit(benchmark::kNanosecond);
 void BM_WorldOf206ArmedFighters(benchmark::State& state) {
     for (auto _ : state) {
         const long before = resident_kb();
-        Started s;
+        StartedWorld s;
         World& w = *s.world;
         w.armed_battle = true;
         // Slot 0 is the template every generation copies, so it is filled last.

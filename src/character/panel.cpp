@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <span>
 
 #include "app/world.h"
 #include "base/cp1251.h"
@@ -18,6 +19,21 @@ namespace rg {
 namespace {
 
 constexpr std::string_view LB = "<br>\n\r";
+
+// The modifier lines of the stats block (the first seven) and of the information sheet (all).
+constexpr std::array<std::pair<std::string_view, prop::Index>, 11> kModifierLines = {{
+    {"мф. крит. удара (%)", prop::mf_crit},
+    {"мф. антикрит. удара (%)", prop::mf_anticrit},
+    {"мф. уворота (%)", prop::mf_dodge},
+    {"мф. антиуворота (%)", prop::mf_antidodge},
+    {"мф. контрудара (%)", prop::mf_counter},
+    {"мф. парирования (%)", prop::mf_parry},
+    {"мф. блокирования щитом (%)", prop::mf_shield},
+    {"мф. броня головы (%)", prop::d_head},
+    {"мф. броня груди (%)", prop::d_chest},
+    {"мф. броня пояса (%)", prop::d_waist},
+    {"мф. броня ног (%)", prop::d_legs},
+}};
 
 int prop_of(const player& c, prop::Index p) {
     return c.props[p];
@@ -314,16 +330,7 @@ std::string stats_block(const World& w, const player& c) {
     out += "Еврокр: <b>" + money(w, c.euro_credits) + "</b> екр." + std::string(LB);
     out += "<HR width=70%><small>удар: " + itos(prop_of(c, prop::min_damage)) + "-" +
            itos(prop_of(c, prop::max_damage)) + "</small>" + std::string(LB);
-    constexpr std::array<std::pair<std::string_view, prop::Index>, 7> kMf = {{
-        {"мф. крит. удара (%)", prop::mf_crit},
-        {"мф. антикрит. удара (%)", prop::mf_anticrit},
-        {"мф. уворота (%)", prop::mf_dodge},
-        {"мф. антиуворота (%)", prop::mf_antidodge},
-        {"мф. контрудара (%)", prop::mf_counter},
-        {"мф. парирования (%)", prop::mf_parry},
-        {"мф. блокирования щитом (%)", prop::mf_shield},
-    }};
-    for (const auto& [label, p] : kMf)
+    for (const auto& [label, p] : std::span(kModifierLines).first(7))
         out += "<small>" + std::string(label) + ": " + itos(prop_of(c, p)) + "</small>" +
                std::string(LB);
     return out;
@@ -412,20 +419,7 @@ std::string info_sheet(const player& c) {
     line += "<hr><small>Уровень: " + itos(c.level) + "</small>";
     line += "<hr><small>удар: " + itos(prop_of(c, prop::min_damage)) + " - " +
             itos(prop_of(c, prop::max_damage)) + "</small>" + std::string(LB);
-    constexpr std::array<std::pair<std::string_view, prop::Index>, 11> kLines = {{
-        {"мф. крит. удара (%)", prop::mf_crit},
-        {"мф. антикрит. удара (%)", prop::mf_anticrit},
-        {"мф. уворота (%)", prop::mf_dodge},
-        {"мф. антиуворота (%)", prop::mf_antidodge},
-        {"мф. контрудара (%)", prop::mf_counter},
-        {"мф. парирования (%)", prop::mf_parry},
-        {"мф. блокирования щитом (%)", prop::mf_shield},
-        {"мф. броня головы (%)", prop::d_head},
-        {"мф. броня груди (%)", prop::d_chest},
-        {"мф. броня пояса (%)", prop::d_waist},
-        {"мф. броня ног (%)", prop::d_legs},
-    }};
-    for (const auto& [label, p] : kLines)
+    for (const auto& [label, p] : kModifierLines)
         line += "<small>" + std::string(label) + ": " + itos(prop_of(c, p)) + "</small>" +
                 std::string(LB);
     return std::string(kPageHeader) + "\r\n" + line;

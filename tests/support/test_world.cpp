@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <atomic>
 
+#include "app/startup.h"
 #include "base/cp1251.h"
 
 namespace rg {
@@ -35,6 +36,19 @@ void TestWorld::copy_shipped_game() const {
     std::filesystem::copy(RISTGRAD_GAME_STAGE, dir,
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
+}
+
+const TestWorld& shipped_game_folder() {
+    static const auto* t = [] {
+        auto* w = new TestWorld;
+        w->copy_shipped_game();
+        return w;
+    }();
+    return *t;
+}
+
+StartedWorld::StartedWorld() : world(std::make_unique<World>(platform)) {
+    start_up(*world, shipped_game_folder().dir.string(), 0);
 }
 
 }  // namespace rg

@@ -30,4 +30,15 @@ struct TestWorld {
     void copy_shipped_game() const;
 };
 
+// The staged game folder, copied once per process into a temporary folder; for benchmarks and
+// tests that only read it.
+const TestWorld& shipped_game_folder();
+
+// A World after the real start-up in the shipped game folder, with its platform.
+struct StartedWorld {
+    FakePlatform platform;
+    std::unique_ptr<World> world;
+    StartedWorld();
+};
+
 }  // namespace rg
