@@ -63,12 +63,6 @@ bool timer_on(const World& w, TimerId id) {
     return w.timers[static_cast<size_t>(id)].enabled;
 }
 
-void set_timer_interval(World& w, TimerId id, int32_t interval_ms) {
-    TimerState& t = state(w, id);
-    t.interval_ms = interval_ms;
-    if (t.enabled) t.next_due_ms = w.now_ms + interval_ms;
-}
-
 void init_timers(World& w, int64_t now_ms) {
     w.now_ms = now_ms;
     for (const auto& row : kTimers) {

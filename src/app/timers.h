@@ -14,7 +14,6 @@ struct World;
 // runs changes nothing.
 void set_timer(World& w, TimerId id, bool on);
 bool timer_on(const World& w, TimerId id);
-void set_timer_interval(World& w, TimerId id, int32_t interval_ms);
 
 // The timer states right after start-up.
 void init_timers(World& w, int64_t now_ms);
