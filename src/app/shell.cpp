@@ -6,6 +6,7 @@
 #include "app/world.h"
 #include "storage/names.h"
 #include "storage/save_commands.h"
+#include "storage/savefile.h"
 
 namespace rg {
 
@@ -34,8 +35,23 @@ bool leave_program(World& w) {
     return true;
 }
 
+bool leave_asking(World& w) {
+    if (!w.set_avtosohr && unsaved_changes(w) &&
+        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
+        return false;
+    return leave_program(w);
+}
+
 void savegame_tick(World& w) {
     if (w.set_sohrmin) save_user(w);
+}
+
+void redraw_main_pane(World& w) {
+    if (w.st.empty()) return;  // no page shown yet
+    // The stat raising commands record their own name; the page they show is the raising page.
+    std::string command = w.st;
+    if (command.starts_with("rise")) command = w.user().city == 1 ? "riseParamscap" : "riseParams";
+    w.platform.navigate(Pane::wb, "about:" + command);
 }
 
 namespace {
@@ -102,7 +118,7 @@ void nastr_toggle(World& w, const UiAction& a) {
 
 // The shell sends the typed character and the physical key.
 void about_key_action(World& w, const UiAction& a) {
-    about_key(w, field(a, "code") == "KeyS" ? "KeyS" : field(a, "key"));
+    if (about_key(w, field(a, "code") == "KeyS" ? "KeyS" : field(a, "key"))) redraw_main_pane(w);
 }
 
 template <Window win>

@@ -24,6 +24,10 @@ bool on_close(World& w);
 // through the close handler again, as closing always does). A failed auto-save keeps the program
 // open (the player has been told) and gives false, so that leaving never loses the game silently.
 bool leave_program(World& w);
+// "Выход" of the menu and of the strip: when the character has changed since it was last saved
+// or loaded and " Автосохранение" is not ticked, a Yes/No box asks first; "Нет" keeps the game
+// and gives false. Otherwise it leaves at once, as leave_program does.
+bool leave_asking(World& w);
 // The `savegame` timer: the periodic save when "Сохранять игру каждые 30 минут" is ticked.
 void savegame_tick(World& w);
 
@@ -45,10 +49,15 @@ void handle_ui_action(World& w, const UiAction& a);
 void menu_action(World& w, std::string_view name);
 void tray_action(World& w, std::string_view name);
 
-// The about box's key press: S gives the one-time bonus.
-void about_key(World& w, std::string_view key);
+// The about box's key press: S gives the one-time bonus; true when it did.
+bool about_key(World& w, std::string_view key);
+// After a shell action changed the character, the main pane draws its page again from the
+// location command, so that money and figures on it are current.
+void redraw_main_pane(World& w);
 // The settings window: a check box clicked (box autorun, avtosohr or sohrmin), and closing it.
 void settings_toggle(World& w, std::string_view box, bool checked);
 void settings_close(World& w);
+// "Настройки" of the menu: the boxes are read from the file, then the window opens.
+void open_settings(World& w);
 
 }  // namespace rg

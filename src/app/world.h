@@ -58,6 +58,9 @@ struct World {
     std::string image_path;
     std::string capital_path;
     uint32_t play_time = 0;
+    // The user's character as last saved or loaded (see unsaved_changes); empty for a character
+    // that has never been saved.
+    std::string saved_state;
     // Decimal separator of numbers on pages and in files (the system's; '.' here).
     char decimal_separator = '.';
 
@@ -70,6 +73,9 @@ struct World {
     bool set_autorun = false;          // settings: chatter off ("Отключить")
     bool set_avtosohr = false;         // settings: " Автосохранение"
     bool set_sohrmin = false;  // settings: "Сохранять игру каждые 30 минут"
+    // The three boxes hold what "settings.set" says (read from it or written to it): only then
+    // may closing the settings window write them back.
+    bool settings_from_file = false;
     bool file_entries_visible = true;
     bool tray_icon = false;  // minimised to the notification area
 

@@ -4,6 +4,7 @@
 #include "character/panel.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -139,11 +140,9 @@ std::string raise_lines(const player& c, size_t first, size_t last, bool linked,
         const KeyEntry& k = stat_keys[i];
         out += "&bull; " + displayed_label(k.label) + ": " + itos(c.props[stat_to_prop[i]]);
         if (linked) {
+            // The raise command asks in the game's own box, with the label in the right case.
             out += " <A HREF=\"about:" + std::string(command) + "=" + std::string(k.key) +
-                   ";\" onclick=\"return confirm('Вы действительно хотите увеличить " +
-                   std::string(k.label) +
-                   " ?')\" LANGUAGE=\"Javascript\"><IMG SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 "
-                   "ALT=\"увеличить\"></A>";
+                   ";\"><IMG SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 ALT=\"увеличить\"></A>";
         }
         out += LB;
     }
@@ -278,6 +277,34 @@ std::string strong_text(const player& c) {
     return "<b>" + shown_name(c.name) + "</b><br>" + stat_lines(c);
 }
 
+// The regeneration timers in the order they tick, with the share of the maximum health each
+// adds per second (the timers' divisors).
+constexpr std::array<std::pair<TimerId, double>, 4> kRegenTimers = {{
+    {TimerId::healthRegenTimer, 100},
+    {TimerId::regenhpbolsch, 40},
+    {TimerId::regenhpsredn, 60},
+    {TimerId::regenhpmal, 80},
+}};
+
+std::string exact_number(double v) {
+    if (!std::isfinite(v)) return "0";
+    std::array<char, 32> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    return ec == std::errc() ? std::string(buf.data(), end) : std::string("0");
+}
+
+// "#hpregen#": the arguments of the page script that brings the health bar back as the engine
+// does: the exact current health, the maximum, and the divisors of the regenerations running.
+std::string regen_arguments(const World& w, const player& u) {
+    std::string divisors;
+    for (const auto& [id, divisor] : kRegenTimers) {
+        if (!w.timers[static_cast<size_t>(id)].enabled) continue;
+        if (!divisors.empty()) divisors += ",";
+        divisors += exact_number(divisor);
+    }
+    return exact_number(u.hp) + ", " + itos(u.props[prop::health]) + ", [" + divisors + "]";
+}
+
 }  // namespace
 
 std::optional<size_t> parse_slot_number(std::string_view digits) {
@@ -371,6 +398,7 @@ void fill_character_panel(World& w, std::string& page) {
     numbered("plnowmn", [](const player& c) { return itos(whole_part(c.mana)); });
     numbered("plallhp", [](const player& c) { return itos(c.props[prop::health]); });
     numbered("plallmn", [](const player& c) { return itos(c.props[prop::mana]); });
+    fill_block(page, present, "#hpregen#", [&] { return regen_arguments(w, u); });
     fill_block(page, present, "#gparam#", [&] { return stats_block(w, u); });
     fill_block(page, present, "#clanchik#", [&] { return clan_badge(u.clan); });
     fill_block(page, present, "#verh#", [&] { return city_header(u.city); });

@@ -137,9 +137,11 @@ void poslatsms(World& w, Command&) {
 constexpr CommandEntry kCommands[] = {
     {"main", location<Regen::unchanged, true>},
     {"glavn", location<Regen::unchanged, true>},
-    {"glavncap", location<Regen::unchanged>},
+    // CapitalCity's first pages read the settings too: a character loaded there, or arriving
+    // there, must find the boxes as the file keeps them.
+    {"glavncap", location<Regen::unchanged, true>},
     {"poslatsms", poslatsms},
-    {"maincap", location<Regen::unchanged>},
+    {"maincap", location<Regen::unchanged, true>},
     {"capmain", capmain},
     {"demmain", demmain},
     {"capmainper", capmainper},

@@ -54,6 +54,11 @@ std::string save_text(const World& w);
 FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time);
 FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time);
 
+// Whether leaving now would lose something: the user's character differs from what it was when
+// last saved or loaded (or it has never been saved). The clock and the current health, which
+// the clock restores by itself, do not count.
+bool unsaved_changes(const World& w);
+
 // Writes the user's character to file_name in the game folder. A bank password that is held in
 // clear is turned into its verifier first; a file name that is not a plain name of the game
 // folder is refused.

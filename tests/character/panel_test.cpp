@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/timers.h"
 #include "base/cp1251.h"
 #include "character/levels.h"
 #include "character/panel.h"
@@ -29,6 +30,55 @@ void set_stats(player& c, int s, int d, int i, int v, int x, int y) {
     c.props[prop::vinos] = static_cast<int16_t>(v);
     c.props[prop::intellect] = static_cast<int16_t>(x);
     c.props[prop::wisdom] = static_cast<int16_t>(y);
+}
+
+// The page script repeats the engine's regeneration from "#hpregen#": the exact health, the
+// maximum and the divisors of the timers that run, in the order they tick. Played through,
+// it must land on the health the engine reaches (an 18-health character gains 0.18 a second,
+// which a rounded step would never add).
+TEST(Panel, TheHealthBarGetsTheExactHealthAndTheRegenerationsThatRun) {
+    struct Case {
+        std::vector<TimerId> on;
+        const char* divisors;
+    };
+    const Case cases[] = {
+        {{TimerId::healthRegenTimer}, "[100]"},
+        {{TimerId::regenhpbolsch}, "[40]"},
+        {{TimerId::healthRegenTimer, TimerId::regenhpmal}, "[100,80]"},
+        {{TimerId::regenhpsredn, TimerId::regenhpmal}, "[60,80]"},
+        {{}, "[]"},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        for (TimerId id : {TimerId::healthRegenTimer, TimerId::regenhpbolsch,
+                           TimerId::regenhpsredn, TimerId::regenhpmal})
+            set_timer(t.w(), id, false);
+        for (TimerId id : c.on) set_timer(t.w(), id, true);
+        player& u = t.user();
+        u.props[prop::health] = 18;
+        u.hp = 2.5;
+        EXPECT_EQ(panel(t.w(), "startRegen(#hpregen#);"),
+                  "startRegen(2.5, 18, " + std::string(c.divisors) + ");")
+            << c.divisors;
+
+        // What the script computes over 120 seconds, against the engine's timers.
+        std::vector<double> divisors;
+        for (TimerId id : c.on)
+            divisors.push_back(id == TimerId::healthRegenTimer ? 100
+                               : id == TimerId::regenhpbolsch  ? 40
+                               : id == TimerId::regenhpsredn   ? 60
+                                                               : 80);
+        double shown = u.hp;
+        for (int second = 1; second <= 120; ++second) {
+            for (double d : divisors) {
+                if (18 > shown) shown = std::min(18.0, shown + 18 / d);
+            }
+            fire_due_timers(t.w(), second * 1000);
+            ASSERT_EQ(shown, u.hp) << c.divisors << " after " << second << " s";
+        }
+        if (!c.on.empty()) EXPECT_EQ(u.hp, 18) << c.divisors;
+    }
 }
 
 TEST(Panel, IntellectFromLevelFourAndWisdomFromLevelSeven) {
@@ -67,10 +117,9 @@ TEST(Panel, StatLinesCarryRaiseLinksOnlyWhileStatPointsAreFree) {
     u.free_stats = 1;
     std::string linked = panel(t.w(), "#riseChStats#|#riseChStatscap#");
     EXPECT_TRUE(has(linked,
-                    "&bull; Сила: 3 <A HREF=\"about:riseStat=strength;\" onclick=\"return "
-                    "confirm('Вы действительно хотите увеличить сила ?')\" "
-                    "LANGUAGE=\"Javascript\"><IMG SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 "
-                    "ALT=\"увеличить\"></A><br>\n\r"));
+                    "&bull; Сила: 3 <A HREF=\"about:riseStat=strength;\"><IMG "
+                    "SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 ALT=\"увеличить\"></A><br>\n\r"));
+    EXPECT_FALSE(has(linked, "confirm("));
     EXPECT_TRUE(has(linked, "about:riseStatcap=vinos;"));
     EXPECT_FALSE(has(linked, "riseStat=intellect"));  // level 0: not shown at all
 }
