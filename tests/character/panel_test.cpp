@@ -77,7 +77,7 @@ TEST(Panel, TheHealthBarGetsTheExactHealthAndTheRegenerationsThatRun) {
             fire_due_timers(t.w(), second * 1000);
             ASSERT_EQ(shown, u.hp) << c.divisors << " after " << second << " s";
         }
-        if (!c.on.empty()) EXPECT_EQ(u.hp, 18) << c.divisors;
+        EXPECT_EQ(u.hp, c.on.empty() ? 2.5 : 18) << c.divisors;
     }
 }
 
