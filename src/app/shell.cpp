@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "app/world.h"
-#include "storage/names.h"
+#include "character/names.h"
 #include "storage/save_commands.h"
-#include "storage/savefile.h"
 
 namespace rg {
 
@@ -22,28 +21,6 @@ void close_login(World& w) {
     w.platform.close_window(Window::regpl);
     w.platform.close_window(Window::vhod);
     on_login_closed(w);
-}
-
-bool on_close(World& w) {
-    if (!w.set_avtosohr) return true;
-    return save_user(w);
-}
-
-bool leave_program(World& w) {
-    if (!on_close(w)) return false;
-    w.platform.close_main_window();
-    return true;
-}
-
-bool leave_asking(World& w) {
-    if (!w.set_avtosohr && unsaved_changes(w) &&
-        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
-        return false;
-    return leave_program(w);
-}
-
-void savegame_tick(World& w) {
-    if (w.set_sohrmin) save_user(w);
 }
 
 void redraw_main_pane(World& w) {
