@@ -15,6 +15,8 @@ void on_activate(World& w) {
 
 void on_login_closed(World& w) {
     w.platform.navigate(Pane::wb1, "about:kn");
+    // The room's list shows the character that has just entered.
+    w.platform.navigate(Pane::wb3, "about:room");
 }
 
 void close_login(World& w) {

@@ -12,7 +12,8 @@ struct World;
 
 // First activation of the main window: the login window opens.
 void on_activate(World& w);
-// The login window has closed: the bottom strip shows its page.
+// The login window has closed: the bottom strip shows its page and the right pane the room with
+// the character in it.
 void on_login_closed(World& w);
 // Closes the login window (and the creation window above it) and runs on_login_closed.
 void close_login(World& w);

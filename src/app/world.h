@@ -82,6 +82,10 @@ struct World {
 
     // Chat pane: lines in the chat's own markup, never trimmed.
     std::vector<std::string> chat_log;
+    // The chat room (chat/room.h): nickname indices of the simulated people present, in the
+    // order of the list, and the user's entry as the right pane last showed it.
+    std::vector<uint8_t> room;
+    std::string room_drawn_user;
 
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.

@@ -224,20 +224,6 @@ constexpr std::array<std::string_view, 20> kClanNames = {
     "Хранители Тракта", "Серый Туман",      "Огненный Шторм", "Каменные Демоны", "Лунные Псы",
 };
 
-std::string clan_badge(uint16_t clan) {
-    if (clan >= 1 && clan <= 20) {
-        const bool neutral = clan == 1 || clan == 4 || clan == 5 || clan == 12 || clan == 16;
-        std::string_view image = neutral ? "align2.gif" : "align3.gif";
-        std::string_view text = neutral ? "Нейтральная склонность" : "Темная склонность";
-        return "<img src=\"#gpath#/" + std::string(image) + "\" alt=\"" + std::string(text) +
-               "\"><img src=\"#gpath#/clan" + itos(clan) + ".gif\" alt=\"Клан " +
-               std::string(kClanNames[clan - 1u]) + "\">";
-    }
-    if (clan == 21) return "<img src=\"#gpath#/align5.1.gif\" alt=\"Белое Братство\">";
-    if (clan == 22) return "<img src=\"#gpath#/align4.gif\" alt=\"Хаос\">";
-    return {};
-}
-
 std::string strip_image(std::string_view name, std::string_view attributes = {}) {
     std::string out = "<img src=\"#gpath#/" + std::string(name) + ".gif\"";
     if (!attributes.empty()) out += " " + std::string(attributes);
@@ -298,6 +284,20 @@ std::string regen_arguments(const World& w, const player& u) {
 }
 
 }  // namespace
+
+std::string clan_badge(uint16_t clan) {
+    if (clan >= 1 && clan <= 20) {
+        const bool neutral = clan == 1 || clan == 4 || clan == 5 || clan == 12 || clan == 16;
+        std::string_view image = neutral ? "align2.gif" : "align3.gif";
+        std::string_view text = neutral ? "Нейтральная склонность" : "Темная склонность";
+        return "<img src=\"#gpath#/" + std::string(image) + "\" alt=\"" + std::string(text) +
+               "\"><img src=\"#gpath#/clan" + itos(clan) + ".gif\" alt=\"Клан " +
+               std::string(kClanNames[clan - 1u]) + "\">";
+    }
+    if (clan == 21) return "<img src=\"#gpath#/align5.1.gif\" alt=\"Белое Братство\">";
+    if (clan == 22) return "<img src=\"#gpath#/align4.gif\" alt=\"Хаос\">";
+    return {};
+}
 
 std::optional<size_t> parse_slot_number(std::string_view digits) {
     if (digits.empty() || digits.size() > 3) return std::nullopt;

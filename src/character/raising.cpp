@@ -117,9 +117,9 @@ bool raise_confirmed(World& w, Group g, const std::string& key) {
     const int i = key_index(key, stat_keys);
     if (i < 0 || !in_group(g, i) || (g == Group::stats ? u.free_stats : u.free_skills) == 0)
         return true;
-    return w.platform.ask_yes_no(
-        "Ристград", "Вы действительно хотите увеличить " +
-                        std::string(kAccusativeLabels[static_cast<size_t>(i)]) + " ?");
+    return w.platform.ask_yes_no("Ристград",
+                                 "Вы действительно хотите увеличить " +
+                                     std::string(kAccusativeLabels[static_cast<size_t>(i)]) + " ?");
 }
 
 template <Group g, bool cap>

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/timers.h"
 #include "app/commands.h"
+#include "app/timers.h"
 #include "base/cp1251.h"
 #include "character/levels.h"
 #include "character/panel.h"
@@ -51,8 +51,8 @@ TEST(Panel, TheHealthBarGetsTheExactHealthAndTheRegenerationsThatRun) {
     for (const auto& c : cases) {
         TestWorld t;
         init_timers(t.w(), 0);
-        for (TimerId id : {TimerId::healthRegenTimer, TimerId::regenhpbolsch,
-                           TimerId::regenhpsredn, TimerId::regenhpmal})
+        for (TimerId id : {TimerId::healthRegenTimer, TimerId::regenhpbolsch, TimerId::regenhpsredn,
+                           TimerId::regenhpmal})
             set_timer(t.w(), id, false);
         for (TimerId id : c.on) set_timer(t.w(), id, true);
         player& u = t.user();

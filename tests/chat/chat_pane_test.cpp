@@ -57,8 +57,7 @@ TEST(ChatPane, LaterRedrawsKeepTheWelcomeLink) {
     t.draw("about:main_chat_pr");
     std::string page = t.draw("about:addmess");
     EXPECT_NE(page.find("<font color=red>Внимание !</font>"), std::string::npos);
-    EXPECT_NE(page.find("<a href=\"/help.htm\" target=_blank>Ристград</a>"),
-              std::string::npos);
+    EXPECT_NE(page.find("<a href=\"/help.htm\" target=_blank>Ристград</a>"), std::string::npos);
 }
 
 TEST(ChatPane, ClearEmptiesTheLogAndTheNextLineStartsANewOne) {

@@ -77,9 +77,12 @@ TEST(BottomStrip, MessagesEndAtARawSemicolonEscapedOnesArriveAsTypedAndAnEmptyOn
         const char* tail;  // the end of the line added, or nullptr for none
     };
     const Case cases[] = {
-        {"about:addmess=раз;два;", "] раз"}, {"about:addmess=a;", "] a"},
-        {"about:addmess=;", nullptr},        {"about:addmess=", nullptr},
-        {"about:addmess", nullptr},          {"about:addmess=без точки с запятой", nullptr},
+        {"about:addmess=раз;два;", "] раз"},
+        {"about:addmess=a;", "] a"},
+        {"about:addmess=;", nullptr},
+        {"about:addmess=", nullptr},
+        {"about:addmess", nullptr},
+        {"about:addmess=без точки с запятой", nullptr},
         // What the strip's script sends for a typed ";" and "%" arrives as typed.
         {"about:addmess=раз%3B%20два%3b%20три;", "] раз;%20два;%20три"},
         {"about:addmess=100%25%3B;", "] 100%;"},
@@ -166,8 +169,8 @@ TEST(BottomStrip, ShippedTemplateTurnsTheTypedTextIntoTheSendCommand) {
     RouteResult r = route_strip(t.w(), "about:kn");
     ASSERT_EQ(r.outcome, Outcome::show);
     for (const char* needed :
-         {"id=\"chatline\"", "'about:addmess=' + sent", "b___filter_off.gif",
-          "'about:' + command", "go('clear');", "go('invent');", "go('pered');", "go('exit');"})
+         {"id=\"chatline\"", "'about:addmess=' + sent", "b___filter_off.gif", "'about:' + command",
+          "go('clear');", "go('invent');", "go('pered');", "go('exit');"})
         EXPECT_NE(r.page.find(needed), std::string::npos) << needed;
     EXPECT_EQ(r.page.find("#kuku#"), std::string::npos);
     EXPECT_EQ(r.page.find("#gpath#"), std::string::npos);
