@@ -1,6 +1,6 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
-//   make_save GAME_FOLDER NAME SHORTNAME...
+//   make_save GAME_FOLDER NAME [hp=H] [city=C] SHORTNAME...
 #include <cstdio>
 #include <string>
 
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_save GAME_FOLDER NAME SHORTNAME...\n");
+        std::fprintf(stderr, "usage: make_save GAME_FOLDER NAME [hp=H] [city=C] SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -21,6 +21,15 @@ int main(int argc, char** argv) {
     rg::start_up(w, argv[1], 0);
     w.user().name = argv[2];
     for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.starts_with("hp=")) {
+            w.user().hp = std::stod(arg.substr(3));
+            continue;
+        }
+        if (arg.starts_with("city=")) {
+            w.user().city = std::stod(arg.substr(5));
+            continue;
+        }
         int index = rg::find_item(w, argv[i]);
         if (index < 0 || rg::add_item(w, w.user(), w.catalogue[static_cast<size_t>(index)]) < 0) {
             std::fprintf(stderr, "make_save: no item %s\n", argv[i]);
