@@ -5,19 +5,10 @@
 #include "character/equipment.h"
 #include "item_fixtures.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-size_t count(const std::string& text, std::string_view part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // Runs one command of the main pane on its own (no redirect followed) and returns it.
 Command run(World& w, std::string name, std::vector<std::string> args = {}) {
@@ -271,14 +262,14 @@ TEST(EquipmentBlock, TheSlot13WearableTakesTheArmourPlace) {
     EXPECT_TRUE(has(b,
                     "[<img src=\"#gpath#/shirt.gif\" onclick=\"document.location='about:"
                     "layOff=13;'\" style=\"cursor:hand\" alt=\"shirt"));
-    EXPECT_EQ(count(b, "shirt.gif"), 1u);
+    EXPECT_EQ(occurrences(b, "shirt.gif"), 1u);
     EXPECT_TRUE(has(b, "[<img src=\"#gpath#/e13.gif\" alt=\"Пустой слот\">]"));
     // Under armour it is back in its own place.
     give(u, make_item("armour", kSlotArmour));
     u.equip[kSlotArmour] = 2;
     b = t.block("#equip=1#", BlockMode::inventory);
     EXPECT_TRUE(has(b, "armour.gif\" onclick=\"document.location='about:layOff=2;'"));
-    EXPECT_EQ(count(b, "shirt.gif"), 1u);
+    EXPECT_EQ(occurrences(b, "shirt.gif"), 1u);
     EXPECT_FALSE(has(b, "e13.gif"));
 }
 

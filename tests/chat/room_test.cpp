@@ -9,19 +9,10 @@
 #include "chat/chatter.h"
 #include "chat/room.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-size_t count(const std::string& text, std::string_view part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 std::string nick(size_t n) {
     return std::string(nicknames[n]);
@@ -58,7 +49,7 @@ TEST(ChatRoom, OpensWithItsCrowdAndListsTheUserFirst) {
     ASSERT_EQ(t.w().room.size(), kRoomOpening);
     EXPECT_TRUE(std::is_sorted(t.w().room.begin(), t.w().room.end()));
     EXPECT_TRUE(has(r.page, "<h>17</h>"));
-    EXPECT_EQ(count(r.page, "<span class=\"nick\""), kRoomOpening + 1);
+    EXPECT_EQ(occurrences(r.page, "<span class=\"nick\""), kRoomOpening + 1);
     // The user first, with level and clan badge.
     EXPECT_TRUE(has(r.page,
                     "<h>17</h><div class=\"who me\"><span class=\"nick\" "
