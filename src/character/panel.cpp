@@ -13,6 +13,8 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/equipment.h"
+#include "character/inventory.h"
 #include "character/names.h"
 #include "character/regeneration.h"
 #include "items/keys.h"
@@ -422,7 +424,8 @@ const player& info_subject(const World& w) {
     return u;
 }
 
-std::string info_sheet(const player& c) {
+// The stats and modifiers: the lines the sheet has always carried.
+std::string sheet_stats(const player& c) {
     std::string line = "<b>" + shown_name(c.name) + "</b> <br>" + four_stats(c);
     if (c.level > 3) line += "Интеллект: " + itos(prop_of(c, prop::intellect)) + " <BR>";
     if (c.level > 6) line += "Мудрость: " + itos(prop_of(c, prop::wisdom)) + " ";
@@ -432,7 +435,63 @@ std::string info_sheet(const player& c) {
     for (const auto& [label, p] : kModifierLines)
         line += "<small>" + std::string(label) + ": " + itos(prop_of(c, p)) + "</small>" +
                 std::string(LB);
-    return std::string(kPageHeader) + "\r\n" + line;
+    return line;
+}
+
+std::string clan_title(uint16_t clan) {
+    if (clan >= 1 && clan <= 20) return "Клан " + std::string(kClanNames[clan - 1u]);
+    if (clan == 21) return "Белое Братство";
+    if (clan == 22) return "Хаос";
+    return "Не состоит в клане";
+}
+
+// The worn items with their pictures, in the order of the slots.
+std::string sheet_worn_items(const player& c) {
+    std::string rows;
+    bool odd = false;
+    for (size_t s = 0; s < 14; ++s) {
+        if (!worn_filled(c, s)) continue;
+        const item& it = worn_item(c, s);
+        rows += std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") +
+                "><td align=center><img src=\"#gpath#/" + escape_html(it.shortname) +
+                ".gif\" alt=\"\"></td><td><b>" + it.name +
+                "</b><br><small>Долговечность: " + itos(it.wear) + "/" + itos(it.durability) +
+                "</small></td></tr>";
+        odd = !odd;
+    }
+    if (rows.empty()) rows = "<tr bgcolor=#C7C7C7><td colspan=2>Ничего не надето</td></tr>";
+    return "<table class=\"items\" width=100% cellspacing=1 cellpadding=3>" + rows + "</table>";
+}
+
+// The sheet as a page of the game: the name, level and clan over the figure with the portrait
+// and the worn items, the stats and modifiers beside it, and the list of worn items with the
+// battle record. It lies in "info/", so the game's pictures and styles are one folder up.
+std::string info_sheet(World& w, const player& c, size_t slot) {
+    // The header leaves the body inside a centred table cell; the page closes it first, so that
+    // the figure's markup is laid out as on the game's own pages.
+    std::string body =
+        "</td></tr></table><link rel=\"stylesheet\" type=\"text/css\" "
+        "href=\"../styles/game.css\">"
+        "<script type=\"text/javascript\" src=\"../styles/game.js\"></script>"
+        "<div class=\"sheet\"><div class=\"place\"><h1>Анкета персонажа</h1><span "
+        "class=\"city\">" +
+        std::string(c.city == 1 ? "CapitalCity" : "DedodaZoze") +
+        "</span></div>\r\n<div class=\"frame\"><div class=\"figcol\"><div class=\"who\"><b>" +
+        shown_name(c.name) + "</b> [" + itos(c.level) + "] " + clan_badge(c.clan) +
+        "</div><div class=\"figure\">#equip=" + itos(static_cast<long long>(slot)) +
+        "#</div></div>\r\n<div class=\"gparam\">" + sheet_stats(c) +
+        "</div>\r\n<div class=\"center\"><div class=\"section\">Снаряжение</div>" +
+        sheet_worn_items(c) + "<div class=\"section\">Бои</div><div class=\"about\">Побед: <b>" +
+        itos(c.wins) + "</b>, поражений: <b>" + itos(c.losses) + "</b>, ничьих: <b>" +
+        itos(c.draws) + "</b>.<br>Опыт: " + itos(c.exp) +
+        "</div><div class=\"section\">Клан</div><div class=\"about\">" + clan_title(c.clan) +
+        "</div></div></div></div>";
+    equipment_block(w, body, BlockMode::plain);
+    // The user's own figure leaves the portrait to the page (other characters get theirs).
+    replace_first(body, "#obraz#", portrait_snippet(c.obraz));
+    replace_all(body, "#strong#", strong_text(c));
+    replace_all(body, "#gpath#", "../ItImages");
+    return std::string(kPageHeader) + "\r\n" + body;
 }
 
 }  // namespace
@@ -455,7 +514,8 @@ void character_sheet(World& w, Command& c) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string file = who.name + ".html";
-    if (!write_file_bytes((folder / file).string(), utf8_to_cp1251(info_sheet(who))))
+    const auto slot = static_cast<size_t>(&who - w.players.data());
+    if (!write_file_bytes((folder / file).string(), utf8_to_cp1251(info_sheet(w, who, slot))))
         throw CommandError("не удалось записать файл \"info/" + file + "\"");
     w.platform.open_document("info/" + file);
 }

@@ -393,8 +393,18 @@ TEST(Panel, SpecialAbilityLineLinksOnlyWithFreePoints) {
 
 // --- the information sheet --------------------------------------------------------------
 
+// The figure's layout of the shipped game folder, with its 14 worn slots around the portrait.
+struct SheetWorld : TestWorld {
+    SheetWorld() {
+        std::string layout = "<div class=\"equip\">";
+        for (int s = 0; s < 14; ++s)
+            layout += "<img src=\"#gpath#/#" + std::to_string(s) + "#\" alt=@>";
+        write_cp1251("equip.txt", layout + "<div>#obraz#</div></div>");
+    }
+};
+
 TEST(InfoSheet, IsWrittenInWindows1251AndOpened) {
-    TestWorld t;
+    SheetWorld t;
     player& u = t.user();
     u.name = "Игрок";
     u.level = 7;
@@ -406,11 +416,24 @@ TEST(InfoSheet, IsWrittenInWindows1251AndOpened) {
     std::string bytes;
     ASSERT_TRUE(read_file_bytes((t.dir / "info" / "Игрок.html").string(), bytes));
     // "Игрок" in Windows-1251.
-    EXPECT_NE(bytes.find("\r\n<b>\xC8\xE3\xF0\xEE\xEA</b>"), std::string::npos);
+    EXPECT_NE(bytes.find("<b>\xC8\xE3\xF0\xEE\xEA</b>"), std::string::npos);
     std::string text = cp1251_to_utf8(bytes);
-    EXPECT_TRUE(text.starts_with(std::string(kPageHeader) + "\r\n<b>Игрок</b> <br>Сила: 12<BR>"));
+    EXPECT_TRUE(text.starts_with(std::string(kPageHeader) + "\r\n"));
+    EXPECT_TRUE(has(text, "<b>Игрок</b> <br>Сила: 12<BR>"));
     EXPECT_TRUE(has(text, "Мудрость: 0 <hr><small>Уровень: 7</small><hr><small>удар: "));
     EXPECT_TRUE(has(text, "<small>мф. броня ног (%): 0</small><br>\n\r"));
+    // A page of the game: title, figure with portrait and worn items, record and clan, with
+    // pictures one folder up and no placeholder left.
+    EXPECT_TRUE(has(text, "<h1>Анкета персонажа</h1>"));
+    EXPECT_TRUE(has(text, "../styles/game.css"));
+    EXPECT_TRUE(has(text, "src=\"../ItImages/o" + std::to_string(u.obraz) + ".gif\""));
+    EXPECT_TRUE(has(text, "src=\"../ItImages/e0.gif\""));
+    EXPECT_TRUE(has(text, "Ничего не надето"));
+    EXPECT_TRUE(has(text, "Побед: <b>0</b>, поражений: <b>0</b>, ничьих: <b>0</b>."));
+    EXPECT_TRUE(has(text, "Не состоит в клане"));
+    EXPECT_FALSE(has(text, "#gpath#"));
+    EXPECT_FALSE(has(text, "#equip="));
+    EXPECT_FALSE(has(text, "#obraz#"));
     // Outside a battle the pane goes back to the inventory page of the city.
     EXPECT_EQ(c.redirect, "about:invent=1;");
 }
@@ -437,7 +460,7 @@ TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
     // After the battle the record still holds the last target; the sheet is then the user's.
     const Case cases[] = {{true, "Громила", "about:fiz"}, {false, "Игрок", "about:invent=1;"}};
     for (const auto& k : cases) {
-        TestWorld t;
+        SheetWorld t;
         t.user().name = "Игрок";
         player& enemy = t.w().players[5];
         enemy.name = "Громила";
@@ -455,7 +478,10 @@ TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
         std::string bytes;
         ASSERT_TRUE(
             read_file_bytes((t.dir / "info" / (std::string(k.sheet) + ".html")).string(), bytes));
-        EXPECT_EQ(has(cp1251_to_utf8(bytes), "<small>мф. броня головы (%): 9</small>"), k.running);
+        const std::string text = cp1251_to_utf8(bytes);
+        EXPECT_EQ(has(text, "<small>мф. броня головы (%): 9</small>"), k.running);
+        // The figure is the sheet's own character's.
+        EXPECT_TRUE(has(text, "<b>" + std::string(k.sheet) + "</b> [0]"));
     }
 }
 
