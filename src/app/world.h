@@ -51,6 +51,7 @@ struct World {
     bool battle_running = false;
     bool armed_battle = false;
     std::string battle_log;
+    BattleResult battle_result;
     std::string message_log;
 
     // Paths built from the current directory at start-up.
