@@ -6,6 +6,7 @@
 #include "app/world.h"
 #include "base/text.h"
 #include "chat/chatter.h"
+#include "combat/battle_timer.h"
 #include "items/keys.h"
 
 namespace rg {
@@ -35,14 +36,14 @@ struct TimerSpec {
 
 // In the order of the main window's timer table.
 constexpr std::array<TimerSpec, kTimerCount> kTimers = {{
-    {TimerId::battleTimer, 1000, false, nullptr},
+    {TimerId::battleTimer, 1000, false, battle_timer_tick},
     {TimerId::healthRegenTimer, 1000, true, health_regen},
     {TimerId::clocks, 1000, true, clocks_tick},
     {TimerId::regenhpbolsch, 1000, false, regen_big},
     {TimerId::regenhpsredn, 1000, false, regen_medium},
     {TimerId::regenhpmal, 1000, false, regen_small},
     {TimerId::savegame, 1800000, true, savegame_tick},
-    {TimerId::koment, 9000, false, nullptr},
+    {TimerId::koment, 9000, false, koment_tick},
     {TimerId::bottimer, 7000, true, chatter_tick},
 }};
 static_assert(kTimers.size() == kTimerCount);

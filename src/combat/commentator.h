@@ -7,6 +7,6 @@
 namespace rg {
 
 inline constexpr size_t kCommentatorLines = 70;
-extern const std::array<std::string_view, kCommentatorLines> commentator_lines;
+extern const std::array<std::string_view, kCommentatorLines>& commentator_lines;
 
 }  // namespace rg

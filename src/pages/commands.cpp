@@ -10,6 +10,7 @@ const CommandTable& main_commands() {
         t.add(location_commands());
         t.add(storage_commands());
         t.add(character_commands());
+        t.add(combat_commands());
         return t;
     }();
     return table;

@@ -11,6 +11,7 @@ namespace rg {
 std::span<const CommandEntry> location_commands();
 std::span<const CommandEntry> storage_commands();
 std::span<const CommandEntry> character_commands();
+std::span<const CommandEntry> combat_commands();
 
 // Chat pane and bottom strip.
 std::span<const CommandEntry> chat_pane_commands();
