@@ -55,6 +55,15 @@ void location(World& w, Command& c) {
     show_location(w, c, mode, reads_settings);
 }
 
+// The train does not wait for a fighter: while a battle is in progress (until the user has seen
+// its end) no journey starts, whichever way the command arrives.
+bool travel_refused(World& w, Command& c) {
+    if (!w.battle_running) return false;
+    w.platform.message("Во время боя уехать нельзя.", BoxKind::warning, "Ристград");
+    c.redirect_to("about:fiz");
+    return true;
+}
+
 constexpr double kFareToCapital = 8.2;
 constexpr double kFareToDedodaZoze = 3.4;
 
@@ -100,6 +109,7 @@ void vokzcap(World& w, Command& c) {
 }
 
 void capmain(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
     if (w.user().credits < kFareToCapital) {
         w.platform.message("Недостаточно денег для переезда");
         c.redirect_to("about:vokz");
@@ -109,6 +119,7 @@ void capmain(World& w, Command& c) {
 }
 
 void demmain(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
     if (w.user().credits < kFareToDedodaZoze) {
         w.platform.message("Недостаточно денег для переезда");
         c.redirect_to("about:vokzcap");
@@ -118,12 +129,14 @@ void demmain(World& w, Command& c) {
 }
 
 void capmainper(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
     w.user().credits -= kFareToCapital;
     w.user().city = 1;
     c.redirect_to("about:maincap");
 }
 
 void demmainper(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
     w.user().credits -= kFareToDedodaZoze;
     w.user().city = 0;
     c.redirect_to("about:main");

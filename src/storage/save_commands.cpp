@@ -25,6 +25,10 @@ void set_refresh_marks(World& w) {
 }
 
 void save_command(World& w, Command& c, const char* page) {
+    if (refused_in_battle(w, kNoSaveInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
     if (save_user(w)) w.platform.message("Игра сохранена в файл " + save_file_name(w.user().name));
     c.redirect_to(page);
 }
@@ -38,6 +42,10 @@ void savecap(World& w, Command& c) {
 
 // Entering the game from the login window with the name typed there.
 void loadpl(World& w, Command& c) {
+    if (refused_in_battle(w, kNoLoadInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
     const std::string file = save_file_name(w.login_name);
     std::error_code ec;
     // A name that cannot be a file of the game folder names no save either.
@@ -61,6 +69,10 @@ void loadpl(World& w, Command& c) {
 }
 
 void load(World& w, Command& c) {
+    if (refused_in_battle(w, kNoLoadInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
     c.redirect_to(load_from_dialog(w));
 }
 
@@ -88,6 +100,12 @@ constexpr std::array<CommandEntry, 7> kCommands = {{
 }};
 
 }  // namespace
+
+bool refused_in_battle(World& w, std::string_view refusal) {
+    if (!w.battle_running) return false;
+    w.platform.message(std::string(refusal), BoxKind::warning, std::string(kTitle));
+    return true;
+}
 
 bool save_user(World& w) {
     FileResult r = save_game(w, save_file_name(w.user().name));
