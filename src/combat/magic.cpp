@@ -117,12 +117,14 @@ void area_spell(World& w, Command& c, const AreaSpell& s, const TMagic& m) {
     }
     if (result.empty()) result = "никто не постарадал";
 
+    // The caster's side colour is taken now: ending the battle takes everyone off the sides.
+    const std::string caster_name = caster_font(caster);
     std::string deaths;
     for (int side = 0; side < 2; ++side) {
         death_check_side(w, side, deaths, DeathLine::spell);
         if (b.alive_count[static_cast<size_t>(side)] == 0) deaths.insert(0, end_battle(w));
     }
-    prepend_block(w, stamp(w) + deaths + caster_font(caster) + std::string(s.text) + result +
+    prepend_block(w, stamp(w) + deaths + caster_name + std::string(s.text) + result +
                          std::string(kLogSeparator));
 }
 
