@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/world.h"
-#include "storage/names.h"
+#include "character/names.h"
 #include "storage/save_commands.h"
 
 namespace rg {
@@ -21,22 +21,6 @@ void close_login(World& w) {
     w.platform.close_window(Window::regpl);
     w.platform.close_window(Window::vhod);
     on_login_closed(w);
-}
-
-bool on_close(World& w) {
-    if (!w.set_avtosohr) return true;
-    return save_user(w);
-}
-
-bool leave_program(World& w) {
-    if (!on_close(w)) return false;
-    w.platform.close_main_window();
-    return true;
-}
-
-void savegame_tick(World& w) {
-    // The periodic save waits for the end of a battle rather than keep a character mid-fight.
-    if (w.set_sohrmin && !w.battle_running) save_user(w);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "app/world.h"
 #include "base/cp1251.h"
+#include "base/text.h"
 
 namespace rg {
 namespace {
@@ -134,6 +135,28 @@ void take_off(player& c, int slot) {
 void take_off_spell(player& c, int slot) {
     if (slot >= 0 && static_cast<size_t>(slot) < c.magic_slots.size())
         c.magic_slots[static_cast<size_t>(slot)] = 0;
+}
+
+int add_item(World& w, player& c, const item& it) {
+    // Entry 0 is not an owned item, so a full inventory has inv_count 1000.
+    if (c.inv_count >= kMaxOwnedItems + 1) {
+        w.platform.message("В рюкзаке нет места: нельзя носить с собой больше " +
+                               std::to_string(kMaxOwnedItems) + " вещей.",
+                           BoxKind::warning);
+        return -1;
+    }
+    item copy = it;  // `it` may be an entry of this very inventory
+    // Keep the invariant invent.size() == inv_count even for a record built by hand.
+    c.invent.resize(c.inv_count, empty_item());
+    c.invent.push_back(std::move(copy));
+    const int index = c.inv_count;
+    ++c.inv_count;
+    return index;
+}
+
+std::string inventory_return(const player& u, int tab) {
+    if (u.city == 1) return "about:inventcap";
+    return "about:invent=" + itos(tab) + ";";
 }
 
 }  // namespace rg

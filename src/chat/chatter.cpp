@@ -2,8 +2,8 @@
 
 #include "app/world.h"
 #include "base/text.h"
+#include "character/nicknames.h"
 #include "chat/chat_pane.h"
-#include "combat/nicknames.h"
 
 namespace rg {
 namespace {

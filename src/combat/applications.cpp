@@ -9,7 +9,7 @@
 #include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
-#include "pages/locations.h"
+#include "character/panel.h"
 #include "pages/templates.h"
 
 namespace rg {

@@ -11,7 +11,7 @@
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "character/panel.h"
-#include "storage/names.h"
+#include "character/names.h"
 
 namespace rg {
 namespace {

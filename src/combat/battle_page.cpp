@@ -16,7 +16,8 @@
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "pages/locations.h"
+#include "character/panel.h"
+#include "pages/logs.h"
 #include "pages/templates.h"
 
 namespace rg {

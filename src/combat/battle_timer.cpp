@@ -1,12 +1,12 @@
 #include "combat/battle_timer.h"
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "combat/commentator.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
-#include "pages/templates.h"
+#include "pages/logs.h"
 
 namespace rg {
 namespace {
@@ -69,10 +69,7 @@ void battle_timer_tick(World& w) {
         w.platform.set_file_entries_visible(shown);
     }
     prepend_battle_log(w, timer_exchange(w));
-    // Like a window timer given a new interval, the next tick counts from now.
-    TimerState& t = w.timers[static_cast<size_t>(TimerId::battleTimer)];
-    t.interval_ms = 1000 + Random(w.rng, 3000);
-    t.next_due_ms = w.now_ms + t.interval_ms;
+    set_timer_interval(w, TimerId::battleTimer, 1000 + Random(w.rng, 3000));
 }
 
 void koment_tick(World& w) {

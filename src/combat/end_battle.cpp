@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"

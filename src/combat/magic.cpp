@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
@@ -14,7 +14,7 @@
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "pages/templates.h"
+#include "pages/logs.h"
 
 namespace rg {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
 #include "combat/opponents.h"

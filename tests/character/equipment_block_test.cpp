@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "test_world.h"
 
 namespace rg {

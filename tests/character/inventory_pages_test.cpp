@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "app/timers.h"
 #include "character/derived.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "test_world.h"
 
 namespace rg {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "app/commands.h"
 #include "base/cp1251.h"
 #include "character/levels.h"
 #include "character/panel.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "pages/templates.h"
 #include "test_world.h"
 

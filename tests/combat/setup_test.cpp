@@ -2,7 +2,7 @@
 
 #include "arena.h"
 #include "combat/setup.h"
-#include "pages/router.h"
+#include "app/commands.h"
 
 namespace rg {
 namespace {
