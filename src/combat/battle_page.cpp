@@ -46,9 +46,11 @@ std::string result_box(const World& w) {
            "</b>. Получено опыта: <b>" + w.battle_result.experience + "</b>.";
 }
 
-constexpr std::string_view kOnlookerBox =
-    "<h2>Вы погибли</h2>Бой продолжается без вас: союзники ещё сражаются. Обновляйте страницу, "
-    "чтобы следить за боем до его конца.";
+std::string onlooker_box(const World& w) {
+    return "<h2>Вы погибли</h2>Нанесено урона: <b>" + itos(w.user().damage_dealt) +
+           "</b>. Бой продолжается без вас: союзники ещё сражаются. Обновляйте страницу, "
+           "чтобы следить за боем до его конца.";
+}
 
 std::string log_link(const World& w) {
     if (w.battle_log_file.empty()) return {};
@@ -77,7 +79,7 @@ std::string page_template(World& w, View v) {
     const std::string back = w.user().city == 1 ? "about:glavncap" : "about:glavn";
     replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
     replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
-    replace_first(page, "#battleresult#", end ? result_box(w) : std::string(kOnlookerBox));
+    replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));
     replace_first(page, "#logpage#", end ? log_link(w) : std::string());
     return page;
 }
