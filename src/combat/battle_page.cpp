@@ -16,7 +16,6 @@
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "character/panel.h"
 #include "pages/logs.h"
 #include "pages/templates.h"
 
