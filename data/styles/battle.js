@@ -269,7 +269,14 @@ function fighterBars() {
     fill.style.width = Math.round(share * 100) + '%';
     bar.appendChild(fill);
     bar.title = hp + '/' + all;
-    f.parentNode.insertBefore(bar, next);
+    // Name, bar and figures stay on one line together.
+    next.splitText(m[0].length);
+    var whole = document.createElement('span');
+    whole.className = 'fighter';
+    f.parentNode.insertBefore(whole, f);
+    whole.appendChild(f);
+    whole.appendChild(bar);
+    whole.appendChild(next);
   }
 }
 

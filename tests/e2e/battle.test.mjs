@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { createCharacter, mainFrame, waitForPaneText, withGame } from './support/game.mjs';
+import {
+  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForPaneText, withGame,
+} from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
 
@@ -131,4 +133,24 @@ test('a beginners\' battle fought to its end with the mouse and the keyboard', (
   // Back to the city.
   await frame.locator('input[value="Вернуться"]').click();
   await waitForPaneText(page, 'wb', 'Центральная площадь');
+}));
+
+test('saving and travelling by a typed address are refused during a battle', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await startBeginnersBattle(page);
+  for (const [command, text] of [
+    ['save', 'Во время боя сохранять игру нельзя.'],
+    ['capmainper', 'Во время боя уехать нельзя.'],
+  ]) {
+    await markPage(page);
+    await navigatePane(page, 'wb', command);
+    const box = await waitForBox(page, { text });
+    assert.equal(box.kind, 'warning');
+    await answerBox(page, 'ОК');
+    // The command goes on to the battle page.
+    await waitForNewPage(page);
+    await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+  }
+  assert.equal(fs.existsSync(path.join(dir, 'Новобранец.rgsav')), false);
+  assert.doesNotMatch(await paneText(page), /CapitalCity/);
 }));
