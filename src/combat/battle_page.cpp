@@ -1,8 +1,9 @@
 // The battle page. `fiz` draws one of three views from the battle's state: the battle itself
 // ("battle.txt"), the onlooker's view of a user at 0 health and the end of the battle (both
 // "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
-// the rules name, the end-of-battle template takes "#battleresult#" (the result box) and
-// "#logpage#" (the link to the kept log).
+// the rules name, the templates take "#targetpos#" (the target's position among the living
+// opponents, which the page marks), and the end-of-battle template "#battleresult#" (the result
+// box) and "#logpage#" (the link to the kept log).
 #include "combat/battle_page.h"
 
 #include <ctime>
@@ -146,6 +147,7 @@ void build_battle_page(World& w, std::string& page) {
             : std::string());
     // The template names the target in several numbered placeholders, each written with it.
     replace_all(page, "#plid#", itos(static_cast<long long>(target)));
+    replace_all(page, "#targetpos#", itos(w.target_pos));
     replace_first(page, "#log#", w.battle_log);
     replace_first(page, "#naneseno#", itos(w.user().damage_dealt));
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
