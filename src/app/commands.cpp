@@ -13,6 +13,10 @@
 #include "character/raising.h"
 #include "chat/chat_pane.h"
 #include "chat/strip.h"
+#include "combat/applications.h"
+#include "combat/battle_page.h"
+#include "combat/magic.h"
+#include "combat/setup.h"
 #include "storage/save_commands.h"
 #include "town/locations.h"
 
@@ -75,6 +79,12 @@ constexpr CommandEntry kMainCommands[] = {
     {"riseMagiccap", raise_magic_capital},
     {"riseosob", raise_ability},
     {"riseosobcap", raise_ability_capital},
+
+    // Battles: starting one, targets, battle magic.
+    {"startBattle", start_battle},
+    {"nextEnemy", next_enemy},
+    {"useMagic", use_magic},
+    {"usepos", use_pos},
 };
 
 // Commands that differ only in a number: prefix, first and last number, handler.
@@ -113,7 +123,13 @@ CommandTable make_table(std::span<const CommandEntry> commands,
 }  // namespace
 
 const CommandTable& main_commands() {
-    static const CommandTable table = make_table(kMainCommands, kMainFamilies, recompute_user);
+    static const CommandTable table = [] {
+        CommandTable t = make_table(kMainCommands, kMainFamilies, recompute_user);
+        // The battle hall and the battle page still bring their own lists.
+        t.add(application_commands());
+        t.add(battle_page_commands());
+        return t;
+    }();
     return table;
 }
 
