@@ -100,9 +100,14 @@ constexpr CommandEntry kChatCommands[] = {
 
 // --- bottom strip `wb1` ---------------------------------------------------------------------
 constexpr CommandEntry kStripCommands[] = {
-    {"kn", strip_page},         {"kukuper", toggle_chatter},
-    {"addmess", send_message},  {"clear", clear_chat_from_strip},
-    {"invent", open_inventory}, {"pered", open_transfers},
+    {"kn", strip_page},
+    {"kukuper", toggle_chatter},
+    // The input line and the chat pane.
+    {"addmess", send_message},
+    {"clear", clear_chat_from_strip},
+    // The buttons that lead the main pane elsewhere or leave.
+    {"invent", open_inventory},
+    {"pered", open_transfers},
     {"exit", leave_game},
 };
 

@@ -1,6 +1,7 @@
 #include "character/inventory.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,8 +85,10 @@ int spell_slot_of(const player& c, size_t index) {
 
 void remove_item(World& w, player& c, size_t a) {
     if (!is_owned_index(c, a)) return;
-    // inv_count is the authority; a record built by hand may disagree with its vector.
-    c.invent.resize(c.inv_count, empty_item());
+    if (!inventory_in_step(c)) {
+        assert(!"inventory out of step with inv_count");
+        return;
+    }
     const size_t last = c.inv_count - 1u;
     // Every reference to the removed item goes, not only the first one found: a save file may
     // hold the same index twice, and a stale reference would later name the item moved here.
@@ -145,9 +148,11 @@ int add_item(World& w, player& c, const item& it) {
                            BoxKind::warning);
         return -1;
     }
+    if (!inventory_in_step(c)) {
+        assert(!"inventory out of step with inv_count");
+        return -1;
+    }
     item copy = it;  // `it` may be an entry of this very inventory
-    // Keep the invariant invent.size() == inv_count even for a record built by hand.
-    c.invent.resize(c.inv_count, empty_item());
     c.invent.push_back(std::move(copy));
     const int index = c.inv_count;
     ++c.inv_count;

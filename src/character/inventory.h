@@ -10,14 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "character/player.h"
+
 namespace rg {
 
 struct World;
-struct player;
 struct item;
 
 // The most owned items an inventory holds (entries 1 to 999).
 inline constexpr int kMaxOwnedItems = 999;
+
+// The inventory vector holds exactly inv_count entries (entry 0 included). Loading, adding and
+// removing keep it so; a record out of step is a fault of the program, and adding or removing
+// then changes nothing.
+inline bool inventory_in_step(const player& c) {
+    return c.invent.size() == c.inv_count;
+}
 
 // True when index names an owned item of c (1 to inv_count - 1).
 bool is_owned_index(const player& c, size_t index);

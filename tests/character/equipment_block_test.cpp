@@ -5,13 +5,10 @@
 #include "character/equipment.h"
 #include "item_fixtures.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 // Runs one command of the main pane on its own (no redirect followed) and returns it.
 Command run(World& w, std::string name, std::vector<std::string> args = {}) {

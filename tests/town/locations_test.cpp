@@ -12,13 +12,10 @@
 #include "item_fixtures.h"
 #include "items/catalogue.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 // A world started from the shipped game folder, as the program starts.
 struct ShippedWorld : TestWorld {
