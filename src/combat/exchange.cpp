@@ -1,6 +1,6 @@
 // The exchange of blows. Each blow of an attack string goes through dodge (with a possible
-// counter-strike), block, critical and damage, then the striker's weapon magic. The text is
-// built newest first: every line goes in front of what was written before.
+// counter-strike), block, critical and damage, then the striker's weapon magic. The text reads
+// newest first: lines are written as they happen and read back from the last one.
 #include "combat/exchange.h"
 
 #include <charconv>
