@@ -84,28 +84,6 @@ std::string page_template(World& w, View v) {
     return page;
 }
 
-void fiz(World& w, Command& c) {
-    // Before the first battle there is nothing to show.
-    if (w.battle.roster_size[0] == 0) {
-        c.redirect_to(battle_or_location(w));
-        return;
-    }
-    build_battle_page(w, c.page);
-}
-
-void hit(World& w, Command& c) {
-    c.redirect_to(battle_or_location(w));
-    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
-    const int target = current_target(w);
-    if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
-    prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));
-}
-
-constexpr CommandEntry kCommands[] = {
-    {"fiz", fiz},
-    {"hit", hit},
-};
-
 }  // namespace
 
 size_t choose_target(World& w) {
@@ -157,8 +135,21 @@ void build_battle_page(World& w, std::string& page) {
     fill_placeholders(w, page);
 }
 
-std::span<const CommandEntry> battle_page_commands() {
-    return kCommands;
+void battle_page(World& w, Command& c) {
+    // Before the first battle there is nothing to show.
+    if (w.battle.roster_size[0] == 0) {
+        c.redirect_to(battle_or_location(w));
+        return;
+    }
+    build_battle_page(w, c.page);
+}
+
+void strike_target(World& w, Command& c) {
+    c.redirect_to(battle_or_location(w));
+    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
+    const int target = current_target(w);
+    if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
+    prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));
 }
 
 }  // namespace rg

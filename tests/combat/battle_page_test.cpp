@@ -14,16 +14,13 @@
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
 #include "pages/router.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr uint16_t kFoe = Arena::kFoe;
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 Command run(World& w, std::string name, std::vector<std::string> args = {}) {
     Command c{std::move(name), std::move(args), {}, {}};
