@@ -32,6 +32,9 @@ std::string shown_name(std::string_view name);
 // above level 3 and the wisdom line above level 6 (totals from `props`).
 std::string stat_lines(const player& c);
 
+// The name of clan 1 to 22 (badges, clan pages); empty for any other number.
+std::string_view clan_name(int clan);
+
 // Router command `info`.
 std::span<const CommandEntry> panel_commands();
 
