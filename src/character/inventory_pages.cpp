@@ -224,7 +224,8 @@ void drop_item(World& w, Command& c) {
     c.redirect_to(inventory_return(u, 1));
 }
 
-// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
+// The page sortInvent returns to: an inventory page ("invent=N" keeps its tab) or a commission
+// sell page.
 std::string sort_return(const player& u, const std::string& back) {
     if (back == "inventcap") return "about:inventcap";
     if (back.starts_with("invent=")) {
@@ -232,6 +233,8 @@ std::string sort_return(const player& u, const std::string& back) {
         if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
     }
     if (back == "invent") return "about:invent=1;";
+    // The commission shop's sell pages sort the backpack too.
+    if (back == "tradeSell" || back == "tradeSellcap") return "about:" + back;
     return inventory_return(u, 1);
 }
 

@@ -10,6 +10,8 @@ const CommandTable& main_commands() {
         t.add(location_commands());
         t.add(storage_commands());
         t.add(character_commands());
+        t.add(town_commands());
+        t.add(town_families());
         return t;
     }();
     return table;

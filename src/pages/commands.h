@@ -11,6 +11,8 @@ namespace rg {
 std::span<const CommandEntry> location_commands();
 std::span<const CommandEntry> storage_commands();
 std::span<const CommandEntry> character_commands();
+std::span<const CommandEntry> town_commands();
+std::span<const FamilyEntry> town_families();
 
 // Chat pane and bottom strip.
 std::span<const CommandEntry> chat_pane_commands();
