@@ -3,7 +3,7 @@
 
 #include "app/shell.h"
 #include "app/world.h"
-#include "storage/names.h"
+#include "character/names.h"
 #include "storage/save_commands.h"
 
 namespace rg {

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/timer.h"
@@ -93,5 +94,10 @@ struct World {
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }
 };
+
+// A file of the game folder by its name inside the folder ("settings.set", "info/x.html").
+inline std::string game_file_path(const World& w, std::string_view name) {
+    return w.base_path.empty() ? std::string(name) : w.base_path + "/" + std::string(name);
+}
 
 }  // namespace rg

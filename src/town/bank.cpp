@@ -1,6 +1,5 @@
 #include "town/bank.h"
 
-#include <array>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -9,9 +8,9 @@
 #include "app/world.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "character/names.h"
 #include "character/panel.h"
 #include "pages/templates.h"
-#include "storage/names.h"
 #include "storage/password.h"
 #include "town/way_back.h"
 
@@ -191,15 +190,17 @@ void show_account_page(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Commands of the entry and opening pages
 
-void bank(World& w, Command& c) {
+void bank_entry_page(World& w, Command& c) {
     w.st = "bank";
     show_entry_page(w, c);
 }
 
-void bankotkrit(World& w, Command& c) {
+void bank_opening_page(World& w, Command& c) {
     w.st = "bank";
     seed(w.rng, static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     player& u = w.user();
@@ -214,7 +215,7 @@ void bankotkrit(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void bankotkritie(World& w, Command& c) {
+void open_bank_account(World& w, Command& c) {
     w.st = "bank";
     player& u = w.user();
     bankir& b = u.bank[1];
@@ -248,7 +249,7 @@ void bankotkritie(World& w, Command& c) {
 // A login gives the number and the password; the account page's refresh button gives only the
 // number, which is enough while the mark stands. The digest runs only for a given password of
 // the right, open account.
-void bankvhod(World& w, Command& c) {
+void bank_login(World& w, Command& c) {
     w.st = "bank";
     const player& u = w.user();
     auto n = parse_int32(c.arg(0));
@@ -265,6 +266,8 @@ void bankvhod(World& w, Command& c) {
     }
     c.redirect_to(std::string(kBankPage));
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Commands of the account page: each needs the logged-in mark and shows the account page again.
@@ -353,7 +356,9 @@ void store_notepad(World& w, const Command& c) {
     account(w).notepad = notepad_text(c.arg(0));
 }
 
-void bankclose(World& w, Command& c) {
+}  // namespace
+
+void close_bank_account(World& w, Command& c) {
     w.st = "bank";
     if (w.bank_logged_in && account_open(w.user())) {
         bankir& b = account(w);
@@ -367,7 +372,7 @@ void bankclose(World& w, Command& c) {
 // ---------------------------------------------------------------------------------------------
 // Cash exchange without an account
 
-void obmen(World& w, Command& c) {
+void change_credits_to_euro(World& w, Command& c) {
     auto a = amount(c, 0);
     player& u = w.user();
     if (a) {
@@ -381,7 +386,7 @@ void obmen(World& w, Command& c) {
     c.redirect_to(std::string(kBankPage));
 }
 
-void obmene(World& w, Command& c) {
+void change_euro_to_credits(World& w, Command& c) {
     auto a = amount(c, 0);
     player& u = w.user();
     if (a) {
@@ -395,24 +400,6 @@ void obmene(World& w, Command& c) {
     }
     c.redirect_to(std::string(kBankPage));
 }
-
-constexpr std::array<CommandEntry, 13> kCommands = {{
-    {"bank", bank},
-    {"bankotkrit", bankotkrit},
-    {"bankotkritie", bankotkritie},
-    {"bankvhod", bankvhod},
-    {"bankpolojkr", on_account<deposit>},
-    {"banksniatkr", on_account<withdraw_kr>},
-    {"banksniatekr", on_account<withdraw_ekr>},
-    {"bankobmene", on_account<exchange_on_account>},
-    {"bankpass", on_account<change_password>},
-    {"banknotepad", on_account<store_notepad>},
-    {"bankclose", bankclose},
-    {"obmen", obmen},
-    {"obmene", obmene},
-}};
-
-}  // namespace
 
 int32_t draw_account_number(Rng& rng, int32_t level, uint16_t wins) {
     int64_t n = Random(rng, 12895);
@@ -431,8 +418,23 @@ bool account_open(const player& c) {
     return c.bank[1].schet >= 1 && !c.bank[1].passschet.empty();
 }
 
-std::span<const CommandEntry> bank_commands() {
-    return kCommands;
+void bank_deposit(World& w, Command& c) {
+    on_account<deposit>(w, c);
+}
+void bank_withdraw_credits(World& w, Command& c) {
+    on_account<withdraw_kr>(w, c);
+}
+void bank_withdraw_euro_credits(World& w, Command& c) {
+    on_account<withdraw_ekr>(w, c);
+}
+void bank_exchange_euro_credits(World& w, Command& c) {
+    on_account<exchange_on_account>(w, c);
+}
+void bank_change_password(World& w, Command& c) {
+    on_account<change_password>(w, c);
+}
+void bank_store_notepad(World& w, Command& c) {
+    on_account<store_notepad>(w, c);
 }
 
 }  // namespace rg

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "pages/command.h"
 
@@ -28,8 +27,22 @@ int32_t draw_account_number(Rng& rng, int32_t level, uint16_t wins);
 // True when the account has a number and a password.
 bool account_open(const player& c);
 
-// `bank`, `bankotkrit`, `bankotkritie`, `bankvhod`, `bankpolojkr`, `banksniatkr`,
-// `banksniatekr`, `bankobmene`, `bankpass`, `banknotepad`, `bankclose`, `obmen`, `obmene`.
-std::span<const CommandEntry> bank_commands();
+// Router commands. Entry and opening: `bank`, `bankotkrit`, `bankotkritie`, `bankvhod`.
+void bank_entry_page(World& w, Command& c);
+void bank_opening_page(World& w, Command& c);
+void open_bank_account(World& w, Command& c);
+void bank_login(World& w, Command& c);
+// The account page's commands, each for the logged-in account only: `bankpolojkr`,
+// `banksniatkr`, `banksniatekr`, `bankobmene`, `bankpass`, `banknotepad`, `bankclose`.
+void bank_deposit(World& w, Command& c);
+void bank_withdraw_credits(World& w, Command& c);
+void bank_withdraw_euro_credits(World& w, Command& c);
+void bank_exchange_euro_credits(World& w, Command& c);
+void bank_change_password(World& w, Command& c);
+void bank_store_notepad(World& w, Command& c);
+void close_bank_account(World& w, Command& c);
+// Cash without an account: `obmen` (кр. into екр.), `obmene` (екр. into кр.).
+void change_credits_to_euro(World& w, Command& c);
+void change_euro_to_credits(World& w, Command& c);
 
 }  // namespace rg

@@ -1,6 +1,5 @@
 #include "town/clans.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -58,7 +57,9 @@ void show_with_list(World& w, Command& c, std::string_view tmpl, const std::stri
     fill_placeholders(w, c.page);
 }
 
-void clani(World& w, Command& c) {
+}  // namespace
+
+void clan_page(World& w, Command& c) {
     const player& u = w.user();
     std::string list;
     if (u.name == kAdmin)
@@ -70,7 +71,7 @@ void clani(World& w, Command& c) {
     show_with_list(w, c, "clani.txt", list);
 }
 
-void regclani(World& w, Command& c) {
+void clan_registration_page(World& w, Command& c) {
     const player& u = w.user();
     std::string list;
     for (int n = 1; n <= kFoundableClans; ++n) {
@@ -82,6 +83,8 @@ void regclani(World& w, Command& c) {
     show_with_list(w, c, "regclani.txt", list);
 }
 
+namespace {
+
 // A clan number of a URL: 1 to last, or nothing.
 std::optional<int> clan_number(const Command& c, int last) {
     auto n = parse_int32(c.arg(0));
@@ -89,7 +92,9 @@ std::optional<int> clan_number(const Command& c, int last) {
     return *n;
 }
 
-void vsiatclan(World& w, Command& c) {
+}  // namespace
+
+void found_clan(World& w, Command& c) {
     c.redirect_to("about:invent=1;");
     auto n = clan_number(c, kFoundableClans);
     if (!n) return;
@@ -106,6 +111,8 @@ void vsiatclan(World& w, Command& c) {
     }
     save_user(w);
 }
+
+namespace {
 
 // The common part of the commands that change a picked character's clan: `decide` looks at the
 // loaded character, changes it when it should and returns the message, or nothing to show none;
@@ -125,7 +132,9 @@ void change_picked(World& w, Decide decide) {
     w.platform.message(message);
 }
 
-void viborclana(World& w, Command& c) {
+}  // namespace
+
+void give_clan(World& w, Command& c) {
     c.redirect_to(std::string(kClanPage));
     if (w.user().name != kAdmin) return;
     auto n = clan_number(c, kClanCount);
@@ -142,7 +151,7 @@ void viborclana(World& w, Command& c) {
     });
 }
 
-void peredachaclana(World& w, Command& c) {
+void accept_clan_member(World& w, Command& c) {
     c.redirect_to(std::string(kClanPage));
     if (!leads_clan(w.user())) return;
     const uint16_t clan = w.user().clan;
@@ -155,7 +164,7 @@ void peredachaclana(World& w, Command& c) {
     });
 }
 
-void sniatieclana(World& w, Command& c) {
+void remove_clan_member(World& w, Command& c) {
     c.redirect_to(std::string(kClanPage));
     if (!leads_clan(w.user())) return;
     const uint16_t clan = w.user().clan;
@@ -167,21 +176,6 @@ void sniatieclana(World& w, Command& c) {
         changed = true;
         return "Клан успешно снят с \"" + o.name + "\"";
     });
-}
-
-constexpr std::array<CommandEntry, 6> kCommands = {{
-    {"clani", clani},
-    {"regclani", regclani},
-    {"vsiatclan", vsiatclan},
-    {"viborclana", viborclana},
-    {"peredachaclana", peredachaclana},
-    {"sniatieclana", sniatieclana},
-}};
-
-}  // namespace
-
-std::span<const CommandEntry> clan_commands() {
-    return kCommands;
 }
 
 }  // namespace rg

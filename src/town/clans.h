@@ -3,8 +3,6 @@
 // through the other character's save file (see OtherCharacterChange in transfers.h).
 #pragma once
 
-#include <span>
-
 #include "pages/command.h"
 
 namespace rg {
@@ -13,7 +11,13 @@ inline constexpr int kClanCount = 22;
 inline constexpr int kFoundableClans = 20;  // 21 and 22 are not founded by players
 inline constexpr double kClanPrice = 500;
 
-// `clani`, `regclani`, `vsiatclan`, `viborclana`, `peredachaclana`, `sniatieclana`.
-std::span<const CommandEntry> clan_commands();
+// Router commands: `clani`, `regclani`, `vsiatclan` (clan number), `viborclana` (clan number),
+// `peredachaclana`, `sniatieclana`.
+void clan_page(World& w, Command& c);
+void clan_registration_page(World& w, Command& c);
+void found_clan(World& w, Command& c);
+void give_clan(World& w, Command& c);
+void accept_clan_member(World& w, Command& c);
+void remove_clan_member(World& w, Command& c);
 
 }  // namespace rg

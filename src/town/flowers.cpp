@@ -5,6 +5,7 @@
 
 #include "app/world.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "items/describe.h"
 #include "pages/templates.h"
 #include "town/shops.h"

@@ -5,6 +5,7 @@
 
 #include "app/world.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "items/keys.h"
 #include "pages/templates.h"
 
@@ -109,15 +110,6 @@ void drop_skills(World& w, Command& c) {
     c.redirect_to(cap ? "about:healcap" : "about:heal");
 }
 
-constexpr std::array<CommandEntry, 6> kCommands = {{
-    {"heal", heal<false>},
-    {"healcap", heal<true>},
-    {"moveStat", move_stat<false>},
-    {"moveStatcap", move_stat<true>},
-    {"dropSkills", drop_skills<false>},
-    {"dropSkillscap", drop_skills<true>},
-}};
-
 }  // namespace
 
 bool offered_as_target(const player& c, int stat_index) {
@@ -135,8 +127,23 @@ double move_price(const player& c, int stat_index) {
     return 2.0 * c.stats[static_cast<size_t>(stat_index)] + 10;
 }
 
-std::span<const CommandEntry> healer_commands() {
-    return kCommands;
+void healer_page(World& w, Command& c) {
+    heal<false>(w, c);
+}
+void capital_healer_page(World& w, Command& c) {
+    heal<true>(w, c);
+}
+void move_stat_point(World& w, Command& c) {
+    move_stat<false>(w, c);
+}
+void move_stat_point_capital(World& w, Command& c) {
+    move_stat<true>(w, c);
+}
+void drop_skill_points(World& w, Command& c) {
+    drop_skills<false>(w, c);
+}
+void drop_skill_points_capital(World& w, Command& c) {
+    drop_skills<true>(w, c);
 }
 
 }  // namespace rg

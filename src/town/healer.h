@@ -2,8 +2,6 @@
 // skill point. The page offers only the moves the commands accept; both ask the same rules.
 #pragma once
 
-#include <span>
-
 #include "pages/command.h"
 
 namespace rg {
@@ -18,7 +16,13 @@ bool offered_as_source(const player& c, int stat_index);
 // What moving a point into the stat costs: twice its value and 10 кр.
 double move_price(const player& c, int stat_index);
 
-// `heal`, `healcap`, `moveStat`, `moveStatcap`, `dropSkills`, `dropSkillscap`.
-std::span<const CommandEntry> healer_commands();
+// Router commands: `heal`, `healcap` (the pages), `moveStat`, `moveStatcap` (from key; to key),
+// `dropSkills`, `dropSkillscap`.
+void healer_page(World& w, Command& c);
+void capital_healer_page(World& w, Command& c);
+void move_stat_point(World& w, Command& c);
+void move_stat_point_capital(World& w, Command& c);
+void drop_skill_points(World& w, Command& c);
+void drop_skill_points_capital(World& w, Command& c);
 
 }  // namespace rg

@@ -1,10 +1,10 @@
 #include "town/portraits.h"
 
-#include <array>
 #include <string>
 
 #include "app/world.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "pages/templates.h"
 #include "town/way_back.h"
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kOfferedPortraits = 12;  // o0 .. o11
 
-void obrazi(World& w, Command& c) {
+}  // namespace
+
+void portrait_gallery(World& w, Command& c) {
     w.st = c.name;
     std::string list = "<br>\n\r";
     for (int k = 0; k < kOfferedPortraits; ++k)
@@ -26,22 +28,9 @@ void obrazi(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void setobraz(World& w, Command& c, int number) {
+void set_portrait(World& w, Command& c, int number) {
     w.user().obraz = number;
     c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
-}
-
-constexpr std::array<CommandEntry, 1> kCommands = {{{"obrazi", obrazi}}};
-constexpr std::array<FamilyEntry, 1> kFamilies = {{{"setobraz", 0, 12, setobraz}}};
-
-}  // namespace
-
-std::span<const CommandEntry> portrait_commands() {
-    return kCommands;
-}
-
-std::span<const FamilyEntry> portrait_families() {
-    return kFamilies;
 }
 
 }  // namespace rg

@@ -2,15 +2,12 @@
 // character's portrait (`setobraz12` and its picture exist, but the gallery does not offer it).
 #pragma once
 
-#include <span>
-
 #include "pages/command.h"
 
 namespace rg {
 
-// `obrazi`.
-std::span<const CommandEntry> portrait_commands();
-// `setobraz0` ... `setobraz12`.
-std::span<const FamilyEntry> portrait_families();
+// Router commands: `obrazi` (the gallery) and the family `setobraz0` ... `setobraz12`.
+void portrait_gallery(World& w, Command& c);
+void set_portrait(World& w, Command& c, int number);
 
 }  // namespace rg

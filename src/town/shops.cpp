@@ -11,9 +11,12 @@
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"
+#include "character/panel.h"
+#include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/describe.h"
 #include "pages/templates.h"
+#include "town/locations.h"
 
 namespace rg {
 namespace {
@@ -179,6 +182,7 @@ void prodgos(World& w, Command& c) {
     replace_first(c.page, capital ? "#prodcap#" : "#prod#",
                   sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
     equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
     fill_placeholders(w, c.page);
 }
 
@@ -250,7 +254,7 @@ void buy_copies(World& w, const item& it, int count, bool euro) {
             return;
         }
         balance -= it.cost;
-        add_item(w, u, it);
+        add_user_item(w, it);
     }
 }
 

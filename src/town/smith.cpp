@@ -11,8 +11,10 @@
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"
+#include "character/names.h"
+#include "character/panel.h"
 #include "pages/templates.h"
-#include "storage/names.h"
+#include "town/locations.h"
 #include "town/shops.h"
 
 namespace rg {
@@ -72,6 +74,7 @@ void repair_page(World& w, Command& c) {
     c.page = load_template(w, capital ? "kuzcap.txt" : "kuz.txt");
     replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list<capital>(w));
     equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
     fill_placeholders(w, c.page);
 }
 
@@ -134,6 +137,7 @@ void grav(World& w, Command& c) {
     c.page = load_template(w, "kuz.txt");
     replace_first(c.page, "#items#", engraving_list(w));
     equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
     fill_placeholders(w, c.page);
 }
 

@@ -10,10 +10,11 @@
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"
+#include "character/panel.h"
+#include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "pages/templates.h"
 #include "town/shops.h"
-#include "town/trade_rows.h"
 
 namespace rg {
 namespace {
@@ -183,7 +184,7 @@ void trade_buy_item(World& w, Command& c) {
     if (idx < 0) return;
     TradeBuyGroup& group = w.buy_table[gi];
     u.credits -= group.price[ki];
-    const int entry = add_item(w, u, w.catalogue[static_cast<size_t>(idx)]);
+    const int entry = add_user_item(w, w.catalogue[static_cast<size_t>(idx)]);
     if (entry > 0) {
         u.invent[static_cast<size_t>(entry)].wear = group.wear[ki];
         u.invent[static_cast<size_t>(entry)].durability = group.durability[ki];

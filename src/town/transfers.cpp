@@ -1,17 +1,17 @@
 #include "town/transfers.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
+#include "character/names.h"
+#include "character/panel.h"
 #include "items/catalogue.h"
 #include "pages/templates.h"
-#include "storage/names.h"
 #include "storage/savefile.h"
 #include "town/way_back.h"
 
@@ -138,7 +138,9 @@ std::string item_list(const player& u) {
     return out;
 }
 
-void pered(World& w, Command& c) {
+}  // namespace
+
+void transfer_page(World& w, Command& c) {
     w.st = c.name;
     c.page = load_template(w, "pered.txt");
     fill_way_back(w, c.page);
@@ -152,6 +154,8 @@ void pered(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
+namespace {
+
 // A character that has given or received too often is blocked for good.
 void blocked_after_transfer(World& w) {
     if (w.user().transfer_count <= kMostTransfers) return;
@@ -159,7 +163,9 @@ void blocked_after_transfer(World& w) {
     w.platform.close_main_window();
 }
 
-void peredacha(World& w, Command& c) {
+}  // namespace
+
+void give_credits(World& w, Command& c) {
     c.redirect_to(std::string(kTransferPage));
     const auto a = parse_int32(c.arg(1));
     if (!a || *a <= 0) return;
@@ -184,7 +190,7 @@ void peredacha(World& w, Command& c) {
     blocked_after_transfer(w);
 }
 
-void peredachavesch(World& w, Command& c) {
+void give_item(World& w, Command& c) {
     c.redirect_to(std::string(kTransferPage));
     const auto e = parse_int32(c.arg(0));
     if (!e || *e < 0 || !listed(w.user(), static_cast<size_t>(*e))) return;
@@ -212,18 +218,6 @@ void peredachavesch(World& w, Command& c) {
     change.save(other->c, other->play_time);
     if (!change.commit()) return;
     blocked_after_transfer(w);
-}
-
-constexpr std::array<CommandEntry, 3> kCommands = {{
-    {"pered", pered},
-    {"peredacha", peredacha},
-    {"peredachavesch", peredachavesch},
-}};
-
-}  // namespace
-
-std::span<const CommandEntry> transfer_commands() {
-    return kCommands;
 }
 
 }  // namespace rg

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -68,7 +67,10 @@ class OtherCharacterChange {
     std::vector<Pending> files_;
 };
 
-// `pered`, `peredacha`, `peredachavesch`.
-std::span<const CommandEntry> transfer_commands();
+// Router commands: `pered` (the transfer page), `peredacha` (credits: any text; amount) and
+// `peredachavesch` (an item: inventory entry) to a character picked by its save file.
+void transfer_page(World& w, Command& c);
+void give_credits(World& w, Command& c);
+void give_item(World& w, Command& c);
 
 }  // namespace rg

@@ -442,11 +442,6 @@ int HttpHost::run() {
     }
     std::thread listener([this] { server_.listen_after_bind(); });
 
-    std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
-    std::cout << url << std::endl;
-    log("the game is served on 127.0.0.1:" + std::to_string(port_));
-    if (options_.open_browser) open_in_browser(url);
-
     // Interrupt and terminate close the main window as the user would; a second one ends the
     // process at once.
     std::thread signals([this] {
@@ -482,6 +477,12 @@ int HttpHost::run() {
             start_up(world_, folder_.string(), loop_.now_ms());
             on_activate(world_);
         });
+        // The address goes out only once the game has started: a first request must not wait
+        // behind the start-up (it would be let go with 204 after the host's wait).
+        std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
+        std::cout << url << std::endl;
+        log("the game is served on 127.0.0.1:" + std::to_string(port_));
+        if (options_.open_browser) open_in_browser(url);
     });
     loop_.run_until(nullptr);
 

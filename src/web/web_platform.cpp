@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "app/world.h"
+#include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
 
@@ -51,7 +52,7 @@ RouteResult WebPlatform::run_command(int pane, const std::string& url) {
     contexts_.push_back({pane, std::nullopt});
     RouteResult r;
     try {
-        r = router(w, pane, url);
+        r = router(w, static_cast<Pane>(pane), url);
     } catch (...) {
         // The router reports a failing handler itself; this is what fails around it.
         std::cerr << "ristgrad: a command failed outside its handler\n";

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/router.h"
+#include "app/commands.h"
 #include "platform/platform.h"
 #include "web/event_hub.h"
 #include "web/event_loop.h"
@@ -44,7 +44,7 @@ class WebPlatform : public Platform {
     void attach(World& w) { world_ = &w; }
 
     // The panes' routers; tests put their own in its place.
-    using Router = RouteResult (*)(World&, int pane_index, std::string_view url);
+    using Router = RouteResult (*)(World&, Pane pane, std::string_view url);
     Router router = route_pane;
     // Called when a box starts to wait: the browser requests whose commands are running let go
     // of their connections now and learn their result through the event stream.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 #include "town/bank.h"
@@ -26,7 +26,7 @@ struct BankWorld : TestWorld {
     }
     // The page the main pane ends on after the command and its redirects.
     std::string go(std::string_view url) {
-        RouteResult r = navigate_fully(w(), 0, url);
+        RouteResult r = navigate_fully(w(), Pane::wb, url);
         pages.push_back(r.page);
         return r.page;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "test_world.h"
 #include "town/healer.h"
 
@@ -28,7 +28,7 @@ struct HealerWorld : TestWorld {
         u.stats[stat::wisdom] = 9;
         u.credits = 100;
     }
-    std::string go(std::string_view url) { return navigate_fully(w(), 0, url).page; }
+    std::string go(std::string_view url) { return navigate_fully(w(), Pane::wb, url).page; }
 };
 
 TEST(Healer, StatsAreOfferedByLevel) {

@@ -3,10 +3,10 @@
 #include <regex>
 #include <set>
 
+#include "app/commands.h"
 #include "base/text.h"
 #include "item_fixtures.h"
 #include "items/describe.h"
-#include "pages/router.h"
 #include "pages/templates.h"
 #include "test_world.h"
 
@@ -43,7 +43,7 @@ struct ShopWorld : TestWorld {
         write_cp1251("prodgoscap.txt", "#equip=1#LIST:#prodcap#");
         write_cp1251("shopcv.txt", "CV:#shopcv#");
         write_cp1251("shopcvcap.txt", "CVCAP:#shopcv#");
-        write_cp1251("equip.txt", "<fig>");
+        write_cp1251("equip.txt", "<fig>#obraz#");
         w().image_path = "#gpath#";
         // 1 a sword, 2 an artefact sword, 3 a capital dagger, 4 an item without shortname,
         // 5 a capital great weapon, 6 a flower, 7 a wreath, 8 an artefact capital dagger.
@@ -204,7 +204,9 @@ TEST(StateShop, SellPageSkipsWornPlacedAndArtefactsButTheyTakeAColour) {
                   describe_item(t.w(), u.invent[4]) +
                   "</TD></TR><TR bgcolor=#C7C7C7><TD align=center><IMG "
                   "SRC=\"#gpath#/blank.gif\" ><BR></TD></TR>");
-    EXPECT_TRUE(has(run(t.w(), "prodgos").page, "<fig>"));
+    const std::string page = run(t.w(), "prodgos").page;
+    EXPECT_TRUE(has(page, "<fig>"));
+    EXPECT_FALSE(has(page, "#obraz#"));
 }
 
 TEST(StateShop, SellingEntryTwoOfFiveMovesTheLastIntoItsPlace) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "item_fixtures.h"
 #include "items/describe.h"
-#include "pages/router.h"
 #include "test_world.h"
 
 namespace rg {
@@ -36,12 +36,13 @@ struct SmithWorld : TestWorld {
     SmithWorld() {
         write_cp1251("kuz.txt", "#equip=1#LIST:#items#");
         write_cp1251("kuzcap.txt", "#equip=1#LIST:#itemscap#");
-        write_cp1251("equip.txt", "<fig>");
+        write_cp1251("equip.txt", "<fig>#obraz#");
         w().image_path = "#gpath#";
     }
     std::string list(std::string name) {
         std::string page = run(w(), std::move(name)).page;
         EXPECT_TRUE(page.starts_with("<fig>"));
+        EXPECT_FALSE(has(page, "#obraz#"));
         return page.substr(page.find("LIST:") + 5);
     }
 };

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <set>
 
+#include "app/clock.h"
+#include "app/commands.h"
 #include "app/timers.h"
 #include "base/text.h"
+#include "character/trade_rows.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "test_world.h"
-#include "town/trade_rows.h"
 
 namespace rg {
 namespace {

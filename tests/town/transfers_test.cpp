@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/commands.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/inventory.h"
 #include "item_fixtures.h"
-#include "items/catalogue.h"
-#include "pages/router.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 
@@ -57,7 +57,7 @@ struct TransferWorld : TestWorld {
     std::string go(std::string_view url, std::optional<std::string> pick = kOtherFile) {
         platform.chosen_files.clear();
         platform.chosen_files.push_back(pick);
-        RouteResult r = navigate_fully(w(), 0, url);
+        RouteResult r = navigate_fully(w(), Pane::wb, url);
         return r.page;
     }
     std::vector<std::string> boxes() const { return box_texts(platform); }

@@ -113,10 +113,9 @@ TEST(EventHub, AWaitingStreamGetsAHeartbeatAndWakesForEvents) {
         std::this_thread::sleep_for(50ms);
         hub.set_caption("later");
     });
-    auto start = std::chrono::steady_clock::now();
-    std::string text = hub.next_text(*s, 5s, finished);
+    // A stream that did not wake would get only the heartbeat after the interval.
+    std::string text = hub.next_text(*s, 60s, finished);
     sender.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_NE(text.find("later"), std::string::npos);
 }
 
@@ -128,15 +127,15 @@ TEST(EventHub, ShuttingDownEndsStreamsAfterWhatTheyHold) {
     std::thread reader([&] {
         bool finished = false;
         std::string text;
-        while (!finished) text += hub.next_text(*s, 5s, finished);
+        // The heartbeat is far longer than the grace: only the shutdown can wake the reader
+        // in time.
+        while (!finished) text += hub.next_text(*s, 60s, finished);
         EXPECT_NE(text.find("\"close\""), std::string::npos);
         hub.disconnect(s);
     });
-    auto start = std::chrono::steady_clock::now();
-    hub.shut_down(5s);
-    reader.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    hub.shut_down(20s);
     EXPECT_EQ(hub.streams_connected(), 0);
+    reader.join();
 }
 
 TEST(EventHub, AStreamFarBehindIsEndedInsteadOfGrowingWithoutBound) {

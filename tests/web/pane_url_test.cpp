@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "pages/router.h"
+#include "app/commands.h"
 #include "web/pane_url.h"
 
 namespace rg {

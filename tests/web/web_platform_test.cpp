@@ -15,18 +15,18 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 // Commands of the test router; every call is written into the chat log as "<pane> <url>".
-RouteResult test_router(World& w, int pane, std::string_view url) {
+RouteResult test_router(World& w, Pane pane, std::string_view url) {
     static constexpr const char* kNames[] = {"wb", "wb2", "wb3", "wb1"};
-    w.chat_log.push_back(std::string(kNames[pane]) + " " + std::string(url));
+    w.chat_log.push_back(std::string(kNames[static_cast<int>(pane)]) + " " + std::string(url));
     RouteResult r;
     if (url == "about:page") {
         r.outcome = Outcome::show;
-        r.page = "<a href=\"about:next\">" + std::string(kNames[pane]) + "</a>";
+        r.page = "<a href=\"about:next\">" + std::string(kNames[static_cast<int>(pane)]) + "</a>";
     } else if (url == "about:redirect") {
         r.outcome = Outcome::show;
         r.redirect = "about:page";
     } else if (url == "about:self") {
-        w.platform.navigate(static_cast<Pane>(pane), "about:page");
+        w.platform.navigate(pane, "about:page");
         r.outcome = Outcome::show;
         r.redirect = "about:other";
     } else if (url == "about:others") {

@@ -1,0 +1,224 @@
+// Every command the game answers, one row each: the name as it appears in URLs and the
+// handler that runs it. The handlers live with their subsystems; this file only binds them.
+#include "app/commands.h"
+
+#include <array>
+
+#include "app/login.h"
+#include "app/world.h"
+#include "character/derived.h"
+#include "character/equipment.h"
+#include "character/inventory_pages.h"
+#include "character/panel.h"
+#include "character/raising.h"
+#include "chat/chat_pane.h"
+#include "chat/strip.h"
+#include "storage/save_commands.h"
+#include "town/bank.h"
+#include "town/clans.h"
+#include "town/flowers.h"
+#include "town/healer.h"
+#include "town/locations.h"
+#include "town/portraits.h"
+#include "town/shops.h"
+#include "town/smith.h"
+#include "town/trade_pages.h"
+#include "town/transfers.h"
+
+namespace rg {
+namespace {
+
+// --- main pane `wb` -------------------------------------------------------------------------
+constexpr CommandEntry kMainCommands[] = {
+    // Locations and travel.
+    {"main", square_page},
+    {"glavn", square_page},
+    {"glavncap", capital_square_page},
+    {"maincap", capital_square_page},
+    {"strasch", street_page},
+    {"straschcap", street_page},
+    {"parkcap", street_page},
+    {"nutrm", small_room_page},
+    {"nutrs", medium_room_page},
+    {"nutrb", big_room_page},
+    {"nutrmcap", small_room_page},
+    {"nutrscap", medium_room_page},
+    {"nutrbcap", big_room_page},
+    {"vokz", station_page},
+    {"vokzcap", station_page},
+    {"capmain", buy_ticket},
+    {"demmain", buy_ticket},
+    {"capmainper", ride_train},
+    {"demmainper", ride_train},
+    {"poslatsms", send_sms},
+
+    // Saving, loading, leaving.
+    {"save", save_and_return},
+    {"savecap", save_and_return_capital},
+    {"loadpl", enter_saved_game},
+    {"load", load_from_dialog_command},
+    {"loadcap", load_from_dialog_command},
+    {"close", quit_game},
+    {"closecap", quit_game_capital},
+
+    // The character: sheet, dressing, inventory, raising.
+    {"info", character_sheet},
+    {"putOn", put_on_item},
+    {"layOff", take_off_item},
+    {"layOffScr", take_off_scroll},
+    {"sniat", take_off_everything},
+    {"invent", inventory_page},
+    {"inventcap", capital_inventory_page},
+    {"useItem", use_item},
+    {"dropItem", drop_item},
+    {"sortInvent", sort_inventory_page},
+    {"usezatoch5", sharpen_weapon_5},
+    {"usezatoch10", sharpen_weapon_10},
+    {"riseParams", raising_page},
+    {"riseParamscap", capital_raising_page},
+    {"riseStat", raise_stat},
+    {"riseStatcap", raise_stat_capital},
+    {"riseWeapSkill", raise_weapon_skill},
+    {"riseWeapSkillcap", raise_weapon_skill_capital},
+    {"riseMagic", raise_magic},
+    {"riseMagiccap", raise_magic_capital},
+    {"riseosob", raise_ability},
+    {"riseosobcap", raise_ability_capital},
+
+    // Bank.
+    {"bank", bank_entry_page},
+    {"bankotkrit", bank_opening_page},
+    {"bankotkritie", open_bank_account},
+    {"bankvhod", bank_login},
+    {"bankpolojkr", bank_deposit},
+    {"banksniatkr", bank_withdraw_credits},
+    {"banksniatekr", bank_withdraw_euro_credits},
+    {"bankobmene", bank_exchange_euro_credits},
+    {"bankpass", bank_change_password},
+    {"banknotepad", bank_store_notepad},
+    {"bankclose", close_bank_account},
+    {"obmen", change_credits_to_euro},
+    {"obmene", change_euro_to_credits},
+
+    // Transfers and clans.
+    {"pered", transfer_page},
+    {"peredacha", give_credits},
+    {"peredachavesch", give_item},
+    {"clani", clan_page},
+    {"regclani", clan_registration_page},
+    {"vsiatclan", found_clan},
+    {"viborclana", give_clan},
+    {"peredachaclana", accept_clan_member},
+    {"sniatieclana", remove_clan_member},
+
+    // Healer and portraits.
+    {"heal", healer_page},
+    {"healcap", capital_healer_page},
+    {"moveStat", move_stat_point},
+    {"moveStatcap", move_stat_point_capital},
+    {"dropSkills", drop_skill_points},
+    {"dropSkillscap", drop_skill_points_capital},
+    {"obrazi", portrait_gallery},
+};
+
+// Commands that differ only in a number: prefix, first and last number, handler.
+constexpr FamilyEntry kMainFamilies[] = {
+    {"setobraz", 0, 12, set_portrait},
+};
+
+// --- chat pane `wb2` ------------------------------------------------------------------------
+constexpr CommandEntry kChatCommands[] = {
+    {"addmess", redraw_chat},
+    {"main_chat", redraw_chat},
+    {"main_chat_pr", open_chat},
+    {"clear", clear_chat},
+};
+
+// --- bottom strip `wb1` ---------------------------------------------------------------------
+constexpr CommandEntry kStripCommands[] = {
+    {"kn", strip_page},         {"kukuper", toggle_chatter},
+    {"addmess", send_message},  {"clear", clear_chat_from_strip},
+    {"invent", open_inventory}, {"pered", open_transfers},
+    {"exit", leave_game},
+};
+
+// The main pane's router recomputes the user's character before every command.
+void recompute_user(World& w) {
+    recompute(w, w.user());
+}
+
+CommandTable make_table(std::span<const CommandEntry> commands,
+                        std::span<const FamilyEntry> families, CommandTable::Before before) {
+    CommandTable t;
+    t.add(commands);
+    t.add(families);
+    t.set_before(before);
+    return t;
+}
+
+}  // namespace
+
+const CommandTable& main_commands() {
+    static const CommandTable table = [] {
+        CommandTable t = make_table(kMainCommands, kMainFamilies, recompute_user);
+        // The shops' own lists, until they are rows above.
+        for (auto part : {shop_commands(), flower_commands(), trade_commands(), smith_commands()})
+            t.add(part);
+        t.add(shop_families());
+        return t;
+    }();
+    return table;
+}
+
+const CommandTable& chat_commands() {
+    static const CommandTable table = make_table(kChatCommands, {}, nullptr);
+    return table;
+}
+
+const CommandTable& strip_commands() {
+    static const CommandTable table = make_table(kStripCommands, {}, nullptr);
+    return table;
+}
+
+RouteResult route_main(World& w, std::string_view url) {
+    return route_table(w, main_commands(), url);
+}
+RouteResult route_chat(World& w, std::string_view url) {
+    return route_table(w, chat_commands(), url);
+}
+RouteResult route_strip(World& w, std::string_view url) {
+    return route_table(w, strip_commands(), url);
+}
+
+RouteResult route_pane(World& w, Pane pane, std::string_view url) {
+    switch (pane) {
+        case Pane::wb:
+            return route_main(w, url);
+        case Pane::wb2:
+            return route_chat(w, url);
+        case Pane::wb1:
+            return route_strip(w, url);
+        case Pane::wb3:
+            break;
+    }
+    RouteResult r;
+    if (parse_command_url(url).name == "blank") r.outcome = Outcome::allow;
+    return r;
+}
+
+RouteResult navigate_fully(World& w, Pane pane, std::string_view url) {
+    RouteResult r = route_pane(w, pane, url);
+    for (int i = 0; i < 32 && r.redirect; ++i) {
+        std::string next = *r.redirect;
+        RouteResult n = route_pane(w, pane, next);
+        if (n.outcome == Outcome::cancel && !n.redirect) {
+            // An unknown redirect target: the pane keeps what the command wrote.
+            r.redirect.reset();
+            break;
+        }
+        r = std::move(n);
+    }
+    return r;
+}
+
+}  // namespace rg
