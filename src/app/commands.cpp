@@ -119,11 +119,56 @@ constexpr CommandEntry kMainCommands[] = {
     {"dropSkills", drop_skill_points},
     {"dropSkillscap", drop_skill_points_capital},
     {"obrazi", portrait_gallery},
+
+    // State shops.
+    {"shop", shop_department_page},
+    {"buy", buy_for_credits},
+    {"buyart", buy_artefact},
+    {"prodgos", sell_page},
+    {"prodgoscap", capital_sell_page},
+    {"dropItemprod", sell_to_state},
+    {"dropItemprodcap", sell_to_state_capital},
+    {"prod", discard_item},
+
+    // Flower and gift shops.
+    {"shopcv", flower_section_page},
+    {"shopcv1", gift_section_page},
+    {"shopcv2", wreath_section_page},
+    {"shopcvcap", capital_flower_section_page},
+    {"shopcvcap1", capital_gift_section_page},
+    {"buycv", buy_flowers},
+    {"buyel", buy_gift},
+    {"buyven", buy_wreath},
+    {"buycvcap", buy_capital_flowers},
+    {"buycvcap1", buy_capital_gift},
+
+    // Commission shop.
+    {"tradeSell", commission_sell_page},
+    {"tradeSellcap", capital_commission_sell_page},
+    {"tradeBuy", commission_buy_page},
+    {"tradeBuycap", capital_commission_buy_page},
+    {"tradeSellItem", sell_to_buyer},
+    {"tradeSellItemcap", sell_to_buyer_capital},
+    {"tradeBuyItem", buy_from_seller},
+    {"tradeBuyItemcap", buy_from_seller_capital},
+    {"sortTradeBuyTable", sort_commission_offers},
+
+    // Blacksmith.
+    {"kuz", smith_repair_page},
+    {"rem", smith_repair_page},
+    {"kuzcap", capital_smith_repair_page},
+    {"repair", repair_item},
+    {"repaircap", repair_item_capital},
+    {"repairMagic", recharge_item},
+    {"grav", engraving_page},
+    {"vigr", engrave_item},
 };
 
 // Commands that differ only in a number: prefix, first and last number, handler.
 constexpr FamilyEntry kMainFamilies[] = {
     {"setobraz", 0, 12, set_portrait},
+    {"shopcap", 1, 19, capital_shop_section_page},
+    {"buycap", 1, 19, buy_in_capital_section},
 };
 
 // --- chat pane `wb2` ------------------------------------------------------------------------
@@ -159,14 +204,7 @@ CommandTable make_table(std::span<const CommandEntry> commands,
 }  // namespace
 
 const CommandTable& main_commands() {
-    static const CommandTable table = [] {
-        CommandTable t = make_table(kMainCommands, kMainFamilies, recompute_user);
-        // The shops' own lists, until they are rows above.
-        for (auto part : {shop_commands(), flower_commands(), trade_commands(), smith_commands()})
-            t.add(part);
-        t.add(shop_families());
-        return t;
-    }();
+    static const CommandTable table = make_table(kMainCommands, kMainFamilies, recompute_user);
     return table;
 }
 

@@ -69,17 +69,37 @@ void section_buy(World& w, Command& c) {
     c.redirect_to(back + itos(it->slot) + ";" + itos(it->weapon_kind) + ";");
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"shopcv", section_page<0>},    {"shopcv1", section_page<1>},    {"shopcv2", section_page<2>},
-    {"shopcvcap", section_page<3>}, {"shopcvcap1", section_page<4>}, {"buycv", section_buy<0>},
-    {"buyel", section_buy<1>},      {"buyven", section_buy<2>},      {"buycvcap", section_buy<3>},
-    {"buycvcap1", section_buy<4>},
-};
-
 }  // namespace
 
-std::span<const CommandEntry> flower_commands() {
-    return kCommands;
+void flower_section_page(World& w, Command& c) {
+    section_page<0>(w, c);
+}
+void gift_section_page(World& w, Command& c) {
+    section_page<1>(w, c);
+}
+void wreath_section_page(World& w, Command& c) {
+    section_page<2>(w, c);
+}
+void capital_flower_section_page(World& w, Command& c) {
+    section_page<3>(w, c);
+}
+void capital_gift_section_page(World& w, Command& c) {
+    section_page<4>(w, c);
+}
+void buy_flowers(World& w, Command& c) {
+    section_buy<0>(w, c);
+}
+void buy_gift(World& w, Command& c) {
+    section_buy<1>(w, c);
+}
+void buy_wreath(World& w, Command& c) {
+    section_buy<2>(w, c);
+}
+void buy_capital_flowers(World& w, Command& c) {
+    section_buy<3>(w, c);
+}
+void buy_capital_gift(World& w, Command& c) {
+    section_buy<4>(w, c);
 }
 
 }  // namespace rg

@@ -203,22 +203,6 @@ void prod(World& w, Command& c) {
     c.redirect_to("about:prodgos");
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"shop", shop},
-    {"buy", buy<false>},
-    {"buyart", buy<true>},
-    {"prodgos", prodgos<false>},
-    {"prodgoscap", prodgos<true>},
-    {"dropItemprod", drop_item_prod<false>},
-    {"dropItemprodcap", drop_item_prod<true>},
-    {"prod", prod},
-};
-
-constexpr FamilyEntry kFamilies[] = {
-    {"shopcap", 1, 19, shopcap},
-    {"buycap", 1, 19, buycap},
-};
-
 }  // namespace
 
 bool has_room(const player& c) {
@@ -266,12 +250,35 @@ bool worn_or_placed(const player& c, size_t entry) {
     return false;
 }
 
-std::span<const CommandEntry> shop_commands() {
-    return kCommands;
+void shop_department_page(World& w, Command& c) {
+    shop(w, c);
 }
-
-std::span<const FamilyEntry> shop_families() {
-    return kFamilies;
+void capital_shop_section_page(World& w, Command& c, int section) {
+    shopcap(w, c, section);
+}
+void buy_for_credits(World& w, Command& c) {
+    buy<false>(w, c);
+}
+void buy_artefact(World& w, Command& c) {
+    buy<true>(w, c);
+}
+void buy_in_capital_section(World& w, Command& c, int section) {
+    buycap(w, c, section);
+}
+void sell_page(World& w, Command& c) {
+    prodgos<false>(w, c);
+}
+void capital_sell_page(World& w, Command& c) {
+    prodgos<true>(w, c);
+}
+void sell_to_state(World& w, Command& c) {
+    drop_item_prod<false>(w, c);
+}
+void sell_to_state_capital(World& w, Command& c) {
+    drop_item_prod<true>(w, c);
+}
+void discard_item(World& w, Command& c) {
+    prod(w, c);
 }
 
 }  // namespace rg

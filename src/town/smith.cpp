@@ -96,7 +96,7 @@ void repair(World& w, Command& c) {
     u.credits -= price;
 }
 
-void repair_magic(World& w, Command& c) {
+void recharge(World& w, Command& c) {
     player& u = w.user();
     c.redirect_to(u.city == 1 ? "about:kuzcap" : "about:kuz");
     auto e = index_arg(c, 0);
@@ -132,7 +132,7 @@ std::string engraving_list(const World& w) {
     return out;
 }
 
-void grav(World& w, Command& c) {
+void grav_page(World& w, Command& c) {
     w.st = "grav";
     c.page = load_template(w, "kuz.txt");
     replace_first(c.page, "#items#", engraving_list(w));
@@ -141,7 +141,7 @@ void grav(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void vigr(World& w, Command& c) {
+void engrave(World& w, Command& c) {
     c.redirect_to("about:grav");
     player& u = w.user();
     auto e = index_arg(c, 0);
@@ -158,17 +158,6 @@ void vigr(World& w, Command& c) {
     }
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"kuz", repair_page<false>},
-    {"rem", repair_page<false>},
-    {"kuzcap", repair_page<true>},
-    {"repair", repair<false>},
-    {"repaircap", repair<true>},
-    {"repairMagic", repair_magic},
-    {"grav", grav},
-    {"vigr", vigr},
-};
-
 }  // namespace
 
 std::string engraving_text(World& w, std::string_view typed) {
@@ -178,8 +167,26 @@ std::string engraving_text(World& w, std::string_view typed) {
     return field_text(escape_html(text));
 }
 
-std::span<const CommandEntry> smith_commands() {
-    return kCommands;
+void smith_repair_page(World& w, Command& c) {
+    repair_page<false>(w, c);
+}
+void capital_smith_repair_page(World& w, Command& c) {
+    repair_page<true>(w, c);
+}
+void repair_item(World& w, Command& c) {
+    repair<false>(w, c);
+}
+void repair_item_capital(World& w, Command& c) {
+    repair<true>(w, c);
+}
+void recharge_item(World& w, Command& c) {
+    recharge(w, c);
+}
+void engraving_page(World& w, Command& c) {
+    grav_page(w, c);
+}
+void engrave_item(World& w, Command& c) {
+    engrave(w, c);
 }
 
 }  // namespace rg

@@ -1,7 +1,6 @@
 // The blacksmith: repairing worn items, recharging used-up spell items and engraving weapons.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,16 @@ struct World;
 // (HTML characters escaped) or split a save-file field ("|" replaced).
 std::string engraving_text(World& w, std::string_view typed);
 
-// `kuz`, `rem`, `kuzcap`, `repair`, `repaircap`, `repairMagic`, `grav`, `vigr`.
-std::span<const CommandEntry> smith_commands();
+// `kuz` and `rem`, `kuzcap`: what the smith can repair or recharge in the backpack.
+void smith_repair_page(World& w, Command& c);
+void capital_smith_repair_page(World& w, Command& c);
+// `repair` / `repaircap` entry: repairs the entry for its wear x 0.1 кр.
+void repair_item(World& w, Command& c);
+void repair_item_capital(World& w, Command& c);
+// `repairMagic` entry: recharges a used-up spell item.
+void recharge_item(World& w, Command& c);
+// `grav`: the weapons of the backpack to engrave; `vigr` entry;text engraves one for 30 кр.
+void engraving_page(World& w, Command& c);
+void engrave_item(World& w, Command& c);
 
 }  // namespace rg

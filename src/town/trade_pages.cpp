@@ -198,27 +198,39 @@ void trade_buy_item(World& w, Command& c) {
     group.price.pop_back();
 }
 
-void sort_trade_buy_table(World& w, Command& c) {
+void sort_offers(World& w, Command& c) {
     sort_buy_table(w, c.arg(1));
     c.redirect_to(w.user().city == 1 ? "about:tradeBuycap" : "about:tradeBuy");
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"tradeSell", trade_sell<false>},
-    {"tradeSellcap", trade_sell<true>},
-    {"tradeBuy", trade_buy<false>},
-    {"tradeBuycap", trade_buy<true>},
-    {"tradeSellItem", trade_sell_item<false>},
-    {"tradeSellItemcap", trade_sell_item<true>},
-    {"tradeBuyItem", trade_buy_item<false>},
-    {"tradeBuyItemcap", trade_buy_item<true>},
-    {"sortTradeBuyTable", sort_trade_buy_table},
-};
-
 }  // namespace
 
-std::span<const CommandEntry> trade_commands() {
-    return kCommands;
+void commission_sell_page(World& w, Command& c) {
+    trade_sell<false>(w, c);
+}
+void capital_commission_sell_page(World& w, Command& c) {
+    trade_sell<true>(w, c);
+}
+void commission_buy_page(World& w, Command& c) {
+    trade_buy<false>(w, c);
+}
+void capital_commission_buy_page(World& w, Command& c) {
+    trade_buy<true>(w, c);
+}
+void sell_to_buyer(World& w, Command& c) {
+    trade_sell_item<false>(w, c);
+}
+void sell_to_buyer_capital(World& w, Command& c) {
+    trade_sell_item<true>(w, c);
+}
+void buy_from_seller(World& w, Command& c) {
+    trade_buy_item<false>(w, c);
+}
+void buy_from_seller_capital(World& w, Command& c) {
+    trade_buy_item<true>(w, c);
+}
+void sort_commission_offers(World& w, Command& c) {
+    sort_offers(w, c);
 }
 
 }  // namespace rg
