@@ -12,7 +12,7 @@
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/password.h"
-#include "town/way_back.h"
+#include "town/page_frame.h"
 
 namespace rg {
 namespace {
@@ -73,6 +73,7 @@ void show_entry_page(World& w, Command& c) {
     w.bank_logged_in = false;
     c.page = load_template(w, "bank.txt");
     fill_way_back(w, c.page);
+    fill_figure(w, c.page, BlockMode::plain);
     const bankir& b = account(w);
     if (account_open(w.user())) {
         replace_all(c.page, "#schet#", "Ваш счёт: " + itos(b.schet));
@@ -185,6 +186,7 @@ void show_account_page(World& w, Command& c) {
                              settings_box(b) + notepad_box(b);
     c.page = load_template(w, "bankotkrit.txt");
     fill_way_back(w, c.page);
+    fill_figure(w, c.page, BlockMode::plain);
     replace_all(c.page, "#schet#", text);
     replace_all(c.page, "#schetvhod#", "");
     fill_placeholders(w, c.page);
@@ -210,6 +212,7 @@ void bank_opening_page(World& w, Command& c) {
     if (b.schet < 1) b.schet = w.bank_offered_number;
     c.page = load_template(w, "bankotkrit.txt");
     fill_way_back(w, c.page);
+    fill_figure(w, c.page, BlockMode::plain);
     replace_all(c.page, "#schet#", opening_text(w));
     replace_all(c.page, "#schetvhod#", "");
     fill_placeholders(w, c.page);

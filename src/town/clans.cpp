@@ -5,12 +5,11 @@
 
 #include "app/world.h"
 #include "base/text.h"
-#include "character/equipment.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/save_commands.h"
+#include "town/page_frame.h"
 #include "town/transfers.h"
-#include "town/way_back.h"
 
 namespace rg {
 namespace {
@@ -52,7 +51,7 @@ void show_with_list(World& w, Command& c, std::string_view tmpl, const std::stri
     w.st = c.name;
     c.page = load_template(w, tmpl);
     fill_way_back(w, c.page);
-    equipment_block(w, c.page, BlockMode::plain);
+    fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#items#", list);
     fill_placeholders(w, c.page);
 }

@@ -8,6 +8,7 @@
 #include "character/panel.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "town/page_frame.h"
 
 namespace rg {
 namespace {
@@ -62,6 +63,7 @@ void heal(World& w, Command& c) {
     w.st = c.name;
     const player& u = w.user();
     c.page = load_template(w, cap ? "healcap.txt" : "heal.txt");
+    fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#ownParams#", own_params(u));
     replace_first(c.page, "#from#", from_options(u));
     replace_first(c.page, "#to#", to_options(w, u));

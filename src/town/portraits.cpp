@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"
-#include "town/way_back.h"
+#include "town/page_frame.h"
 
 namespace rg {
 namespace {
@@ -24,6 +24,7 @@ void portrait_gallery(World& w, Command& c) {
                 "'\"> &nbsp;&nbsp;&nbsp;";
     c.page = load_template(w, "obrazi.txt");
     fill_way_back(w, c.page);
+    fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#obrazi#", list);
     fill_placeholders(w, c.page);
 }

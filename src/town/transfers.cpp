@@ -6,14 +6,13 @@
 #include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
-#include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/names.h"
 #include "character/panel.h"
 #include "items/catalogue.h"
 #include "pages/templates.h"
 #include "storage/savefile.h"
-#include "town/way_back.h"
+#include "town/page_frame.h"
 
 namespace rg {
 namespace {
@@ -144,7 +143,7 @@ void transfer_page(World& w, Command& c) {
     w.st = c.name;
     c.page = load_template(w, "pered.txt");
     fill_way_back(w, c.page);
-    equipment_block(w, c.page, BlockMode::inventory);
+    fill_figure(w, c.page, BlockMode::inventory);
     set_timer(w, TimerId::regenhpbolsch, false);
     set_timer(w, TimerId::healthRegenTimer, true);
     replace_first(c.page, "#items#", item_list(w.user()));
