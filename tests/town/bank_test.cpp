@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "item_fixtures.h"
@@ -276,6 +277,17 @@ TEST(Bank, TheLoginMarkGoesWithLoadingAndThePasswordNeverReachesTheSaveFile) {
     // The number survives the load: the opening page is not offered again.
     EXPECT_TRUE(has(t.go("about:bank"), "Ваш счёт: " + itos(number)));
     EXPECT_TRUE(account_page(t.go("about:bankvhod=" + itos(number) + ";секрет%20дня;")));
+}
+
+TEST(Bank, CreatingACharacterEndsTheOpenSession) {
+    BankWorld t;
+    const int32_t number = t.open_account("тайна");
+    t.go("about:bankvhod=" + itos(number) + ";тайна;");
+    ASSERT_TRUE(t.w().bank_logged_in);
+    handle_ui_action(t.w(), {"regpl.create", {{"name", "Новичок"}}});
+    EXPECT_EQ(t.user().name, "Новичок");
+    EXPECT_FALSE(t.w().bank_logged_in);
+    EXPECT_TRUE(t.go("about:bankpolojkr=1;").starts_with("ENTRY"));
 }
 
 TEST(Bank, AProvisionalNumberSurvivesSavingAndLoading) {
