@@ -10,13 +10,10 @@
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
-#include "character/inventory_pages.h"
 #include "character/panel.h"
 #include "character/trade_rows.h"
-#include "items/catalogue.h"
 #include "items/describe.h"
 #include "pages/templates.h"
-#include "town/locations.h"
 
 namespace rg {
 namespace {

@@ -1,7 +1,5 @@
 // The blacksmith's pages. Entry numbers arrive in URLs: one that names no owned item changes
 // nothing and costs nothing.
-//
-// Save-file field texts: storage/names.h (field_text), the one place that knows the separator.
 #include "town/smith.h"
 
 #include <string>
@@ -10,11 +8,9 @@
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
-#include "character/inventory_pages.h"
 #include "character/names.h"
 #include "character/panel.h"
 #include "pages/templates.h"
-#include "town/locations.h"
 #include "town/shops.h"
 
 namespace rg {

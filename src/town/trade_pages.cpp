@@ -9,7 +9,6 @@
 #include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
-#include "character/inventory_pages.h"
 #include "character/panel.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
