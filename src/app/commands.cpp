@@ -13,6 +13,10 @@
 #include "character/raising.h"
 #include "chat/chat_pane.h"
 #include "chat/strip.h"
+#include "combat/applications.h"
+#include "combat/battle_page.h"
+#include "combat/magic.h"
+#include "combat/setup.h"
 #include "storage/save_commands.h"
 #include "town/bank.h"
 #include "town/clans.h"
@@ -162,6 +166,12 @@ constexpr CommandEntry kMainCommands[] = {
     {"repairMagic", recharge_item},
     {"grav", engraving_page},
     {"vigr", engrave_item},
+
+    // Battles: starting one, targets, battle magic.
+    {"startBattle", start_battle},
+    {"nextEnemy", next_enemy},
+    {"useMagic", use_magic},
+    {"usepos", use_pos},
 };
 
 // Commands that differ only in a number: prefix, first and last number, handler.
@@ -181,9 +191,14 @@ constexpr CommandEntry kChatCommands[] = {
 
 // --- bottom strip `wb1` ---------------------------------------------------------------------
 constexpr CommandEntry kStripCommands[] = {
-    {"kn", strip_page},         {"kukuper", toggle_chatter},
-    {"addmess", send_message},  {"clear", clear_chat_from_strip},
-    {"invent", open_inventory}, {"pered", open_transfers},
+    {"kn", strip_page},
+    {"kukuper", toggle_chatter},
+    // The input line and the chat pane.
+    {"addmess", send_message},
+    {"clear", clear_chat_from_strip},
+    // The buttons that lead the main pane elsewhere or leave.
+    {"invent", open_inventory},
+    {"pered", open_transfers},
     {"exit", leave_game},
 };
 
@@ -204,7 +219,13 @@ CommandTable make_table(std::span<const CommandEntry> commands,
 }  // namespace
 
 const CommandTable& main_commands() {
-    static const CommandTable table = make_table(kMainCommands, kMainFamilies, recompute_user);
+    static const CommandTable table = [] {
+        CommandTable t = make_table(kMainCommands, kMainFamilies, recompute_user);
+        // The battle hall and the battle page still bring their own lists.
+        t.add(application_commands());
+        t.add(battle_page_commands());
+        return t;
+    }();
     return table;
 }
 

@@ -62,6 +62,7 @@ std::string field(const UiAction& a, const std::string& key) {
 // Creating a character: the start-up default character takes the name. A name that cannot
 // become a save file is refused and the creation window stays open.
 void regpl_create(World& w, const UiAction& a) {
+    if (refused_in_battle(w, kNoCreateInBattle)) return;
     std::string name = creation_name(field(a, "name"));
     if (auto problem = name_problem(name)) {
         w.platform.message("Такое имя нельзя дать персонажу. " + *problem, BoxKind::warning,

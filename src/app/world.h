@@ -57,6 +57,9 @@ struct World {
     bool battle_running = false;
     bool armed_battle = false;
     std::string battle_log;
+    BattleResult battle_result;
+    // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
+    std::string battle_log_file;
     std::string message_log;
 
     // Paths built from the current directory at start-up.

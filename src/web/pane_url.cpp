@@ -31,14 +31,14 @@ bool is_blank_url(std::string_view after_about) {
 
 }  // namespace
 
-std::string_view pane_name(int pane_index) {
-    if (pane_index < 0 || pane_index >= static_cast<int>(kPaneNames.size())) return {};
-    return kPaneNames[static_cast<size_t>(pane_index)];
+std::string_view pane_name(Pane pane) {
+    const auto i = static_cast<size_t>(pane);
+    return i < kPaneNames.size() ? kPaneNames[i] : std::string_view();
 }
 
-std::optional<int> pane_index(std::string_view name) {
+std::optional<Pane> pane_from_name(std::string_view name) {
     for (size_t i = 0; i < kPaneNames.size(); ++i)
-        if (kPaneNames[i] == name) return static_cast<int>(i);
+        if (kPaneNames[i] == name) return static_cast<Pane>(i);
     return std::nullopt;
 }
 

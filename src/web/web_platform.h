@@ -24,8 +24,8 @@ struct World;
 // The page each pane shows now, as its view "/p/<pane>/" serves it.
 class PanePages {
   public:
-    std::shared_ptr<const std::string> get(int pane) const;
-    void set(int pane, std::string html);
+    std::shared_ptr<const std::string> get(Pane pane) const;
+    void set(Pane pane, std::string html);
 
   private:
     mutable std::mutex mutex_;
@@ -53,12 +53,12 @@ class WebPlatform : public Platform {
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
     // and the answer says what the browser's request gets.
-    PaneAnswer browser_navigation(int pane, const std::string& url);
+    PaneAnswer browser_navigation(Pane pane, const std::string& url);
     // A navigation the engine asked for (or the late end of a browser one): the pane's view is
     // refreshed through a "navigate" event; redirects are followed here.
-    void engine_navigation(int pane, std::string url);
+    void engine_navigation(Pane pane, std::string url);
     // The result of a browser navigation that was answered 204 before it finished.
-    void deliver_late(int pane, const PaneAnswer& a);
+    void deliver_late(Pane pane, const PaneAnswer& a);
 
     // A box answer from POST /answer: 204, 400 (a value the box does not take) or 404.
     int answer_box(int64_t id, const nlohmann::json& value);
@@ -88,7 +88,7 @@ class WebPlatform : public Platform {
 
   private:
     struct Context {
-        int pane;                               // -1 outside any pane command
+        std::optional<Pane> pane;               // none outside any pane command
         std::optional<std::string> navigation;  // a navigation of that pane asked during it
     };
     struct WaitingBox {
@@ -98,8 +98,8 @@ class WebPlatform : public Platform {
         nlohmann::json value;
     };
 
-    RouteResult run_command(int pane, const std::string& url);
-    void store(int pane, const RouteResult& r);
+    RouteResult run_command(Pane pane, const std::string& url);
+    void store(Pane pane, const RouteResult& r);
     nlohmann::json wait_for_answer(nlohmann::json event, WaitingBox box);
     nlohmann::json window_extra(Window w) const;
     void refresh_open_windows();
