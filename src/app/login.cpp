@@ -11,6 +11,10 @@
 namespace rg {
 
 void enter_saved_game(World& w, Command& c) {
+    if (refused_in_battle(w, kNoLoadInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
     const std::string file = save_file_name(w.login_name);
     std::error_code ec;
     // A name that cannot be a file of the game folder names no save either.

@@ -72,6 +72,7 @@ std::string field(const UiAction& a, const std::string& key) {
 // Creating a character: the start-up default character takes the name. A name that cannot
 // become a save file is refused and the creation window stays open.
 void regpl_create(World& w, const UiAction& a) {
+    if (refused_in_battle(w, kNoCreateInBattle)) return;
     std::string name = creation_name(field(a, "name"));
     if (auto problem = name_problem(name)) {
         w.platform.message("Такое имя нельзя дать персонажу. " + *problem, BoxKind::warning,
@@ -79,6 +80,7 @@ void regpl_create(World& w, const UiAction& a) {
         return;
     }
     w.user().name = std::move(name);
+    w.bank_logged_in = false;
     // The city page goes first: it reads the settings, which may stop the chatter, and the
     // strip drawn when the login closes must show that state in its filter picture.
     w.platform.navigate(Pane::wb, "about:main");

@@ -5,6 +5,7 @@
 #include "app/clock.h"
 #include "character/regeneration.h"
 #include "chat/chatter.h"
+#include "combat/battle_timer.h"
 #include "storage/save_commands.h"
 
 namespace rg {
@@ -12,14 +13,14 @@ namespace {
 
 // In the order of the main window's timer table.
 constexpr std::array<TimerSpec, kTimerCount> kTimers = {{
-    {TimerId::battleTimer, 1000, false, nullptr},
+    {TimerId::battleTimer, 1000, false, battle_timer_tick},
     {TimerId::healthRegenTimer, 1000, true, regen_normal_tick},
     {TimerId::clocks, 1000, true, clocks_tick},
     {TimerId::regenhpbolsch, 1000, false, regen_big_room_tick},
     {TimerId::regenhpsredn, 1000, false, regen_medium_room_tick},
     {TimerId::regenhpmal, 1000, false, regen_small_room_tick},
     {TimerId::savegame, 1800000, true, savegame_tick},
-    {TimerId::koment, 9000, false, nullptr},
+    {TimerId::koment, 9000, false, koment_tick},
     {TimerId::bottimer, 7000, true, chatter_tick},
 }};
 static_assert(kTimers.size() == kTimerCount);

@@ -154,7 +154,8 @@ void fill_buttons(const World& w, std::string& page) {
     replace_first(page, "#clani#", clans);
 }
 
-// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
+// The page sortInvent returns to: an inventory page ("invent=N" keeps its tab) or a commission
+// sell page.
 std::string sort_return(const player& u, const std::string& back) {
     if (back == "inventcap") return "about:inventcap";
     if (back.starts_with("invent=")) {
@@ -162,6 +163,8 @@ std::string sort_return(const player& u, const std::string& back) {
         if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
     }
     if (back == "invent") return "about:invent=1;";
+    // The commission shop's sell pages sort the backpack too.
+    if (back == "tradeSell" || back == "tradeSellcap") return "about:" + back;
     return inventory_return(u, 1);
 }
 
@@ -173,28 +176,14 @@ void sharpen(World& w, Command& c) {
     auto s = index_arg(c, 0);
     if (!s || !is_owned_index(u, static_cast<size_t>(*s))) return;
     const auto scroll_index = static_cast<size_t>(*s);
-    if (u.invent[scroll_index].magic.spell != kSpell || !worn_filled(u, kSlotWeapon)) return;
-    const size_t weapon_index = u.equip[kSlotWeapon];
-    if (u.invent[weapon_index].slot != kSlotWeapon) return;
-    {
-        const item& scroll = u.invent[scroll_index];
-        if (!meets_requirements(u.props, scroll.props, scroll.reqs)) return;
-    }
-    item& weapon = u.invent[weapon_index];
-    std::string message;
-    if (weapon.sharpened5 || weapon.sharpened10 || weapon.art) {
-        message = "            Оружие невозможно заточить          ";
-    } else {
-        add_wrap(weapon.props[prop::max_damage], plus);
-        add_wrap(weapon.props[prop::min_damage], plus);
-        (plus == 5 ? weapon.sharpened5 : weapon.sharpened10) = true;
-        message = "Оружие успешно заточенно на +" + itos(plus);
-    }
+    if (u.invent[scroll_index].magic.spell != kSpell) return;
+    const std::optional<std::string> message = sharpen_weapon(w, scroll_index, plus);
+    if (!message) return;
     // The scroll is spent before the box: timers run while it is open.
     item& scroll = u.invent[scroll_index];
     ++scroll.magic.charges_used;
     if (scroll.wear < 65535) ++scroll.wear;
-    w.platform.message(message);
+    w.platform.message(*message);
 }
 
 }  // namespace
@@ -274,6 +263,24 @@ void drop_item(World& w, Command& c) {
 void sort_inventory_page(World& w, Command& c) {
     sort_inventory(w, c.arg(1));
     c.redirect_to(sort_return(w.user(), c.arg(0)));
+}
+
+std::optional<std::string> sharpen_weapon(World& w, size_t scroll_index, int plus) {
+    player& u = w.user();
+    if (!is_owned_index(u, scroll_index) || !worn_filled(u, kSlotWeapon)) return std::nullopt;
+    const size_t weapon_index = u.equip[kSlotWeapon];
+    if (u.invent[weapon_index].slot != kSlotWeapon) return std::nullopt;
+    {
+        const item& scroll = u.invent[scroll_index];
+        if (!meets_requirements(u.props, scroll.props, scroll.reqs)) return std::nullopt;
+    }
+    item& weapon = u.invent[weapon_index];
+    if (weapon.sharpened5 || weapon.sharpened10 || weapon.art)
+        return "            Оружие невозможно заточить          ";
+    add_wrap(weapon.props[prop::max_damage], plus);
+    add_wrap(weapon.props[prop::min_damage], plus);
+    (plus == 5 ? weapon.sharpened5 : weapon.sharpened10) = true;
+    return "Оружие успешно заточенно на +" + itos(plus);
 }
 
 void sharpen_weapon_5(World& w, Command& c) {

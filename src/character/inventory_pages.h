@@ -22,4 +22,10 @@ void sort_inventory_page(World& w, Command& c);
 void sharpen_weapon_5(World& w, Command& c);
 void sharpen_weapon_10(World& w, Command& c);
 
+// Sharpens the weapon in the user's right hand by `plus` with owned scroll `scroll_index`, as the
+// sharpening scrolls do: nothing (no text) when the right hand holds no weapon or the scroll's
+// requirements are not met, otherwise the message to show (an already sharpened weapon or an
+// artefact stays as it is). Spending the scroll is the caller's.
+std::optional<std::string> sharpen_weapon(World& w, size_t scroll_index, int plus);
+
 }  // namespace rg

@@ -301,6 +301,13 @@ std::string clan_badge(uint16_t clan) {
     return {};
 }
 
+std::string_view clan_name(int clan) {
+    if (clan >= 1 && clan <= 20) return kClanNames[static_cast<size_t>(clan - 1)];
+    if (clan == 21) return "Белое Братство";
+    if (clan == 22) return "Хаос";
+    return {};
+}
+
 std::optional<size_t> parse_slot_number(std::string_view digits) {
     if (digits.empty() || digits.size() > 3) return std::nullopt;
     if (digits.size() > 1 && digits[0] == '0') return std::nullopt;
@@ -439,9 +446,8 @@ std::string sheet_stats(const player& c) {
 }
 
 std::string clan_title(uint16_t clan) {
-    if (clan >= 1 && clan <= 20) return "Клан " + std::string(kClanNames[clan - 1u]);
-    if (clan == 21) return "Белое Братство";
-    if (clan == 22) return "Хаос";
+    if (clan >= 1 && clan <= 20) return "Клан " + std::string(clan_name(clan));
+    if (clan == 21 || clan == 22) return std::string(clan_name(clan));
     return "Не состоит в клане";
 }
 

@@ -14,6 +14,10 @@ void report(World& w, const FileResult& r) {
 }
 
 void save_command(World& w, Command& c, const char* page) {
+    if (refused_in_battle(w, kNoSaveInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
     if (save_user(w)) w.platform.message("Игра сохранена в файл " + save_file_name(w.user().name));
     c.redirect_to(page);
 }
@@ -34,6 +38,10 @@ void save_and_return_capital(World& w, Command& c) {
 }
 
 void load_from_dialog_command(World& w, Command& c) {
+    if (refused_in_battle(w, kNoLoadInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
     c.redirect_to(load_from_dialog(w));
 }
 
@@ -63,7 +71,14 @@ bool leave_asking(World& w) {
 }
 
 void savegame_tick(World& w) {
-    if (w.set_sohrmin) save_user(w);
+    // The periodic save waits for the end of a battle rather than keep a character mid-fight.
+    if (w.set_sohrmin && !w.battle_running) save_user(w);
+}
+
+bool refused_in_battle(World& w, std::string_view refusal) {
+    if (!w.battle_running) return false;
+    w.platform.message(std::string(refusal), BoxKind::warning, std::string(kTitle));
+    return true;
 }
 
 void set_refresh_marks(World& w) {

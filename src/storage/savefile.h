@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,12 @@ std::string save_text(const World& w);
 FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time);
 FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time);
 
+// The file's bytes as they lie on disk, or nothing when it is missing or cannot be a save; and
+// putting such bytes back (nothing: the file is removed). A command that rewrites several save
+// files undoes the ones it wrote when a later one fails.
+std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name);
+FileResult restore_save_bytes(const World& w, const std::string& file_name,
+                              const std::optional<std::string>& bytes);
 // Whether leaving now would lose something: the user's character differs from what it was when
 // last saved or loaded (or it has never been saved). The clock and the current health, which
 // the clock restores by itself, do not count.

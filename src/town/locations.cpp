@@ -110,7 +110,21 @@ void station_page(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
+namespace {
+
+// The train does not wait for a fighter: while a battle is in progress (until the user has seen
+// its end) no journey starts, whichever way the command arrives.
+bool travel_refused(World& w, Command& c) {
+    if (!w.battle_running) return false;
+    w.platform.message("Во время боя уехать нельзя.", BoxKind::warning, "Ристград");
+    c.redirect_to("about:fiz");
+    return true;
+}
+
+}  // namespace
+
 void buy_ticket(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
     const Route& r = route_of(c.name);
     if (w.user().credits < r.fare) {
         w.platform.message("Недостаточно денег для переезда");
@@ -121,6 +135,7 @@ void buy_ticket(World& w, Command& c) {
 }
 
 void ride_train(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
     const Route& r = route_of(c.name);
     w.user().credits -= r.fare;
     w.user().city = r.arrival_city;

@@ -351,8 +351,9 @@ void HttpHost::file(const Request& req, Response& res, std::string_view raw_path
     std::string bytes;
     if (!path || !read_file_bytes(path->string(), bytes)) return send_status(res, 404);
     // Pictures and style sheets may be kept and asked for again with their tag; info sheets
-    // change while the game runs and are never kept.
-    if (path->parent_path().filename() == "info") {
+    // change while the game runs and are never kept, nor are the battle logs (logs/<name>/).
+    if (path->parent_path().filename() == "info" ||
+        path->parent_path().parent_path().filename() == "logs") {
         auto type = content_type_for(*path, bytes, "windows-1251");
         if (type.starts_with("text/html"))
             res.set_header("Content-Security-Policy", std::string(kPaneCsp));

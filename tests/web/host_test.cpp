@@ -45,6 +45,10 @@ struct Game {
         std::ofstream(folder.dir / "ItImages" / "probe.gif", std::ios::binary)
             .write(kProbeGif, sizeof kProbeGif - 1);
         folder.write_cp1251("info/Проба.html", "<html><body>Сила: 3</body></html>");
+        std::filesystem::create_directories(folder.dir / "logs" / "Проба");
+        folder.write_cp1251("logs/Проба/2026-01-02_03-04-05.html",
+                            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                            "charset=windows-1251\"></head><body>Победила команда</body></html>");
         folder.write_cp1251("Игрок.rgsav", "secret");
         process = std::make_unique<GameProcess>(folder.dir);
     }
@@ -291,6 +295,15 @@ TEST(Host, PicturesAreAskedForAgainWithTheirTagAndInfoSheetsAreNeverKept) {
     EXPECT_EQ(info->get_header_value_count("Cache-Control"), 1u);
     EXPECT_EQ(info->get_header_value("Cache-Control"), "no-store");
     EXPECT_FALSE(info->has_header("ETag"));
+
+    // A kept battle log is the player's own growing record: served as it is on disk, never kept.
+    auto log = c->Get("/logs/%D0%9F%D1%80%D0%BE%D0%B1%D0%B0/2026-01-02_03-04-05.html");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->status, 200);
+    EXPECT_EQ(log->get_header_value("Content-Type"), "text/html; charset=windows-1251");
+    EXPECT_EQ(log->get_header_value("Cache-Control"), "no-store");
+    EXPECT_FALSE(log->has_header("ETag"));
+    EXPECT_EQ(c->Get("/logs/..%2FИгрок.rgsav")->status, 404);
 }
 
 TEST(Host, AnUnknownCommandKeepsThePanesPage) {
