@@ -178,9 +178,20 @@ const PLACES = {
   1: ['maincap', 'glavncap', 'straschcap', 'parkcap', 'nutrmcap', 'nutrscap', 'nutrbcap', 'vokzcap'],
 };
 
-// Sends the main pane to a command from the shell, which stays while the pane navigates.
-async function go(page, command) {
-  await page.evaluate((c) => { document.getElementById('wb').contentWindow.location.href = '/p/wb/' + c; }, command);
+// Sends the main pane to a command from the shell (which stays while the pane navigates) and
+// waits for the new page of a place with all its pictures.
+async function show(page, command) {
+  await page.waitForFunction(() => document.getElementById('wb').contentDocument?.body);
+  await page.evaluate((c) => {
+    const pane = document.getElementById('wb');
+    pane.contentDocument.body.dataset.left = '1';
+    pane.contentWindow.location.href = '/p/wb/' + c;
+  }, command);
+  await page.waitForFunction(() => {
+    const d = document.getElementById('wb').contentDocument;
+    return d && d.readyState === 'complete' && d.body && !d.body.dataset.left
+      && d.querySelector('.place') && [...d.images].every((i) => i.complete);
+  });
 }
 
 test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page }) => {
@@ -188,22 +199,18 @@ test('every location page fits the main pane at 1280x800 and 1024x700', () => wi
   for (const [width, height] of [[1280, 800], [1024, 700]]) {
     await page.setViewportSize({ width, height });
     for (const city of [0, 1]) {
-      await go(page, city === 1 ? 'capmainper' : 'demmainper');
-      await waitForPaneText(page, 'wb', city === 1 ? 'CapitalCity' : 'DedodaZoze');
+      await show(page, city === 1 ? 'capmainper' : 'demmainper');
       for (const place of PLACES[city]) {
-        await page.evaluate(() => { document.getElementById('wb').contentDocument.body.dataset.left = '1'; });
-        await go(page, place);
-        await page.waitForFunction(() => {
-          const d = document.getElementById('wb').contentDocument;
-          return d && d.readyState === 'complete' && d.body && !d.body.dataset.left
-            && d.querySelector('.place') && [...d.images].every((i) => i.complete);
-        });
+        await show(page, place);
         const m = await mainFrame(page).evaluate(() => {
           const s = document.scrollingElement;
-          return { sh: s.scrollHeight, ih: innerHeight, sw: s.scrollWidth, iw: innerWidth };
+          const tallest = [...document.body.querySelectorAll('*')]
+            .filter((e) => e.getBoundingClientRect().bottom > innerHeight)
+            .map((e) => `${e.tagName}.${e.className}`).slice(0, 5).join(' ');
+          return { sh: s.scrollHeight, ih: innerHeight, sw: s.scrollWidth, iw: innerWidth, tallest };
         });
         const where = `${place} at ${width}x${height}`;
-        assert.ok(m.sh <= m.ih, `${where}: ${m.sh} high in ${m.ih}`);
+        assert.ok(m.sh <= m.ih, `${where}: ${m.sh} high in ${m.ih} (${m.tallest})`);
         assert.ok(m.sw <= m.iw, `${where}: ${m.sw} wide in ${m.iw}`);
       }
     }
