@@ -221,3 +221,23 @@ test('every location page fits the main pane at 1280x800 and 1024x700', () => wi
     assert.ok(chat.height >= 10 * chat.line, `${width}x${height}: the chat is ${chat.height} px for lines of ${chat.line} px`);
   }
 }));
+
+test('after the about box\'s gift the station shows the new money and an affordable fare', () => withGame(async ({ page }) => {
+  await enter(page, 'Счастливчик');
+  await navigatePane(page, 'wb', 'vokz');
+  await waitForPaneText(page, 'wb', 'отправления');
+  // With no money the fare is shown in red.
+  assert.equal(await mainFrame(page).evaluate(() => !!document.querySelector('font[color="red"]')), true);
+  await menu(page, '?', 'about');
+  await page.locator('#win-about').waitFor({ state: 'visible' });
+  await page.keyboard.press('s');
+  const box = await waitForBox(page);
+  assert.match(box.text, /ты получаешь 10 кр/);
+  await answerBox(page, 'ОК');
+  await page.locator('#win-about button.default').click();
+  // The station page is drawn again: 10 кр. pay the fare of 8.2.
+  await page.waitForFunction(() => {
+    const d = document.getElementById('wb').contentDocument;
+    return d && d.body && d.body.innerText.includes('отправления') && !d.querySelector('font[color="red"]');
+  });
+}));
