@@ -241,3 +241,26 @@ test('after the about box\'s gift the station shows the new money and an afforda
     return d && d.body && d.body.innerText.includes('отправления') && !d.querySelector('font[color="red"]');
   });
 }));
+
+test('raising a stat asks in the game\'s own box, naming the stat in the accusative', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Растущий', 'free_stats=1');
+  let dialogs = 0;
+  page.on('dialog', (d) => { dialogs += 1; d.dismiss(); });
+  await login(page, 'Растущий');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'riseParams');
+  await waitForPaneText(page, 'wb', 'Возможных увеличений: 1');
+  const up = () => mainFrame(page).locator('a[href*="riseStat=strength"]').click();
+  await up();
+  let box = await waitForBox(page);
+  assert.equal(box.kind, 'yesno');
+  assert.equal(box.text, 'Вы действительно хотите увеличить силу ?');
+  await answerBox(page, 'Нет');
+  await waitForPaneText(page, 'wb', 'Возможных увеличений: 1');
+  await up();
+  box = await waitForBox(page);
+  await answerBox(page, 'Да');
+  const after = await waitForPaneText(page, 'wb', 'Возможных увеличений: 0');
+  assert.match(after, /Сила: 4/);
+  assert.equal(dialogs, 0, 'no browser dialog');
+}));

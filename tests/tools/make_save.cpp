@@ -1,6 +1,6 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
-//   make_save GAME_FOLDER NAME [hp=H] [city=C] SHORTNAME...
+//   make_save GAME_FOLDER NAME [hp=H] [city=C] [free_stats=N] SHORTNAME...
 #include <cstdio>
 #include <string>
 
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_save GAME_FOLDER NAME [hp=H] [city=C] SHORTNAME...\n");
+        std::fprintf(stderr, "usage: make_save GAME_FOLDER NAME [hp=H] [city=C] [free_stats=N] SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         }
         if (arg.starts_with("city=")) {
             w.user().city = std::stod(arg.substr(5));
+            continue;
+        }
+        if (arg.starts_with("free_stats=")) {
+            w.user().free_stats = static_cast<uint16_t>(std::stoi(arg.substr(11)));
             continue;
         }
         int index = rg::find_item(w, argv[i]);
