@@ -195,6 +195,8 @@ async function show(page, command) {
 }
 
 test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page }) => {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
   await enter(page, 'Землемер');
   for (const [width, height] of [[1280, 800], [1024, 700]]) {
     await page.setViewportSize({ width, height });
@@ -220,6 +222,9 @@ test('every location page fits the main pane at 1280x800 and 1024x700', () => wi
     });
     assert.ok(chat.height >= 10 * chat.line, `${width}x${height}: the chat is ${chat.height} px for lines of ${chat.line} px`);
   }
+  // Their scripts ran without an error (the health bar's among them, every second).
+  await page.waitForTimeout(1500);
+  assert.deepEqual(errors, []);
 }));
 
 test('after the about box\'s gift the station shows the new money and an affordable fare', () => withGame(async ({ page }) => {
