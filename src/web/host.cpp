@@ -23,6 +23,7 @@
 #include "web/event_hub.h"
 #include "web/event_loop.h"
 #include "web/game_files.h"
+#include "web/intake.h"
 #include "web/pane_url.h"
 #include "web/requests.h"
 #include "web/web_platform.h"
@@ -41,12 +42,15 @@ using Handled = httplib::Server::HandlerResponse;
 // at most six connections per host, so none may wait for the user.
 constexpr auto kGameThreadWait = std::chrono::milliseconds(1500);
 constexpr auto kHeartbeat = std::chrono::seconds(5);
-constexpr int kHttpThreads = 64;
+constexpr size_t kHttpThreads = 64;
 constexpr size_t kMaxBody = 64 * 1024;
 
+// The pages' scripts are inline (handlers in the markup), so inline script must run; nothing
+// else is allowed: no eval, no plug-ins, no other origin, no base URL.
 constexpr std::string_view kPaneCsp =
-    "default-src 'self' 'unsafe-inline' 'unsafe-eval' data:; form-action 'self'; "
-    "frame-ancestors 'self'";
+    "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
+    "img-src 'self' data:; connect-src 'none'; object-src 'none'; base-uri 'none'; "
+    "form-action 'self'; frame-src 'none'; frame-ancestors 'self'";
 constexpr std::string_view kShellCsp =
     "default-src 'self'; img-src 'self' data:; style-src 'self'; script-src 'self'; "
     "connect-src 'self'; frame-src 'self'; object-src 'none'; base-uri 'none'; "
@@ -161,6 +165,13 @@ struct Job {
     PaneAnswer answer;
 };
 
+IntakeOptions intake_options() {
+    IntakeOptions o;
+    o.limits.body = kMaxBody;
+    o.workers = kHttpThreads;
+    return o;
+}
+
 class HttpHost {
   public:
     HttpHost(fs::path folder, const HostOptions& options)
@@ -168,7 +179,10 @@ class HttpHost {
           base_path_(make_base_path(folder_.string())),
           options_(options),
           platform_(loop_, hub_, pages_, folder_),
-          world_(platform_) {
+          world_(platform_),
+          server_(intake_options(), [this](const RequestFacts& facts) {
+              return check_access(facts, port_, token_) != Access::refused;
+          }) {
         platform_.attach(world_);
     }
 
@@ -201,13 +215,12 @@ class HttpHost {
     PanePages pages_;
     WebPlatform platform_;
     World world_;
-    httplib::Server server_;
+    GuardedServer server_;
     // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
 };
 
 void HttpHost::configure() {
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
     server_.set_tcp_nodelay(true);
     server_.set_payload_max_length(kMaxBody);
     server_.set_keep_alive_max_count(1000);
@@ -215,16 +228,6 @@ void HttpHost::configure() {
         [this](const Request& req, Response& res) { return route(req, res); });
     server_.Post("/ui", [this](const Request& req, Response& res) { post_ui(req, res); });
     server_.Post("/answer", [this](const Request& req, Response& res) { post_answer(req, res); });
-    // A request line longer than the library reads (8 KB) never reaches the routes. Only a
-    // pane navigation can be that long, and a command that cannot exist leaves the pane as it
-    // is: answer it like any unknown command.
-    server_.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const Request&, Response& res) {
-            if (res.status != 414) return Handled::Unhandled;
-            res.status = 204;
-            res.body.clear();
-            return Handled::Handled;
-        }));
     server_.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
         log("a request failed");
         send_status(res, 500, "Внутренняя ошибка");
@@ -486,6 +489,7 @@ int HttpHost::run() {
     loop_.run_until(nullptr);
 
     hub_.shut_down(std::chrono::seconds(1));
+    server_.stop_intake();
     server_.stop();
     listener.join();
     exiting_ = true;

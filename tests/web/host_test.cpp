@@ -365,10 +365,14 @@ TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
         int status = raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz" + raw));
         EXPECT_TRUE(status == 204 || status == 400 || status == 404) << status;
     }
-    // A 1 MB URL is longer than the HTTP library reads; it leaves the pane as it is, like any
-    // unknown command.
-    EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz=" + std::string(1 << 20, 'a'))),
-              204);
+    // A URL over 8 KB is refused as too long, after the access check.
+    for (size_t n : {9u << 10, 60u << 10, 1u << 20})
+        EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz=" + std::string(n, 'a'))), 414)
+            << n;
+    EXPECT_EQ(raw_status(g.p().port(), "GET /p/wb/zz=" + std::string(9 << 10, 'a') +
+                                           " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                           std::to_string(g.p().port()) + "\r\n\r\n"),
+              403);
     EXPECT_EQ(raw_status(g.p().port(), "\x16\x03\x01 garbage\r\n\r\n"), 400);
     EXPECT_EQ(g.post("/ui", "{not json"), 400);
     EXPECT_EQ(g.post("/ui", std::string(100 * 1024, ' ')), 413);
