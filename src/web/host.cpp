@@ -543,6 +543,9 @@ int run_game(const HostOptions& options) {
     sigaddset(&set, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    // Under a file-size limit a write that passes it must fail (and the save report it), not
+    // end the process.
+    signal(SIGXFSZ, SIG_IGN);
 
     std::error_code ec;
     fs::path folder = fs::current_path(ec);
