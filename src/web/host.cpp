@@ -181,7 +181,7 @@ class HttpHost {
           platform_(loop_, hub_, pages_, folder_),
           world_(platform_),
           server_(intake_options(), [this](const RequestFacts& facts) {
-              return check_access(facts, port_, token_) != Access::refused;
+              return check_access(facts, site_, token_) != Access::refused;
           }) {
         platform_.attach(world_);
     }
@@ -209,6 +209,7 @@ class HttpHost {
     std::string token_ = make_token();
     std::atomic<bool> exiting_{false};
     int port_ = 0;
+    Site site_{make_site_name(), 0};
 
     GameLoop loop_;
     EventHub hub_;
@@ -246,7 +247,7 @@ Handled HttpHost::route(const Request& req, Response& res) {
     facts.cookie = header(req, "Cookie");
     facts.token_header = header(req, "X-Ristgrad-Token");
     if (req.method == "GET") facts.token_param = link_token(req.target);
-    Access access = check_access(facts, port_, token_);
+    Access access = check_access(facts, site_, token_);
     if (access == Access::refused) {
         send_status(res, 403, "Доступ запрещён");
         return Handled::Handled;
@@ -445,9 +446,10 @@ int HttpHost::run() {
     }
     std::thread listener([this] { server_.listen_after_bind(); });
 
-    std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
+    site_.port = port_;
+    std::string url = site_origin(site_) + "/?t=" + token_;
     std::cout << url << std::endl;
-    log("the game is served on 127.0.0.1:" + std::to_string(port_));
+    log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
     if (options_.open_browser) open_in_browser(url);
 
     // Interrupt and terminate close the main window as the user would; a second one ends the
