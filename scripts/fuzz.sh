@@ -20,6 +20,8 @@ if [ ${#targets[@]} -eq 0 ]; then
         targets+=("${name%_fuzz}")
     done
 fi
+# Leaks are findings too, whatever the caller set for its own tests.
+export ASAN_OPTIONS=detect_leaks=1
 status=0
 for name in "${targets[@]}"; do
     work="$build/corpus/$name"
