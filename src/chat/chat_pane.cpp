@@ -4,8 +4,8 @@
 
 #include "app/world.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "chat/markup.h"
-#include "pages/commands.h"
 #include "pages/templates.h"
 
 namespace rg {
@@ -75,36 +75,21 @@ std::string chat_page(World& w) {
     return page;
 }
 
-namespace {
-
-void redraw(World& w, Command& c) {
+void redraw_chat(World& w, Command& c) {
     c.page = chat_page(w);
 }
 
-void start(World& w, Command& c) {
+void open_chat(World& w, Command& c) {
     append_chat_line(w, welcome_line());
     c.page = page_with_log(w);
     apply_start_markup(c.page);
     fill_placeholders(w, c.page);
 }
 
-void clear(World& w, Command& c) {
+void clear_chat(World& w, Command& c) {
     w.chat_log.clear();
     c.page = page_with_log(w);
     fill_placeholders(w, c.page);
-}
-
-constexpr std::array<CommandEntry, 4> kCommands = {{
-    {"addmess", redraw},
-    {"main_chat", redraw},
-    {"main_chat_pr", start},
-    {"clear", clear},
-}};
-
-}  // namespace
-
-std::span<const CommandEntry> chat_pane_commands() {
-    return kCommands;
 }
 
 }  // namespace rg

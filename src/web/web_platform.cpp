@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "app/world.h"
+#include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
 
@@ -18,22 +19,22 @@ std::string window_name(Window w) {
     return std::string(kWindowNames[static_cast<size_t>(w)]);
 }
 
-std::string view_url(int pane) {
+std::string view_url(Pane pane) {
     return "/p/" + std::string(pane_name(pane)) + "/";
 }
 
-nlohmann::json navigate_event(int pane, const std::string& url) {
+nlohmann::json navigate_event(Pane pane, const std::string& url) {
     return {{"type", "navigate"}, {"pane", pane_name(pane)}, {"url", url}};
 }
 
 }  // namespace
 
-std::shared_ptr<const std::string> PanePages::get(int pane) const {
+std::shared_ptr<const std::string> PanePages::get(Pane pane) const {
     std::lock_guard lock(mutex_);
     return pages_[static_cast<size_t>(pane)];
 }
 
-void PanePages::set(int pane, std::string html) {
+void PanePages::set(Pane pane, std::string html) {
     auto page = std::make_shared<const std::string>(std::move(html));
     std::lock_guard lock(mutex_);
     pages_[static_cast<size_t>(pane)] = std::move(page);
@@ -63,7 +64,7 @@ bool WebPlatform::too_many_boxes() {
     return true;
 }
 
-RouteResult WebPlatform::run_command(int pane, const std::string& url) {
+RouteResult WebPlatform::run_command(Pane pane, const std::string& url) {
     if (too_many_boxes()) return {};
     World& w = *world_;
     w.now_ms = std::max(w.now_ms, loop_.now_ms());
@@ -84,14 +85,14 @@ RouteResult WebPlatform::run_command(int pane, const std::string& url) {
     return r;
 }
 
-void WebPlatform::store(int pane, const RouteResult& r) {
+void WebPlatform::store(Pane pane, const RouteResult& r) {
     if (r.outcome == Outcome::show)
         pages_.set(pane, rewrite_about_urls(r.page, pane_name(pane)));
     else if (r.outcome == Outcome::allow)
         pages_.set(pane, std::string());
 }
 
-PaneAnswer WebPlatform::browser_navigation(int pane, const std::string& url) {
+PaneAnswer WebPlatform::browser_navigation(Pane pane, const std::string& url) {
     RouteResult r = run_command(pane, url);
     store(pane, r);
     if (r.redirect) {
@@ -105,7 +106,7 @@ PaneAnswer WebPlatform::browser_navigation(int pane, const std::string& url) {
     return {PaneAnswer::Kind::view, view_url(pane)};
 }
 
-void WebPlatform::engine_navigation(int pane, std::string url) {
+void WebPlatform::engine_navigation(Pane pane, std::string url) {
     bool changed = false;
     // As many redirects as a browser follows before it gives up.
     for (int hop = 0; hop < 20; ++hop) {
@@ -118,14 +119,14 @@ void WebPlatform::engine_navigation(int pane, std::string url) {
     if (changed) hub_.send(navigate_event(pane, view_url(pane)));
 }
 
-void WebPlatform::deliver_late(int pane, const PaneAnswer& a) {
+void WebPlatform::deliver_late(Pane pane, const PaneAnswer& a) {
     if (a.kind != PaneAnswer::Kind::keep) hub_.send(navigate_event(pane, a.url));
 }
 
 void WebPlatform::run_outside_command(const std::function<void()>& fn) {
     World& w = *world_;
     w.now_ms = std::max(w.now_ms, loop_.now_ms());
-    contexts_.push_back({-1, std::nullopt});
+    contexts_.push_back({std::nullopt, std::nullopt});
     try {
         fn();
     } catch (...) {
@@ -286,19 +287,17 @@ void WebPlatform::close_by_user() {
 // --- Platform -------------------------------------------------------------------------------
 
 void WebPlatform::show_page(Pane pane, const std::string& html) {
-    int p = static_cast<int>(pane);
-    pages_.set(p, rewrite_about_urls(html, pane_name(p)));
-    hub_.send(navigate_event(p, view_url(p)));
+    pages_.set(pane, rewrite_about_urls(html, pane_name(pane)));
+    hub_.send(navigate_event(pane, view_url(pane)));
 }
 
 void WebPlatform::navigate(Pane pane, const std::string& url) {
-    int p = static_cast<int>(pane);
-    if (p < 0 || p >= kPaneCount) return;
-    if (!contexts_.empty() && contexts_.back().pane == p) {
+    if (static_cast<size_t>(pane) >= kPaneCount) return;
+    if (!contexts_.empty() && contexts_.back().pane == pane) {
         contexts_.back().navigation = url;
         return;
     }
-    loop_.post([this, p, url] { engine_navigation(p, url); });
+    loop_.post([this, pane, url] { engine_navigation(pane, url); });
 }
 
 void WebPlatform::set_caption(const std::string& text) {
