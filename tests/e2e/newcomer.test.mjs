@@ -117,7 +117,7 @@ test('a chat line with semicolons arrives whole', () => withGame(async ({ page }
 }));
 
 test('the health bar of an 18-health character fills as the next page shows it', () => withGame(async ({ page, dir }) => {
-  makeSave(dir, 'Раненый', 'hp=2');
+  makeSave(dir, 'Раненый', '--hp', '2');
   await login(page, 'Раненый');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
   const shown = () => mainFrame(page).evaluate(() => ({
@@ -248,7 +248,7 @@ test('after the about box\'s gift the station shows the new money and an afforda
 }));
 
 test('raising a stat asks in the game\'s own box, naming the stat in the accusative', () => withGame(async ({ page, dir }) => {
-  makeSave(dir, 'Растущий', 'free_stats=1');
+  makeSave(dir, 'Растущий', '--free-stats', '1');
   let dialogs = 0;
   page.on('dialog', (d) => { dialogs += 1; d.dismiss(); });
   await login(page, 'Растущий');
