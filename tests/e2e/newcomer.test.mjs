@@ -120,11 +120,21 @@ test('the health bar of an 18-health character fills as the next page shows it',
   makeSave(dir, 'Раненый', '--hp', '2');
   await login(page, 'Раненый');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
-  const shown = () => mainFrame(page).evaluate(() => ({
-    now: Number(document.getElementById('HP11').textContent),
-    all: Number(document.getElementById('HP12').textContent),
-    bar: document.getElementById('HP1').width,
-  }));
+  // The pane may be drawn once more when a slow command's page arrives; read the settled page.
+  const shown = async () => {
+    for (let tries = 0; ; tries += 1) {
+      try {
+        return await mainFrame(page).evaluate(() => ({
+          now: Number(document.getElementById('HP11').textContent),
+          all: Number(document.getElementById('HP12').textContent),
+          bar: document.getElementById('HP1').width,
+        }));
+      } catch (e) {
+        if (tries > 100) throw e;
+        await page.waitForTimeout(50);
+      }
+    }
+  };
   const start = await shown();
   assert.equal(start.all, 18);
   assert.ok(start.now <= 3, `starts at ${start.now}`);
