@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "arena.h"
 #include "combat/setup.h"
-#include "app/commands.h"
 
 namespace rg {
 namespace {
