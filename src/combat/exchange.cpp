@@ -69,8 +69,10 @@ constexpr std::array<Element, 5> kElements = {{
     {prop::magic_hit_stil, prop::stil, prop::d_stil, "стылого касания"},
 }};
 
-int floor_div(int a, int b) {
-    int q = a / b;
+// Products of figures and levels are taken in 64 bits: a level read from a damaged save must
+// not overflow them.
+int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
@@ -205,7 +207,8 @@ void land_blow(World& w, player& a, player& d, const Blow& b, ExchangeText& t) {
     const item& weapon = worn_item(a, b.k % 2 == 1 ? kSlotWeapon : kSlotShield);
     int dmg = blow_damage(w, a, d, weapon, b.zone);
     if (b.critical) {
-        dmg = 2 * dmg + floor_div(a.props[prop::mf_crit_power] * 2 * dmg, 100);
+        dmg = static_cast<int>(2 * int64_t{dmg} +
+                               floor_div(int64_t{a.props[prop::mf_crit_power]} * 2 * dmg, 100));
         if (b.blocked) dmg /= 2;
     }
     const bool weak = a.props[prop::strength] < 0;
@@ -255,9 +258,9 @@ void add_hand_damage(player& f, int parity) {
     const item& weapon = worn_item(f, slot);
     Props& p = f.props;
     add_wrap(p[prop::max_damage],
-             floor_div(weapon.props[prop::max_damage] * f.level, 3) + p[prop::strength]);
-    add_wrap(p[prop::min_damage],
-             floor_div(weapon.props[prop::min_damage] * f.level, 3) + p[prop::strength] / 2);
+             floor_div(int64_t{weapon.props[prop::max_damage]} * f.level, 3) + p[prop::strength]);
+    add_wrap(p[prop::min_damage], floor_div(int64_t{weapon.props[prop::min_damage]} * f.level, 3) +
+                                      p[prop::strength] / 2);
     add_wrap(p[prop::magic_hit_long_fire], weapon.props[prop::magic_hit_long_fire]);
     add_wrap(p[prop::magic_hit_long_water], weapon.props[prop::magic_hit_long_water]);
 }
