@@ -3,6 +3,7 @@
 // newest first: lines are written as they happen and read back from the last one.
 #include "combat/exchange.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -111,6 +112,13 @@ void append_int(std::string& out, long long v) {
     out.append(digits, r.ptr);
 }
 
+// Health as the log prints it, truncated; a damaged save's value beyond any whole number is
+// pinned to the nearest end.
+long long whole_health(double hp) {
+    if (!(hp == hp)) return 0;
+    return static_cast<long long>(std::clamp(hp, -1e15, 1e15));
+}
+
 void append_side(std::string& out, int side, std::string_view name) {
     out += "<font class=B";
     append_int(out, side);
@@ -165,7 +173,7 @@ void hit_line(ExchangeText& t, const player& a, const player& d, const Blow& b, 
     out += "><b>-";
     append_int(out, dmg);
     out += "</b></font> [";
-    append_int(out, static_cast<long long>(d.hp));
+    append_int(out, whole_health(d.hp));
     out += '/';
     append_int(out, d.props[prop::health]);
     out += "] <br>\n\r";
