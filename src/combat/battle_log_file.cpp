@@ -43,7 +43,9 @@ bool exists(const std::string& path) {
 }
 
 // Writes the bytes beside `path` and renames them to it; false on any failure (nothing is
-// left behind then).
+// left behind then). A reader sees the whole page or none. Unlike a save, a log page is not
+// flushed to the disk first: that would make the end of every battle wait on the disk, and a
+// page lost to a power cut costs no game.
 bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -58,7 +60,6 @@ bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
         else
             done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
