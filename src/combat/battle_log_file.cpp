@@ -68,6 +68,17 @@ bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
+std::string whole_battle_log(const World& w) {
+    if (w.battle_log_entries.empty()) return w.battle_log;
+    size_t size = 0;
+    for (const std::string& e : w.battle_log_entries) size += e.size();
+    std::string log;
+    log.reserve(size);
+    for (auto it = w.battle_log_entries.rbegin(); it != w.battle_log_entries.rend(); ++it)
+        log += *it;
+    return log;
+}
+
 std::string battle_log_page(std::string_view name, std::string_view stamp, std::string_view log) {
     std::string page(kHead);
     page += "<h1>Бой: " + shown_name(name) + ", " + std::string(stamp) + "</h1><div class=\"log\">";
@@ -101,7 +112,7 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
         rel.clear();
     }
     if (rel.empty()) return std::nullopt;
-    const std::string page = battle_log_page(name, shown_stamp, w.battle_log);
+    const std::string page = battle_log_page(name, shown_stamp, whole_battle_log(w));
     if (!write_beside_then_rename((base / rel).string(), utf8_to_cp1251(page))) return std::nullopt;
     return rel;
 }

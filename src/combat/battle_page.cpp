@@ -63,6 +63,7 @@ std::string log_link(const World& w) {
 void first_end_view(World& w) {
     if (!w.battle_running) return;
     w.battle_log_file = keep_battle_log(w, std::time(nullptr)).value_or("");
+    w.battle_log_entries.clear();
     end_view_shown(w);
 }
 

@@ -152,6 +152,7 @@ void start_battle(World& w, Command& c) {
 
     w.target_pos = -1;
     w.battle_log.clear();
+    w.battle_log_entries.clear();
     set_timer(w, TimerId::healthRegenTimer, false);
     set_timer(w, TimerId::battleTimer, true);
     set_timer(w, TimerId::koment, true);
