@@ -167,8 +167,21 @@ constexpr CommandEntry kMainCommands[] = {
     {"grav", engraving_page},
     {"vigr", engrave_item},
 
-    // Battles: starting one, targets, battle magic.
+    // The battle hall and its application pages.
+    {"zayavka", single_applications_page},
+    {"zayavkacap", capital_single_applications_page},
+    {"zayavkadog", veterans_applications_page},
+    {"poedinki", battle_hall_page},
+    {"poedinkicap", battle_hall_page},
+    {"zayavkanov", beginners_applications_page},
+    {"zayavkanovcap", capital_beginners_applications_page},
+    {"zayavkagroup", group_applications_page},
+    {"zayavkagroupcap", capital_group_applications_page},
+
+    // Battles: starting one, the battle page and its blows, targets, battle magic.
     {"startBattle", start_battle},
+    {"fiz", battle_page},
+    {"hit", strike_target},
     {"nextEnemy", next_enemy},
     {"useMagic", use_magic},
     {"usepos", use_pos},
@@ -219,13 +232,7 @@ CommandTable make_table(std::span<const CommandEntry> commands,
 }  // namespace
 
 const CommandTable& main_commands() {
-    static const CommandTable table = [] {
-        CommandTable t = make_table(kMainCommands, kMainFamilies, recompute_user);
-        // The battle hall and the battle page still bring their own lists.
-        t.add(application_commands());
-        t.add(battle_page_commands());
-        return t;
-    }();
+    static const CommandTable table = make_table(kMainCommands, kMainFamilies, recompute_user);
     return table;
 }
 
