@@ -11,6 +11,8 @@ test('the healer form moves the chosen point only for its price', () => withGame
   await waitForPaneText(page, 'wb', 'Центральная площадь');
   // A stat of 4 can give a point.
   await navigatePane(page, 'wb', 'about:riseStat=strength;');
+  await waitForBox(page, { text: 'Вы действительно хотите увеличить силу ?' });
+  await answerBox(page, 'Да');
   await waitForPaneText(page, 'wb', 'Характеристики');
   await navigatePane(page, 'wb', 'about:heal');
   const healer = await waitForPaneText(page, 'wb', 'Перенести очко');
