@@ -57,6 +57,9 @@ struct World {
     bool battle_running = false;
     bool armed_battle = false;
     std::string battle_log;
+    // Every entry put in front of the battle log since the battle began, oldest first and never
+    // trimmed: the kept page of a finished battle holds the whole of it.
+    std::vector<std::string> battle_log_entries;
     BattleResult battle_result;
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string battle_log_file;

@@ -288,6 +288,13 @@ std::string regen_arguments(const World& w, const player& u) {
 
 }  // namespace
 
+std::string_view clan_name(int clan) {
+    if (clan >= 1 && clan <= 20) return kClanNames[static_cast<size_t>(clan - 1)];
+    if (clan == 21) return "Белое Братство";
+    if (clan == 22) return "Хаос";
+    return {};
+}
+
 std::string clan_badge(uint16_t clan) {
     if (clan >= 1 && clan <= 20) {
         const bool neutral = clan == 1 || clan == 4 || clan == 5 || clan == 12 || clan == 16;
@@ -299,13 +306,6 @@ std::string clan_badge(uint16_t clan) {
     }
     if (clan == 21) return "<img src=\"#gpath#/align5.1.gif\" alt=\"Белое Братство\">";
     if (clan == 22) return "<img src=\"#gpath#/align4.gif\" alt=\"Хаос\">";
-    return {};
-}
-
-std::string_view clan_name(int clan) {
-    if (clan >= 1 && clan <= 20) return kClanNames[static_cast<size_t>(clan - 1)];
-    if (clan == 21) return "Белое Братство";
-    if (clan == 22) return "Хаос";
     return {};
 }
 

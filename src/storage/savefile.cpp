@@ -613,9 +613,9 @@ FileResult load_game(World& w, const std::string& file_name) {
     if (!r) return r;
     w.user() = std::move(loaded);
     w.play_time = play_time;
-    w.saved_state = progress_state(w.user());
     // A loaded character never inherits the previous one's open bank session.
     w.bank_logged_in = false;
+    w.saved_state = progress_state(w.user());
     draw_buy_table(w);
     draw_sell_table(w);
     return r;

@@ -61,6 +61,7 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
 std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name);
 FileResult restore_save_bytes(const World& w, const std::string& file_name,
                               const std::optional<std::string>& bytes);
+
 // Whether leaving now would lose something: the user's character differs from what it was when
 // last saved or loaded (or it has never been saved). The clock and the current health, which
 // the clock restores by itself, do not count.
