@@ -279,3 +279,28 @@ test('raising a stat asks in the game\'s own box, naming the stat in the accusat
   assert.match(after, /Сила: 4/);
   assert.equal(dialogs, 0, 'no browser dialog');
 }));
+
+test('the character sheet is a page of the game with the figure, the worn shirt drawn once and every picture', () => withGame(async ({ page, context }) => {
+  await enter(page, 'Анкетёр');
+  // The starting shirt, worn: it takes the armour's place on the figure.
+  await navigatePane(page, 'wb', 'putOn=1;');
+  await waitForPaneText(page, 'wb', 'Рюкзак');
+  const opened = context.waitForEvent('page');
+  await mainFrame(page).locator('input[value="Анкета"]').click();
+  const sheet = await opened;
+  await sheet.waitForLoadState('load');
+  const seen = await sheet.evaluate(() => ({
+    title: document.querySelector('h1')?.textContent,
+    who: document.querySelector('.who')?.textContent,
+    broken: [...document.images].filter((i) => !i.naturalWidth).map((i) => i.getAttribute('src')),
+    shirts: [...document.querySelectorAll('.equip img')].filter((i) => /shirt/.test(i.getAttribute('src'))).length,
+    slots: document.querySelectorAll('.equip img.slot').length,
+    text: document.body.innerText,
+  }));
+  assert.equal(seen.title, 'Анкета персонажа');
+  assert.match(seen.who, /Анкетёр \[0\]/);
+  assert.deepEqual(seen.broken, []);
+  assert.equal(seen.slots, 14);
+  assert.equal(seen.shirts, 1);
+  assert.match(seen.text, /Снаряжение[\s\S]*Долговечность[\s\S]*Побед: 0, поражений: 0, ничьих: 0/);
+}));
