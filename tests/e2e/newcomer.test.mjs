@@ -183,9 +183,12 @@ test('the game\'s name in the welcome line opens the game\'s own help page', () 
 
 // Every location page of both cities at the two window sizes players use: the page fits the
 // main pane (no scrollbar either way) and the chat keeps at least ten lines.
+// The services without a long list fit as well.
 const PLACES = {
-  0: ['main', 'glavn', 'strasch', 'nutrm', 'nutrs', 'nutrb', 'vokz'],
-  1: ['maincap', 'glavncap', 'straschcap', 'parkcap', 'nutrmcap', 'nutrscap', 'nutrbcap', 'vokzcap'],
+  0: ['main', 'glavn', 'strasch', 'nutrm', 'nutrs', 'nutrb', 'vokz',
+    'bank', 'heal', 'kuz', 'clani', 'poedinki'],
+  1: ['maincap', 'glavncap', 'straschcap', 'parkcap', 'nutrmcap', 'nutrscap', 'nutrbcap', 'vokzcap',
+    'healcap', 'kuzcap', 'poedinkicap'],
 };
 
 // Sends the main pane to a command from the shell (which stays while the pane navigates) and
