@@ -66,9 +66,14 @@ std::string utf8_to_cp1251(std::string_view in) {
         uint32_t cp = 0;
         size_t len = 0;
         if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
+            // A run of plain ASCII (most of any page) is copied at once.
+            size_t end = i + 1;
+            while (end < in.size() && static_cast<unsigned char>(in[end]) < 0x80) ++end;
+            out.append(in.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
             cp = c & 0x1F;
             len = 2;
         } else if ((c & 0xF0) == 0xE0) {
