@@ -70,7 +70,7 @@ void append_row(const World& w, std::string& out, const item& it, size_t index, 
     out += odd ? "#D5D5D5" : "#C7C7C7";
     odd = !odd;
     out += "><TD align=center>";
-    if (r.picture) out += "<IMG SRC=\"#gpath#/" + it.shortname + ".gif\" ><BR>";
+    if (r.picture) out += "<IMG SRC=\"#gpath#/" + escape_html(it.shortname) + ".gif\" ><BR>";
     out += r.links;
     // Throwing away is confirmed by the dropItem command itself, in the game's own box.
     out += "<A HREF=\"about:dropItem=" + itos(index) +

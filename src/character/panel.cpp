@@ -162,7 +162,8 @@ std::string rise_stats(const player& c, std::string_view command) {
 
 std::string property_label(std::string_view key) {
     int i = key_index(key, property_keys);
-    return i < 0 ? std::string(key) : std::string(property_keys[static_cast<size_t>(i)].label);
+    // An effect's key and title come from the save file: text, never markup.
+    return i < 0 ? escape_html(key) : std::string(property_keys[static_cast<size_t>(i)].label);
 }
 
 std::string effect_row(std::string_view colour, std::string_view key, std::string_view sign,
@@ -170,7 +171,7 @@ std::string effect_row(std::string_view colour, std::string_view key, std::strin
     return "<TR bgcolor=" + std::string(colour) + "><TD style=\"padding-right:5\">&nbsp;&bull; " +
            property_label(key) + "<TD style=\"padding: 1,5,1,5\" align=right><FONT color=#A00000>" +
            std::string(sign) + itos(value) + "</FONT><TD style=\"padding: 1,5,1,5\" align=right>" +
-           std::string(time) + "<TD style=\"padding: 1,5,1,5\" align=right>" + std::string(title) +
+           std::string(time) + "<TD style=\"padding: 1,5,1,5\" align=right>" + escape_html(title) +
            "</TD></TR>";
 }
 

@@ -2,9 +2,10 @@
 //
 //   ristgrad [--port N] [--no-browser] [--seed N]
 //
-// Runs in the current directory, which is the game folder. When it listens it prints one line,
-// "http://127.0.0.1:PORT/?t=TOKEN", to standard output and opens it in the user's browser;
-// everything else it has to say goes to standard error.
+// Runs in the current directory, which is the game folder. It listens on 127.0.0.1 and serves
+// under a host name of this run's own; when it listens it prints one line,
+// "http://ristgrad-<random>.localhost:PORT/?t=TOKEN", to standard output and opens it in the
+// user's browser; everything else it has to say goes to standard error.
 #pragma once
 
 #include <cstdint>
