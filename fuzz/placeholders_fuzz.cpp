@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_world.h"
-#include "pages/templates.h"
+#include "character/panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 8192) return -1;
