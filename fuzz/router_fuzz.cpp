@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_world.h"
 #include "app/commands.h"
+#include "fuzz_world.h"
 #include "web/pane_url.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty()) continue;
-        auto pane = static_cast<rg::Pane>(static_cast<unsigned char>(line[0]) % rg::kPaneCount);
+        const auto pane =
+            static_cast<rg::Pane>(static_cast<unsigned char>(line[0]) % rg::kPaneCount);
         rg::navigate_fully(w, pane, "about:" + rg::decode_pane_rest(line.substr(1)));
     }
     return 0;

@@ -45,6 +45,11 @@ struct World {
     bool sell_refresh = false;
     bool buy_refresh = false;
 
+    // Bank, in memory only: the number the opening page offered last in this run, and whether
+    // the account's password was given since the entry page was last shown.
+    int32_t bank_offered_number = 0;
+    bool bank_logged_in = false;
+
     // Battle.
     BattleRecord battle;
     uint16_t next_slot = 1;

@@ -154,7 +154,8 @@ void fill_buttons(const World& w, std::string& page) {
     replace_first(page, "#clani#", clans);
 }
 
-// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
+// The page sortInvent returns to: an inventory page ("invent=N" keeps its tab) or a commission
+// sell page.
 std::string sort_return(const player& u, const std::string& back) {
     if (back == "inventcap") return "about:inventcap";
     if (back.starts_with("invent=")) {
@@ -162,6 +163,8 @@ std::string sort_return(const player& u, const std::string& back) {
         if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
     }
     if (back == "invent") return "about:invent=1;";
+    // The commission shop's sell pages sort the backpack too.
+    if (back == "tradeSell" || back == "tradeSellcap") return "about:" + back;
     return inventory_return(u, 1);
 }
 

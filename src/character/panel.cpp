@@ -282,6 +282,13 @@ std::string strong_text(const player& c) {
 
 }  // namespace
 
+std::string_view clan_name(int clan) {
+    if (clan >= 1 && clan <= 20) return kClanNames[static_cast<size_t>(clan - 1)];
+    if (clan == 21) return "Белое Братство";
+    if (clan == 22) return "Хаос";
+    return {};
+}
+
 std::optional<size_t> parse_slot_number(std::string_view digits) {
     if (digits.empty() || digits.size() > 3) return std::nullopt;
     if (digits.size() > 1 && digits[0] == '0') return std::nullopt;

@@ -35,6 +35,9 @@ std::string shown_name(std::string_view name);
 // above level 3 and the wisdom line above level 6 (totals from `props`).
 std::string stat_lines(const player& c);
 
+// The name of clan 1 to 22 (badges, clan pages); empty for any other number.
+std::string_view clan_name(int clan);
+
 // Portrait snippet N (0..12) shown on the pages with the character's figure; empty for any
 // other number.
 std::string portrait_snippet(int obraz);

@@ -10,8 +10,8 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "character/panel.h"
 #include "character/names.h"
+#include "character/panel.h"
 
 namespace rg {
 namespace {

@@ -20,9 +20,11 @@ std::string text(std::string_view s) {
 }
 
 // An engraving is typed by the player, and names and titles come from the item base and from
-// save files, which travel between players: they are shown as text, never as markup.
+// save files, which travel between players: they are shown as text, never as markup. The
+// blacksmith stores an engraving with its HTML characters already escaped, so an "&" stays as it
+// is (a stray one can only spell an entity, never a tag) and is not escaped a second time.
 std::string as_text(std::string_view s) {
-    return escape_html(s);
+    return escape_html(s, {{'&', "&"}});
 }
 
 std::string property_label(std::string_view key) {

@@ -557,6 +557,35 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     return {};
 }
 
+std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name) {
+    if (name_problem(file_name)) return std::nullopt;
+    const std::string path = game_path(w, file_name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxSaveFileBytes) return std::nullopt;
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) return std::nullopt;
+    return bytes;
+}
+
+FileResult restore_save_bytes(const World& w, const std::string& file_name,
+                              const std::optional<std::string>& bytes) {
+    if (auto problem = name_problem(file_name))
+        return failure("Файл \"" + file_name + "\" не лежит в папке игры.");
+    const std::string path = game_path(w, file_name);
+    if (!bytes) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) return failure("Не удалось удалить файл \"" + file_name + "\".");
+        return {};
+    }
+    if (int err = write_file_replacing(path, *bytes))
+        return failure("Не удалось восстановить файл \"" + file_name + "\": " + io_reason(err) +
+                       ".");
+    return {};
+}
+
 FileResult save_game(World& w, const std::string& file_name) {
     return write_save(w, file_name, w.user(), w.play_time);
 }
@@ -568,6 +597,8 @@ FileResult load_game(World& w, const std::string& file_name) {
     if (!r) return r;
     w.user() = std::move(loaded);
     w.play_time = play_time;
+    // A loaded character never inherits the previous one's open bank session.
+    w.bank_logged_in = false;
     draw_buy_table(w);
     draw_sell_table(w);
     return r;

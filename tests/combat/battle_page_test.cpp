@@ -6,24 +6,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/commands.h"
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
-#include "app/commands.h"
 #include "pages/router.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr uint16_t kFoe = Arena::kFoe;
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 Command run(World& w, std::string name, std::vector<std::string> args = {}) {
     Command c{std::move(name), std::move(args), {}, {}};
@@ -369,7 +366,7 @@ TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
     ASSERT_TRUE(w.battle_running);
     const std::string page = run(w, "fiz").page;
     for (const char* word : {"#alive#", "#plid#", "#log#", "#naneseno#", "#attacks#", "#blocks#",
-                             "#obraz#", "#equip=", "#plname=", "#plnowhp="})
+                             "#obraz#", "#equip=", "#plname=", "#plnowhp=", "#targetpos#"})
         EXPECT_FALSE(has(page, word)) << word;
     EXPECT_TRUE(has(page, "zonePicker(1, 2)"));
     EXPECT_TRUE(has(page, "<font class=B1>"));
