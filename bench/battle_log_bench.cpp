@@ -1,6 +1,7 @@
-// Keeping a finished battle's log as a page of the game folder, with an empty log folder and
-// with 1,000 logs of the same character already kept: the time must not grow with the folder
-// (nothing is listed; only the one new name is looked up).
+// The battle page: building it in the middle of a 99 against 99 battle and its end view (which
+// also keeps the log); keeping a finished battle's log as a page of the game folder, with an
+// empty log folder and with 1,000 logs of the same character already kept: the time must not
+// grow with the folder (nothing is listed; only the one new name is looked up).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -8,6 +9,9 @@
 #include <string>
 
 #include "combat/battle_log_file.h"
+#include "combat/battle_page.h"
+#include "combat/setup.h"
+#include "pages/command.h"
 #include "test_world.h"
 
 namespace rg {
@@ -42,6 +46,45 @@ void BM_KeepBattleLog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeepBattleLog)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A 99 against 99 battle just begun, with a full log.
+void begin_big_battle(World& w) {
+    Command c;
+    c.args = {"99", "99", "6", "6", ""};
+    w.battle_running = false;
+    w.user().team = 0;
+    start_battle(w, c);
+    w.battle_log = sample_log();
+}
+
+void BM_BattlePage99Against99(benchmark::State& state) {
+    StartedWorld s;
+    World& w = *s.world;
+    begin_big_battle(w);
+    std::string page;
+    build_battle_page(w, page);  // the templates are read once
+    for (auto _ : state) {
+        build_battle_page(w, page);
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_BattlePage99Against99)->Unit(benchmark::kMicrosecond);
+
+// The first end view of a battle: the log kept as a file, the chat notice, the page.
+void BM_EndOfBattleView(benchmark::State& state) {
+    StartedWorld s;
+    World& w = *s.world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        begin_big_battle(w);
+        w.battle.alive_count[1] = 0;
+        std::string page;
+        state.ResumeTiming();
+        build_battle_page(w, page);
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_EndOfBattleView)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace
 }  // namespace rg

@@ -286,6 +286,14 @@ function fighterBars(target) {
   }
 }
 
+/* A fallen user watches the others fight on: the onlooker's page (its button leads back to the
+   battle page) comes again by itself every few seconds. */
+function watchBattle(url) {
+  if (/fiz$/.test(url)) {
+    window.setTimeout(function () { document.location = url; }, 3000);
+  }
+}
+
 /* The target's bar, drawn like the user's. */
 function targetLine(nowHp, allHp) {
   var share = allHp > 0 ? Math.max(0, Math.min(1, nowHp / allHp)) : 0;

@@ -12,6 +12,7 @@
 #include "character/panel.h"
 #include "character/raising.h"
 #include "chat/chat_pane.h"
+#include "chat/room.h"
 #include "chat/strip.h"
 #include "combat/applications.h"
 #include "combat/battle_page.h"
@@ -215,6 +216,11 @@ constexpr CommandEntry kStripCommands[] = {
     {"exit", leave_game},
 };
 
+// --- right pane `wb3` ----------------------------------------------------------------------
+constexpr CommandEntry kRoomCommands[] = {
+    {"room", room_list_page},
+};
+
 // The main pane's router recomputes the user's character before every command.
 void recompute_user(World& w) {
     recompute(w, w.user());
@@ -246,6 +252,11 @@ const CommandTable& strip_commands() {
     return table;
 }
 
+const CommandTable& room_commands() {
+    static const CommandTable table = make_table(kRoomCommands, {}, nullptr);
+    return table;
+}
+
 RouteResult route_main(World& w, std::string_view url) {
     return route_table(w, main_commands(), url);
 }
@@ -265,11 +276,9 @@ RouteResult route_pane(World& w, Pane pane, std::string_view url) {
         case Pane::wb1:
             return route_strip(w, url);
         case Pane::wb3:
-            break;
+            return route_table(w, room_commands(), url);
     }
-    RouteResult r;
-    if (parse_command_url(url).name == "blank") r.outcome = Outcome::allow;
-    return r;
+    return {};
 }
 
 RouteResult navigate_fully(World& w, Pane pane, std::string_view url) {

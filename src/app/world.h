@@ -57,6 +57,9 @@ struct World {
     bool battle_running = false;
     bool armed_battle = false;
     std::string battle_log;
+    // Every entry put in front of the battle log since the battle began, oldest first and never
+    // trimmed: the kept page of a finished battle holds the whole of it.
+    std::vector<std::string> battle_log_entries;
     BattleResult battle_result;
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string battle_log_file;
@@ -67,6 +70,9 @@ struct World {
     std::string image_path;
     std::string capital_path;
     uint32_t play_time = 0;
+    // The user's character as last saved or loaded (see unsaved_changes); empty for a character
+    // that has never been saved.
+    std::string saved_state;
     // Decimal separator of numbers on pages and in files (the system's; '.' here).
     char decimal_separator = '.';
 
@@ -79,11 +85,18 @@ struct World {
     bool set_autorun = false;          // settings: chatter off ("Отключить")
     bool set_avtosohr = false;         // settings: " Автосохранение"
     bool set_sohrmin = false;  // settings: "Сохранять игру каждые 30 минут"
+    // The three boxes hold what "settings.set" says (read from it or written to it): only then
+    // may closing the settings window write them back.
+    bool settings_from_file = false;
     bool file_entries_visible = true;
     bool tray_icon = false;  // minimised to the notification area
 
     // Chat pane: lines in the chat's own markup, never trimmed.
     std::vector<std::string> chat_log;
+    // The chat room (chat/room.h): nickname indices of the simulated people present, in the
+    // order of the list, and the user's entry as the right pane last showed it.
+    std::vector<uint8_t> room;
+    std::string room_drawn_user;
 
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.

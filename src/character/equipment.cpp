@@ -77,10 +77,11 @@ struct SlotView {
 
 SlotView slot_view(const World& w, const player& c, size_t s, BlockMode mode) {
     size_t shown = s;
-    // The slot-13 wearable takes the armour position while no armour is worn.
-    if (s == kSlotArmour && !worn_filled(c, kSlotArmour) && worn_filled(c, kSlotRobe))
-        shown = kSlotRobe;
-    if (!worn_filled(c, shown)) {
+    // The slot-13 wearable takes the armour position while no armour is worn; its own position
+    // then shows empty, so that it is not drawn twice.
+    const bool robe_as_armour = !worn_filled(c, kSlotArmour) && worn_filled(c, kSlotRobe);
+    if (s == kSlotArmour && robe_as_armour) shown = kSlotRobe;
+    if (!worn_filled(c, shown) || (s == kSlotRobe && robe_as_armour)) {
         size_t e = (s == 9 || s == 10) ? 8 : s;
         return {"e" + itos(e) + ".gif", "alt=\"Пустой слот\""};
     }

@@ -199,6 +199,8 @@ void inventory_page(World& w, Command& c) {
     fill_buttons(w, c.page);
     // The page's way back leads to the square of the city the character is in.
     replace_all(c.page, "#back#", w.user().city == 1 ? "glavncap" : "glavn");
+    // The header names the city, as every other page does.
+    replace_all(c.page, "#city#", w.user().city == 1 ? "CapitalCity" : "DedodaZoze");
     normal_regen(w);
     replace_first(c.page, "#items#",
                   tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,9 @@ std::string_view clan_name(int clan);
 // Portrait snippet N (0..12) shown on the pages with the character's figure; empty for any
 // other number.
 std::string portrait_snippet(int obraz);
+
+// The clan badge of "#clanchik#": the alignment picture and the clan's own (empty for no clan).
+std::string clan_badge(uint16_t clan);
 
 // `info`: writes the character information sheet "info/<name>.html" and opens it.
 void character_sheet(World& w, Command& c);

@@ -48,8 +48,8 @@ std::string result_box(const World& w) {
 
 std::string onlooker_box(const World& w) {
     return "<h2>Вы погибли</h2>Нанесено урона: <b>" + itos(w.user().damage_dealt) +
-           "</b>. Бой продолжается без вас: союзники ещё сражаются. Обновляйте страницу, "
-           "чтобы следить за боем до его конца.";
+           "</b>. Бой продолжается без вас: союзники ещё сражаются, а страница обновляется сама, "
+           "пока бой не закончится.";
 }
 
 std::string log_link(const World& w) {
@@ -63,6 +63,7 @@ std::string log_link(const World& w) {
 void first_end_view(World& w) {
     if (!w.battle_running) return;
     w.battle_log_file = keep_battle_log(w, std::time(nullptr)).value_or("");
+    w.battle_log_entries.clear();
     end_view_shown(w);
 }
 

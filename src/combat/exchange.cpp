@@ -3,6 +3,7 @@
 // newest first: lines are written as they happen and read back from the last one.
 #include "combat/exchange.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -69,8 +70,10 @@ constexpr std::array<Element, 5> kElements = {{
     {prop::magic_hit_stil, prop::stil, prop::d_stil, "стылого касания"},
 }};
 
-int floor_div(int a, int b) {
-    int q = a / b;
+// Products of figures and levels are taken in 64 bits: a level read from a damaged save must
+// not overflow them.
+int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
@@ -107,6 +110,13 @@ void append_int(std::string& out, long long v) {
     char digits[24];
     const auto r = std::to_chars(digits, digits + sizeof digits, v);
     out.append(digits, r.ptr);
+}
+
+// Health as the log prints it, truncated; a damaged save's value beyond any whole number is
+// pinned to the nearest end.
+long long whole_health(double hp) {
+    if (!(hp == hp)) return 0;
+    return static_cast<long long>(std::clamp(hp, -1e15, 1e15));
 }
 
 void append_side(std::string& out, int side, std::string_view name) {
@@ -163,7 +173,7 @@ void hit_line(ExchangeText& t, const player& a, const player& d, const Blow& b, 
     out += "><b>-";
     append_int(out, dmg);
     out += "</b></font> [";
-    append_int(out, static_cast<long long>(d.hp));
+    append_int(out, whole_health(d.hp));
     out += '/';
     append_int(out, d.props[prop::health]);
     out += "] <br>\n\r";
@@ -205,7 +215,8 @@ void land_blow(World& w, player& a, player& d, const Blow& b, ExchangeText& t) {
     const item& weapon = worn_item(a, b.k % 2 == 1 ? kSlotWeapon : kSlotShield);
     int dmg = blow_damage(w, a, d, weapon, b.zone);
     if (b.critical) {
-        dmg = 2 * dmg + floor_div(a.props[prop::mf_crit_power] * 2 * dmg, 100);
+        dmg = static_cast<int>(2 * int64_t{dmg} +
+                               floor_div(int64_t{a.props[prop::mf_crit_power]} * 2 * dmg, 100));
         if (b.blocked) dmg /= 2;
     }
     const bool weak = a.props[prop::strength] < 0;
@@ -255,9 +266,9 @@ void add_hand_damage(player& f, int parity) {
     const item& weapon = worn_item(f, slot);
     Props& p = f.props;
     add_wrap(p[prop::max_damage],
-             floor_div(weapon.props[prop::max_damage] * f.level, 3) + p[prop::strength]);
-    add_wrap(p[prop::min_damage],
-             floor_div(weapon.props[prop::min_damage] * f.level, 3) + p[prop::strength] / 2);
+             floor_div(int64_t{weapon.props[prop::max_damage]} * f.level, 3) + p[prop::strength]);
+    add_wrap(p[prop::min_damage], floor_div(int64_t{weapon.props[prop::min_damage]} * f.level, 3) +
+                                      p[prop::strength] / 2);
     add_wrap(p[prop::magic_hit_long_fire], weapon.props[prop::magic_hit_long_fire]);
     add_wrap(p[prop::magic_hit_long_water], weapon.props[prop::magic_hit_long_water]);
 }

@@ -74,7 +74,7 @@ std::string title_block(const World& w, const item& it) {
     return "<a href=#>" + as_text(it.name) + "</a>" +
            "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;(Масса: " + itos(it.props[prop::weight]) + ")" +
            "&nbsp;&nbsp;&nbsp;" + g + text(LB) + price + p + text(LB) +
-           "Длоговечность: " + itos(it.wear) + "/" + itos(it.durability) + text(LB);
+           "Долговечность: " + itos(it.wear) + "/" + itos(it.durability) + text(LB);
 }
 
 bool hidden_parameter(size_t i) {

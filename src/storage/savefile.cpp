@@ -586,8 +586,24 @@ FileResult restore_save_bytes(const World& w, const std::string& file_name,
     return {};
 }
 
+namespace {
+
+std::string progress_state(const player& c) {
+    player p = c;
+    p.hp = 0;
+    return save_text(p, 0);
+}
+
+}  // namespace
+
+bool unsaved_changes(const World& w) {
+    return w.saved_state.empty() || progress_state(w.user()) != w.saved_state;
+}
+
 FileResult save_game(World& w, const std::string& file_name) {
-    return write_save(w, file_name, w.user(), w.play_time);
+    FileResult r = write_save(w, file_name, w.user(), w.play_time);
+    if (r) w.saved_state = progress_state(w.user());
+    return r;
 }
 
 FileResult load_game(World& w, const std::string& file_name) {
@@ -599,6 +615,7 @@ FileResult load_game(World& w, const std::string& file_name) {
     w.play_time = play_time;
     // A loaded character never inherits the previous one's open bank session.
     w.bank_logged_in = false;
+    w.saved_state = progress_state(w.user());
     draw_buy_table(w);
     draw_sell_table(w);
     return r;

@@ -62,6 +62,11 @@ std::optional<std::string> read_save_bytes(const World& w, const std::string& fi
 FileResult restore_save_bytes(const World& w, const std::string& file_name,
                               const std::optional<std::string>& bytes);
 
+// Whether leaving now would lose something: the user's character differs from what it was when
+// last saved or loaded (or it has never been saved). The clock and the current health, which
+// the clock restores by itself, do not count.
+bool unsaved_changes(const World& w);
+
 // Writes the user's character to file_name in the game folder. A bank password that is held in
 // clear is turned into its verifier first; a file name that is not a plain name of the game
 // folder is refused.

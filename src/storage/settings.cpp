@@ -31,6 +31,7 @@ bool write_settings(World& w) {
                            "Ристград");
         return false;
     }
+    w.settings_from_file = true;
     return true;
 }
 
@@ -38,6 +39,7 @@ void read_settings(World& w) {
     std::string path = settings_path(w);
     std::error_code ec;
     std::string text;
+    w.settings_from_file = false;
     if (!std::filesystem::exists(path, ec)) {
         // A fresh folder gets the file; one that cannot be written plays with the defaults.
         text = "checked=0-0-0";
@@ -51,6 +53,7 @@ void read_settings(World& w) {
     bool known = false;
     for (auto t : kTexts) known = known || text == t;
     if (!known) return;
+    w.settings_from_file = true;
     if (text == "checked=0-0-0") {
         w.set_autorun = w.set_avtosohr = w.set_sohrmin = false;
     } else {

@@ -95,6 +95,7 @@ std::optional<int> clan_number(const Command& c, int last) {
 
 void found_clan(World& w, Command& c) {
     c.redirect_to("about:invent=1;");
+    if (refused_during_battle(w, c, kNoClanChangeInBattle)) return;
     auto n = clan_number(c, kFoundableClans);
     if (!n) return;
     save_user(w);
@@ -135,6 +136,7 @@ void change_picked(World& w, Decide decide) {
 
 void give_clan(World& w, Command& c) {
     c.redirect_to(std::string(kClanPage));
+    if (refused_during_battle(w, c, kNoClanChangeInBattle)) return;
     if (w.user().name != kAdmin) return;
     auto n = clan_number(c, kClanCount);
     if (!n) return;
@@ -152,6 +154,7 @@ void give_clan(World& w, Command& c) {
 
 void accept_clan_member(World& w, Command& c) {
     c.redirect_to(std::string(kClanPage));
+    if (refused_during_battle(w, c, kNoClanChangeInBattle)) return;
     if (!leads_clan(w.user())) return;
     const uint16_t clan = w.user().clan;
     change_picked(w, [&](player& o, bool& changed) -> std::string {
@@ -165,6 +168,7 @@ void accept_clan_member(World& w, Command& c) {
 
 void remove_clan_member(World& w, Command& c) {
     c.redirect_to(std::string(kClanPage));
+    if (refused_during_battle(w, c, kNoClanChangeInBattle)) return;
     if (!leads_clan(w.user())) return;
     const uint16_t clan = w.user().clan;
     change_picked(w, [&](player& o, bool& changed) -> std::string {

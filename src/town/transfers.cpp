@@ -11,6 +11,7 @@
 #include "character/panel.h"
 #include "items/catalogue.h"
 #include "pages/templates.h"
+#include "storage/save_commands.h"
 #include "storage/savefile.h"
 #include "town/page_frame.h"
 
@@ -164,8 +165,15 @@ void blocked_after_transfer(World& w) {
 
 }  // namespace
 
+bool refused_during_battle(World& w, Command& c, std::string_view refusal) {
+    if (!refused_in_battle(w, refusal)) return false;
+    c.redirect_to("about:fiz");
+    return true;
+}
+
 void give_credits(World& w, Command& c) {
     c.redirect_to(std::string(kTransferPage));
+    if (refused_during_battle(w, c, kNoTransferInBattle)) return;
     const auto a = parse_int32(c.arg(1));
     if (!a || *a <= 0) return;
     const auto file = w.platform.choose_save_file();
@@ -191,6 +199,7 @@ void give_credits(World& w, Command& c) {
 
 void give_item(World& w, Command& c) {
     c.redirect_to(std::string(kTransferPage));
+    if (refused_during_battle(w, c, kNoTransferInBattle)) return;
     const auto e = parse_int32(c.arg(0));
     if (!e || *e < 0 || !listed(w.user(), static_cast<size_t>(*e))) return;
     const auto file = w.platform.choose_save_file();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/player.h"
@@ -25,6 +26,12 @@ struct World;
 // The transfer step of a character: outside a clan (and not "Velmar") it counts one more
 // transfer, otherwise its count starts again at 0.
 void transfer_step(player& c);
+
+// Transfers and clan commands save and reload the character in play, which a battle does not
+// allow: during one they say so and lead back to the battle page (true).
+inline constexpr std::string_view kNoTransferInBattle = "Во время боя передавать нельзя.";
+inline constexpr std::string_view kNoClanChangeInBattle = "Во время боя менять клан нельзя.";
+bool refused_during_battle(World& w, Command& c, std::string_view refusal);
 
 // A character whose count is above this is blocked.
 inline constexpr int32_t kMostTransfers = 2;

@@ -13,6 +13,7 @@
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
+#include "pages/logs.h"
 #include "pages/router.h"
 #include "text_checks.h"
 
@@ -298,6 +299,30 @@ TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
     a.user().name = "../../etc";
     EXPECT_FALSE(keep_battle_log(a.w(), when));
     EXPECT_EQ(battle_log_url("logs/Я б/x.html"), "/logs/%D0%AF%20%D0%B1/x.html");
+}
+
+TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
+    PageArena a;
+    a.w().battle_log.clear();
+    a.w().battle_log_entries.clear();
+    // Blocks of about 100 characters: the shown log keeps only the newest 5500 or so.
+    for (int i = 1; i <= 200; ++i)
+        prepend_battle_log(a.w(), "<font class=date>2:5</font> удар номер " + std::to_string(i) +
+                                      " и ещё немного слов для длины строки<br>\n\r" +
+                                      std::string(kLogSeparator));
+    ASSERT_FALSE(has(a.w().battle_log, "удар номер 1 "));
+    const std::string whole = whole_battle_log(a.w());
+    EXPECT_TRUE(whole.starts_with("<font class=date>2:5</font> удар номер 200 "));
+    EXPECT_TRUE(has(whole, "удар номер 1 и ещё"));
+    EXPECT_LT(whole.find("номер 2 "), whole.find("номер 1 "));
+
+    a.user().city = 1;
+    a.w().battle.alive_count[1] = 0;
+    a.fiz();
+    std::string bytes;
+    ASSERT_TRUE(read_file_bytes((a.dir / a.w().battle_log_file).string(), bytes));
+    EXPECT_TRUE(has(bytes, utf8_to_cp1251("удар номер 1 и ещё")));
+    EXPECT_TRUE(a.w().battle_log_entries.empty());
 }
 
 // The application pages with the shipped templates: the form for the right levels, the

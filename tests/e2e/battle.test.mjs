@@ -176,3 +176,44 @@ test('saving and travelling by a typed address are refused during a battle', () 
   assert.equal(fs.existsSync(path.join(dir, 'Новобранец.rgsav')), false);
   assert.doesNotMatch(await paneText(page), /CapitalCity/);
 }));
+
+test('the application forms send the sizes, levels and fight kind they show', () => withGame(async ({ page }) => {
+  await createCharacter(page, 'Заявитель');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  // The applications are only recorded here; no battle starts.
+  const sent = [];
+  await page.route(/\/p\/wb\/startBattle=/, (route) => {
+    sent.push(decodeURIComponent(/startBattle=(.*)$/.exec(route.request().url())[1]));
+    return route.fulfill({ status: 204 });
+  });
+  await navigatePane(page, 'wb', 'zayavkanov');
+  await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+  const frame = mainFrame(page);
+
+  const sentCount = async (n) => {
+    for (let i = 0; i < 100 && sent.length < n; i++) await page.waitForTimeout(50);
+  };
+  await frame.locator('input[value="Принять вызов"]').first().click();
+  await sentCount(1);
+  await frame.locator('select[name="supfufelomi2"]').selectOption('6');
+  await frame.locator('input[name="k"]').check();
+  await frame.locator('input[value="Начать бой"]').click();
+  await sentCount(2);
+
+  // The group form as a level-2 character sees it, put into this page: the team sizes typed
+  // and both level choices.
+  await frame.evaluate(() => {
+    document.querySelector('.application').insertAdjacentHTML('beforeend',
+      '<input name="nlogin1" value="4"><input name="nlogin2" value=" 12 ">' +
+      '<select name="levellogin1"><option value="5" selected></option></select>' +
+      '<select name="levellogin2"><option value="4" selected></option></select>' +
+      '<input type="hidden" name="fufel1" value="3"><input type="hidden" name="fufel2" value="3">' +
+      '<input type="hidden" name="supfufel1" value="3"><input type="hidden" name="supfufel2" value="3">');
+  });
+  // One navigation at a time: a second one at once would cancel the first.
+  for (const [script, count] of [['genBattle', 3], ['genBattle1', 4]]) {
+    await frame.evaluate((name) => window[name](), script);
+    await sentCount(count);
+  }
+  assert.deepEqual(sent, ['1;1;3;3;false;', '1;1;3;6;true;', '4;12;5;4;true;', '3;3;3;3;true;']);
+}));

@@ -1,6 +1,6 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
-//   make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] SHORTNAME...
+//   make_save GAME_FOLDER NAME [hp=H] [city=C] [--effect TITLE] [--spell-title TEXT] SHORTNAME...
 // --effect gives the character an hour of "strength +1" under that title; --spell-title
 // replaces the spell title of every given item that carries a spell (texts a save file may
 // hold, such as markup, for the tests that show them).
@@ -18,8 +18,8 @@
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] "
-                     "SHORTNAME...\n");
+                     "usage: make_save GAME_FOLDER NAME [hp=H] [city=C] [--effect TITLE] "
+                     "[--spell-title TEXT] SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -29,7 +29,15 @@ int main(int argc, char** argv) {
     u.name = argv[2];
     const char* spell_title = nullptr;
     for (int i = 3; i < argc; ++i) {
-        std::string_view arg = argv[i];
+        const std::string arg = argv[i];
+        if (arg.starts_with("hp=")) {
+            w.user().hp = std::stod(arg.substr(3));
+            continue;
+        }
+        if (arg.starts_with("city=")) {
+            w.user().city = std::stod(arg.substr(5));
+            continue;
+        }
         if (arg == "--effect" && i + 1 < argc) {
             rg::sostayanie e;
             e.key1 = "strength";

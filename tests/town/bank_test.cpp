@@ -5,6 +5,7 @@
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "item_fixtures.h"
+#include "storage/password.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 #include "town/bank.h"
@@ -277,6 +278,30 @@ TEST(Bank, TheLoginMarkGoesWithLoadingAndThePasswordNeverReachesTheSaveFile) {
     // The number survives the load: the opening page is not offered again.
     EXPECT_TRUE(has(t.go("about:bank"), "Ваш счёт: " + itos(number)));
     EXPECT_TRUE(account_page(t.go("about:bankvhod=" + itos(number) + ";секрет%20дня;")));
+}
+
+// Only a login that gives a password checks one: a request with the number alone never reaches
+// the digest, even for an account whose verifier an empty password would match.
+TEST(Bank, ARequestWithoutAPasswordNeverChecksOne) {
+    BankWorld t;
+    const int32_t number = t.open_account("тайна");
+    t.account().passschet = *make_password_verifier("");
+    for (std::string url :
+         {"about:bankvhod=" + itos(number) + ";", "about:bankvhod=" + itos(number) + ";;"}) {
+        EXPECT_TRUE(t.go(url).starts_with("ENTRY")) << url;
+        EXPECT_FALSE(t.w().bank_logged_in) << url;
+    }
+}
+
+TEST(Bank, ANewPasswordMustNotBeEmpty) {
+    BankWorld t;
+    const int32_t number = t.open_account("тайна");
+    t.go("about:bankvhod=" + itos(number) + ";тайна;");
+    const std::string verifier = t.account().passschet;
+    for (std::string p : {"", "%20"}) {
+        EXPECT_TRUE(account_page(t.go("about:bankpass=" + p + ";"))) << p;
+        EXPECT_EQ(t.account().passschet, verifier) << p;
+    }
 }
 
 TEST(Bank, CreatingACharacterEndsTheOpenSession) {

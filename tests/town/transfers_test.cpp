@@ -10,6 +10,7 @@
 #include "item_fixtures.h"
 #include "storage/savefile.h"
 #include "test_world.h"
+#include "town/transfers.h"
 
 namespace rg {
 namespace {
@@ -268,6 +269,38 @@ TEST(Transfers, GivingToOneselfEndsWithTheCharacterAsItsFileHasIt) {
     EXPECT_EQ(t.user().credits, 50);
     EXPECT_EQ(t.user().transfer_count, 2);
     EXPECT_EQ(t.read(kGiverFile).credits, 50);
+}
+
+// Giving, founding and clan changes save and reload the character: not during a battle.
+TEST(Transfers, NothingIsGivenOrChangedDuringABattle) {
+    TransferWorld t;
+    give(t.user(), t.w().catalogue[1]);
+    t.user().credits = 600;
+    t.user().in_clan = t.user().clan_head = true;
+    t.user().clan = 5;
+    t.w().battle_running = true;
+    const std::string before = t.bytes(kOtherFile);
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"about:peredacha=1;10;", kNoTransferInBattle},
+        {"about:peredachavesch=1;", kNoTransferInBattle},
+        {"about:peredachaclana", kNoClanChangeInBattle},
+        {"about:sniatieclana", kNoClanChangeInBattle},
+        {"about:vsiatclan=3;", kNoClanChangeInBattle},
+    };
+    for (const auto& [url, refusal] : cases) {
+        t.platform.boxes.clear();
+        Command c{parse_command_url(url).name, parse_command_url(url).args, {}, {}};
+        t.platform.chosen_files.assign({std::string(kOtherFile)});
+        ASSERT_TRUE(main_commands().dispatch(t.w(), c)) << url;
+        EXPECT_EQ(c.redirect, "about:fiz") << url;
+        ASSERT_FALSE(t.platform.boxes.empty()) << url;
+        EXPECT_EQ(t.platform.boxes[0].text, refusal) << url;
+        EXPECT_EQ(t.platform.chosen_files.size(), 1u) << url;
+    }
+    EXPECT_EQ(t.user().credits, 600);
+    EXPECT_EQ(t.user().inv_count, 2);
+    EXPECT_EQ(t.bytes(kOtherFile), before);
+    EXPECT_FALSE(t.exists(kGiverFile));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -109,9 +109,10 @@ function startProgram(dir, args) {
 }
 
 // Starts the program and opens the shell in a fresh browser. `args` are added to the command
-// line; with `open: false` no tab is opened.
-export async function startGame({ args = [], open = true } = {}) {
-  const { dir, written } = copyGameFolder();
+// line; with `open: false` no tab is opened. With `dir` the program runs in that game folder
+// (one a game before left with `stop({ keepFolder: true })`), as a restart does.
+export async function startGame({ args = [], open = true, dir: reuse = null } = {}) {
+  const { dir, written } = reuse ? { dir: reuse, written: [] } : copyGameFolder();
   let program;
   try {
     program = await startProgram(dir, args);
@@ -144,7 +145,7 @@ export async function startGame({ args = [], open = true } = {}) {
       await waitForShell(page);
       return page;
     },
-    async stop() {
+    async stop({ keepFolder = false } = {}) {
       await browser.close().catch(() => {});
       if (program.child.exitCode === null && program.child.signalCode === null) {
         program.child.kill('SIGTERM');
@@ -152,7 +153,7 @@ export async function startGame({ args = [], open = true } = {}) {
         await game.exited;
         clearTimeout(timer);
       }
-      fs.rmSync(dir, { recursive: true, force: true });
+      if (!keepFolder) fs.rmSync(dir, { recursive: true, force: true });
     },
   };
   if (open) {
