@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +53,10 @@ struct World {
     std::string battle_log;
     std::string message_log;
 
-    // Paths built from the current directory at start-up.
+    // Paths built from the current directory at start-up: the folder of the files, and the
+    // game folder as pages address it ("#path#", "#gpath#", "#cpath#").
     std::string base_path;
+    std::string page_root;
     std::string image_path;
     std::string capital_path;
     uint32_t play_time = 0;

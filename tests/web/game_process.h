@@ -38,7 +38,8 @@ class GameProcess {
         posix_spawn_file_actions_addclose(&fa, out[1]);
         std::string dir = folder.string();
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-        std::vector<std::string> args = {RISTGRAD_BINARY, "--no-browser", "--port", "0"};
+        std::vector<std::string> args = {
+            RISTGRAD_BINARY, "--no-browser", "--port", "0", "--game-dir", dir};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

@@ -90,7 +90,7 @@ function copyGameFolder() {
 
 function startProgram(dir, args) {
   const binary = required('RISTGRAD_BINARY');
-  const child = spawn(binary, ['--no-browser', '--port', '0', '--seed', '1', ...args], {
+  const child = spawn(binary, ['--no-browser', '--port', '0', '--seed', '1', '--game-dir', dir, ...args], {
     cwd: dir,
     stdio: ['ignore', 'pipe', 'inherit'],
   });
