@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/shell.h"
+#include "app/timers.h"
 #include "app/world.h"
 #include "storage/settings.h"
 
@@ -42,8 +43,12 @@ void settings_toggle(World& w, std::string_view box, bool checked) {
                    : box == "sohrmin"  ? &w.set_sohrmin
                                        : nullptr;
     if (!target) return;
+    const bool chatter_was_on = timer_on(w, TimerId::bottimer);
     *target = checked;
     write_settings(w);
+    // The strip's filter button tells whether the chatter speaks: it must say so at once.
+    if (timer_on(w, TimerId::bottimer) != chatter_was_on)
+        w.platform.navigate(Pane::wb1, "about:kn");
 }
 
 void settings_close(World& w) {

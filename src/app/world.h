@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,13 @@ struct World {
 
     // Chat pane: lines in the chat's own markup, never trimmed.
     std::vector<std::string> chat_log;
+    // Entries ever appended, never reset: the chat pane's pages carry it, so that a page and
+    // the entries added after it can be matched.
+    uint64_t chat_lines_total = 0;
+    // chat_lines_total when the chat pane's page was drawn, while that page is what a redraw
+    // draws and can grow by the entries added since; nothing otherwise.
+    std::optional<uint64_t> chat_pane_drawn;
+    size_t chat_pane_lines = 0;  // lines of the log that page holds
 
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.

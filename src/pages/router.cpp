@@ -97,9 +97,10 @@ RouteResult route_table(World& w, const CommandTable& table, std::string_view ur
                            "Ристград");
         return result;
     }
-    result.outcome = Outcome::show;
+    result.outcome = c.adds && c.growth ? Outcome::add : Outcome::show;
     result.page = std::move(c.page);
     result.redirect = std::move(c.redirect);
+    result.growth = c.growth;
     return result;
 }
 
@@ -107,7 +108,10 @@ RouteResult route_main(World& w, std::string_view url) {
     return route_table(w, main_commands(), url, true);
 }
 RouteResult route_chat(World& w, std::string_view url) {
-    return route_table(w, chat_commands(), url, false);
+    RouteResult r = route_table(w, chat_commands(), url, false);
+    // An empty pane holds nothing of the log to add to.
+    if (r.outcome == Outcome::allow) w.chat_pane_drawn.reset();
+    return r;
 }
 RouteResult route_strip(World& w, std::string_view url) {
     return route_table(w, strip_commands(), url, false);
