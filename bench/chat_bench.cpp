@@ -2,10 +2,10 @@
 // line every 7 seconds, about 5,000 lines) every new line still redraws all of it.
 #include <benchmark/benchmark.h>
 
+#include "app/commands.h"
 #include "app/timers.h"
 #include "chat/chatter.h"
 #include "chat/strip.h"
-#include "pages/router.h"
 #include "test_world.h"
 
 namespace rg {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../tests/web/game_process.h"
-#include "pages/router.h"
+#include "app/commands.h"
 #include "test_world.h"
 #include "web/pane_url.h"
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "app/commands.h"
 #include "app/startup.h"
 #include "character/derived.h"
 #include "combat/opponents.h"
 #include "fake_platform.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
-#include "pages/router.h"
 #include "test_world.h"
 
 namespace rg {

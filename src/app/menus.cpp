@@ -3,7 +3,7 @@
 
 #include "app/shell.h"
 #include "app/world.h"
-#include "storage/names.h"
+#include "character/names.h"
 #include "storage/save_commands.h"
 
 namespace rg {
@@ -25,13 +25,13 @@ void restore(World& w) {
 
 // "Сохранить" and "Загрузить" exist only while their entries are visible (never in battle).
 void menu_save(World& w) {
-    if (!w.file_entries_visible) return;
+    if (!w.file_entries_visible || refused_in_battle(w, kNoSaveInBattle)) return;
     if (save_user(w))
         w.platform.message("Игра успешно сохранена в \"" + save_file_name(w.user().name) + "\" .");
 }
 
 void menu_load(World& w) {
-    if (!w.file_entries_visible) return;
+    if (!w.file_entries_visible || refused_in_battle(w, kNoLoadInBattle)) return;
     w.platform.navigate(Pane::wb, load_from_dialog(w));
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/world.h"
-#include "storage/names.h"
+#include "character/names.h"
 #include "storage/save_commands.h"
 
 namespace rg {
@@ -21,21 +21,6 @@ void close_login(World& w) {
     w.platform.close_window(Window::regpl);
     w.platform.close_window(Window::vhod);
     on_login_closed(w);
-}
-
-bool on_close(World& w) {
-    if (!w.set_avtosohr) return true;
-    return save_user(w);
-}
-
-bool leave_program(World& w) {
-    if (!on_close(w)) return false;
-    w.platform.close_main_window();
-    return true;
-}
-
-void savegame_tick(World& w) {
-    if (w.set_sohrmin) save_user(w);
 }
 
 namespace {
@@ -77,6 +62,7 @@ std::string field(const UiAction& a, const std::string& key) {
 // Creating a character: the start-up default character takes the name. A name that cannot
 // become a save file is refused and the creation window stays open.
 void regpl_create(World& w, const UiAction& a) {
+    if (refused_in_battle(w, kNoCreateInBattle)) return;
     std::string name = creation_name(field(a, "name"));
     if (auto problem = name_problem(name)) {
         w.platform.message("Такое имя нельзя дать персонажу. " + *problem, BoxKind::warning,

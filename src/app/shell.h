@@ -16,16 +16,6 @@ void on_activate(World& w);
 void on_login_closed(World& w);
 // Closes the login window (and the creation window above it) and runs on_login_closed.
 void close_login(World& w);
-// The main window closes (any way): auto-save when " Автосохранение" is ticked. Returns false
-// when that save failed (it has been reported).
-bool on_close(World& w);
-// Every way the game itself leaves the program ("Выход" of the menu and of the tray, the close
-// commands, the strip's exit button): the auto-save, then the main window closes (which passes
-// through the close handler again, as closing always does). A failed auto-save keeps the program
-// open (the player has been told) and gives false, so that leaving never loses the game silently.
-bool leave_program(World& w);
-// The `savegame` timer: the periodic save when "Сохранять игру каждые 30 минут" is ticked.
-void savegame_tick(World& w);
 
 // The longest name the creation window's edit holds.
 inline constexpr size_t kMaxNameLength = 15;

@@ -4,6 +4,7 @@
 #include "app/world.h"
 #include "character/derived.h"
 #include "character/levels.h"
+#include "character/trade_rows.h"
 #include "combat/opponents.h"
 #include "items/builtins.h"
 #include "items/catalogue.h"
@@ -57,7 +58,7 @@ void start_up(World& w, const std::string& current_dir, int64_t now_ms,
     player& u = w.user();
     u.free_skills += 1;
     recompute(w, u);
-    add_item(w, u, w.catalogue[255]);
+    add_user_item(w, w.catalogue[255]);
     u.free_stats += 3;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/timer.h"
@@ -52,6 +53,9 @@ struct World {
     bool battle_running = false;
     bool armed_battle = false;
     std::string battle_log;
+    BattleResult battle_result;
+    // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
+    std::string battle_log_file;
     std::string message_log;
 
     // Paths built from the current directory at start-up: the folder of the files, and the
@@ -98,5 +102,10 @@ struct World {
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }
 };
+
+// A file of the game folder by its name inside the folder ("settings.set", "info/x.html").
+inline std::string game_file_path(const World& w, std::string_view name) {
+    return w.base_path.empty() ? std::string(name) : w.base_path + "/" + std::string(name);
+}
 
 }  // namespace rg

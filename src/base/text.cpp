@@ -137,4 +137,16 @@ std::string itos(long long value) {
     return std::to_string(value);
 }
 
+std::string duration_text(uint16_t s) {
+    std::string out;
+    unsigned h = s / 3600;
+    if (h > 0) out += itos(h) + " часов ";
+    unsigned m = (s / 60) % 60;
+    if (m > 0)
+        out += itos(m) + " мин. ";
+    else
+        out += itos(s % 60) + " сек.";
+    return out;
+}
+
 }  // namespace rg

@@ -52,4 +52,7 @@ std::string escape_html(std::string_view text, std::initializer_list<EscapeRule>
 // Decimal text of an integer (no leading zeros).
 std::string itos(long long value);
 
+// "1 часов 2 мин. ", "45 сек." for a 16-bit count of seconds.
+std::string duration_text(uint16_t seconds);
+
 }  // namespace rg

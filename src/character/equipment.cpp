@@ -8,10 +8,8 @@
 #include "character/derived.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
-#include "character/inventory_pages.h"
 #include "character/panel.h"
 #include "items/keys.h"
-#include "pages/locations.h"
 #include "pages/templates.h"
 
 namespace rg {
@@ -161,55 +159,6 @@ std::string character_block(World& w, const std::string& layout, size_t n, Block
     return out;
 }
 
-// --- commands -----------------------------------------------------------------------------
-
-void put_on(World& w, Command& c) {
-    player& u = w.user();
-    int tab = 1;
-    if (auto a = index_arg(c, 0); a && is_owned_index(u, static_cast<size_t>(*a))) {
-        const auto index = static_cast<size_t>(*a);
-        const item& it = u.invent[index];
-        if (meets_requirements(u.props, it.props, it.reqs)) {
-            if (it.slot == kSlotScroll) {
-                place_scroll(u, index);
-                recompute(w, u);
-                tab = 2;
-            } else {
-                dress(w, u, index);
-            }
-        }
-    }
-    c.redirect_to(inventory_return(u, tab));
-}
-
-void lay_off(World& w, Command& c) {
-    player& u = w.user();
-    if (auto s = index_arg(c, 0)) take_off(u, *s);
-    recompute(w, u);
-    c.redirect_to(inventory_return(u, 1));
-}
-
-void lay_off_scroll(World& w, Command& c) {
-    player& u = w.user();
-    if (auto k = index_arg(c, 0)) take_off_spell(u, *k);
-    c.redirect_to(inventory_return(u, 1));
-}
-
-void sniat(World& w, Command& c) {
-    player& u = w.user();
-    u.equip.fill(0);
-    u.magic_slots.fill(0);
-    recompute(w, u);
-    c.redirect_to("about:invent=1;");
-}
-
-constexpr CommandEntry kCommands[] = {
-    {"putOn", put_on},
-    {"layOff", lay_off},
-    {"layOffScr", lay_off_scroll},
-    {"sniat", sniat},
-};
-
 }  // namespace
 
 void equipment_block(World& w, std::string& page, BlockMode mode) {
@@ -244,8 +193,46 @@ void equipment_block(World& w, std::string& page, BlockMode mode) {
     page.swap(out);
 }
 
-std::span<const CommandEntry> equipment_commands() {
-    return kCommands;
+// --- commands -----------------------------------------------------------------------------
+
+void put_on_item(World& w, Command& c) {
+    player& u = w.user();
+    int tab = 1;
+    if (auto a = index_arg(c, 0); a && is_owned_index(u, static_cast<size_t>(*a))) {
+        const auto index = static_cast<size_t>(*a);
+        const item& it = u.invent[index];
+        if (meets_requirements(u.props, it.props, it.reqs)) {
+            if (it.slot == kSlotScroll) {
+                place_scroll(u, index);
+                recompute(w, u);
+                tab = 2;
+            } else {
+                dress(w, u, index);
+            }
+        }
+    }
+    c.redirect_to(inventory_return(u, tab));
+}
+
+void take_off_item(World& w, Command& c) {
+    player& u = w.user();
+    if (auto s = index_arg(c, 0)) take_off(u, *s);
+    recompute(w, u);
+    c.redirect_to(inventory_return(u, 1));
+}
+
+void take_off_scroll(World& w, Command& c) {
+    player& u = w.user();
+    if (auto k = index_arg(c, 0)) take_off_spell(u, *k);
+    c.redirect_to(inventory_return(u, 1));
+}
+
+void take_off_everything(World& w, Command& c) {
+    player& u = w.user();
+    u.equip.fill(0);
+    u.magic_slots.fill(0);
+    recompute(w, u);
+    c.redirect_to("about:invent=1;");
 }
 
 }  // namespace rg

@@ -2,7 +2,6 @@
 // include through "#equip=" + N + "#", and the commands that put items on and take them off.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "pages/command.h"
@@ -18,7 +17,13 @@ enum class BlockMode { plain = 0, inventory = 1, battle = 2 };
 // out-of-range N is left in place.
 void equipment_block(World& w, std::string& page, BlockMode mode);
 
-// Router commands `putOn`, `layOff`, `layOffScr`, `sniat`.
-std::span<const CommandEntry> equipment_commands();
+// `putOn`: puts the owned item on (a scroll goes into a spell slot) when it meets its
+// requirements, then shows the inventory.
+void put_on_item(World& w, Command& c);
+// `layOff` / `layOffScr`: empties the worn slot / spell slot the argument names.
+void take_off_item(World& w, Command& c);
+void take_off_scroll(World& w, Command& c);
+// `sniat`: empties every worn slot and spell slot.
+void take_off_everything(World& w, Command& c);
 
 }  // namespace rg

@@ -1,12 +1,14 @@
 #include "character/inventory.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/world.h"
 #include "base/cp1251.h"
+#include "base/text.h"
 
 namespace rg {
 namespace {
@@ -83,8 +85,10 @@ int spell_slot_of(const player& c, size_t index) {
 
 void remove_item(World& w, player& c, size_t a) {
     if (!is_owned_index(c, a)) return;
-    // inv_count is the authority; a record built by hand may disagree with its vector.
-    c.invent.resize(c.inv_count, empty_item());
+    if (!inventory_in_step(c)) {
+        assert(!"inventory out of step with inv_count");
+        return;
+    }
     const size_t last = c.inv_count - 1u;
     // Every reference to the removed item goes, not only the first one found: a save file may
     // hold the same index twice, and a stale reference would later name the item moved here.
@@ -134,6 +138,30 @@ void take_off(player& c, int slot) {
 void take_off_spell(player& c, int slot) {
     if (slot >= 0 && static_cast<size_t>(slot) < c.magic_slots.size())
         c.magic_slots[static_cast<size_t>(slot)] = 0;
+}
+
+int add_item(World& w, player& c, const item& it) {
+    // Entry 0 is not an owned item, so a full inventory has inv_count 1000.
+    if (c.inv_count >= kMaxOwnedItems + 1) {
+        w.platform.message("В рюкзаке нет места: нельзя носить с собой больше " +
+                               std::to_string(kMaxOwnedItems) + " вещей.",
+                           BoxKind::warning);
+        return -1;
+    }
+    if (!inventory_in_step(c)) {
+        assert(!"inventory out of step with inv_count");
+        return -1;
+    }
+    item copy = it;  // `it` may be an entry of this very inventory
+    c.invent.push_back(std::move(copy));
+    const int index = c.inv_count;
+    ++c.inv_count;
+    return index;
+}
+
+std::string inventory_return(const player& u, int tab) {
+    if (u.city == 1) return "about:inventcap";
+    return "about:invent=" + itos(tab) + ";";
 }
 
 }  // namespace rg

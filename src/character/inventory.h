@@ -1,18 +1,31 @@
-// A character's inventory and its slot references: removing an owned item, finding where an
-// item is worn or placed, sorting, taking off, and checked access to the item a slot names.
+// A character's inventory and its slot references: adding and removing owned items, finding
+// where an item is worn or placed, sorting, taking off, and checked access to the item a slot
+// names.
 //
 // Every index here may come from a URL or a save file: an index outside the owned items does
 // nothing, and a slot holding such an index refers to the empty item.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "character/player.h"
 
 namespace rg {
 
 struct World;
-struct player;
 struct item;
+
+// The most owned items an inventory holds (entries 1 to 999).
+inline constexpr int kMaxOwnedItems = 999;
+
+// The inventory vector holds exactly inv_count entries (entry 0 included). Loading, adding and
+// removing keep it so; a record out of step is a fault of the program, and adding or removing
+// then changes nothing.
+inline bool inventory_in_step(const player& c) {
+    return c.invent.size() == c.inv_count;
+}
 
 // True when index names an owned item of c (1 to inv_count - 1).
 bool is_owned_index(const player& c, size_t index);
@@ -35,6 +48,12 @@ bool spell_filled(const player& c, size_t k);
 int worn_slot_of(const player& c, size_t index);
 int spell_slot_of(const player& c, size_t index);
 
+// Appends a deep copy of `it` to c's inventory and returns its new index. An inventory that
+// already holds 999 owned items refuses with a message and returns -1; nothing changes then.
+// The commission shop's sell row of a new item of the user is drawn by whoever hands the item
+// over (character/trade_rows.h: add_user_item), not here.
+int add_item(World& w, player& c, const item& it);
+
 // Removes owned item a: its slots are emptied, the last item fills the hole (its slot
 // references follow it), and for the user's character the sell rows move along.
 void remove_item(World& w, player& c, size_t a);
@@ -43,6 +62,10 @@ void remove_item(World& w, player& c, size_t a);
 // "type" (slot code), stably; worn and spell slots and sell rows follow their items. Any
 // other key changes nothing.
 void sort_inventory(World& w, std::string_view key);
+
+// The page the inventory commands return to: "about:inventcap" in CapitalCity, otherwise
+// "about:invent=" + tab + ";".
+std::string inventory_return(const player& u, int tab);
 
 // Empty one worn slot (0 to 14) / spell slot (0 to 11); a slot out of range changes nothing.
 void take_off(player& c, int slot);

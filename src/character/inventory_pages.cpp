@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
+#include "character/panel.h"
 #include "items/describe.h"
 #include "items/keys.h"
-#include "pages/locations.h"
 #include "pages/templates.h"
 
 namespace rg {
@@ -154,7 +154,38 @@ void fill_buttons(const World& w, std::string& page) {
     replace_first(page, "#clani#", clans);
 }
 
-void invent(World& w, Command& c) {
+// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
+std::string sort_return(const player& u, const std::string& back) {
+    if (back == "inventcap") return "about:inventcap";
+    if (back.starts_with("invent=")) {
+        auto tab = parse_int32(std::string_view(back).substr(7));
+        if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
+    }
+    if (back == "invent") return "about:invent=1;";
+    return inventory_return(u, 1);
+}
+
+template <int plus>
+void sharpen(World& w, Command& c) {
+    player& u = w.user();
+    constexpr std::string_view kSpell = plus == 5 ? "zatoch5" : "zatoch10";
+    c.redirect_to("about:invent=2;");
+    auto s = index_arg(c, 0);
+    if (!s || !is_owned_index(u, static_cast<size_t>(*s))) return;
+    const auto scroll_index = static_cast<size_t>(*s);
+    if (u.invent[scroll_index].magic.spell != kSpell) return;
+    const std::optional<std::string> message = sharpen_weapon(w, scroll_index, plus);
+    if (!message) return;
+    // The scroll is spent before the box: timers run while it is open.
+    item& scroll = u.invent[scroll_index];
+    ++scroll.magic.charges_used;
+    if (scroll.wear < 65535) ++scroll.wear;
+    w.platform.message(*message);
+}
+
+}  // namespace
+
+void inventory_page(World& w, Command& c) {
     // A missing or bad tab shows the first one.
     int tab = index_arg(c, 0).value_or(1);
     if (tab < 1 || tab > 4) tab = 1;
@@ -171,7 +202,7 @@ void invent(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void inventcap(World& w, Command& c) {
+void capital_inventory_page(World& w, Command& c) {
     w.st = "inventcap";
     c.page = load_template(w, "inventcap.txt");
     equipment_block(w, c.page, BlockMode::inventory);
@@ -224,75 +255,34 @@ void drop_item(World& w, Command& c) {
     c.redirect_to(inventory_return(u, 1));
 }
 
-// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
-std::string sort_return(const player& u, const std::string& back) {
-    if (back == "inventcap") return "about:inventcap";
-    if (back.starts_with("invent=")) {
-        auto tab = parse_int32(std::string_view(back).substr(7));
-        if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
-    }
-    if (back == "invent") return "about:invent=1;";
-    return inventory_return(u, 1);
-}
-
-void sort_invent(World& w, Command& c) {
+void sort_inventory_page(World& w, Command& c) {
     sort_inventory(w, c.arg(1));
     c.redirect_to(sort_return(w.user(), c.arg(0)));
 }
 
-template <int plus>
-void sharpen(World& w, Command& c) {
+std::optional<std::string> sharpen_weapon(World& w, size_t scroll_index, int plus) {
     player& u = w.user();
-    constexpr std::string_view kSpell = plus == 5 ? "zatoch5" : "zatoch10";
-    c.redirect_to("about:invent=2;");
-    auto s = index_arg(c, 0);
-    if (!s || !is_owned_index(u, static_cast<size_t>(*s))) return;
-    const auto scroll_index = static_cast<size_t>(*s);
-    if (u.invent[scroll_index].magic.spell != kSpell || !worn_filled(u, kSlotWeapon)) return;
+    if (!is_owned_index(u, scroll_index) || !worn_filled(u, kSlotWeapon)) return std::nullopt;
     const size_t weapon_index = u.equip[kSlotWeapon];
-    if (u.invent[weapon_index].slot != kSlotWeapon) return;
+    if (u.invent[weapon_index].slot != kSlotWeapon) return std::nullopt;
     {
         const item& scroll = u.invent[scroll_index];
-        if (!meets_requirements(u.props, scroll.props, scroll.reqs)) return;
+        if (!meets_requirements(u.props, scroll.props, scroll.reqs)) return std::nullopt;
     }
     item& weapon = u.invent[weapon_index];
-    std::string message;
-    if (weapon.sharpened5 || weapon.sharpened10 || weapon.art) {
-        message = "            Оружие невозможно заточить          ";
-    } else {
-        add_wrap(weapon.props[prop::max_damage], plus);
-        add_wrap(weapon.props[prop::min_damage], plus);
-        (plus == 5 ? weapon.sharpened5 : weapon.sharpened10) = true;
-        message = "Оружие успешно заточенно на +" + itos(plus);
-    }
-    // The scroll is spent before the box: timers run while it is open.
-    item& scroll = u.invent[scroll_index];
-    ++scroll.magic.charges_used;
-    if (scroll.wear < 65535) ++scroll.wear;
-    w.platform.message(message);
+    if (weapon.sharpened5 || weapon.sharpened10 || weapon.art)
+        return "            Оружие невозможно заточить          ";
+    add_wrap(weapon.props[prop::max_damage], plus);
+    add_wrap(weapon.props[prop::min_damage], plus);
+    (plus == 5 ? weapon.sharpened5 : weapon.sharpened10) = true;
+    return "Оружие успешно заточенно на +" + itos(plus);
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"invent", invent},           {"inventcap", inventcap},    {"useItem", use_item},
-    {"dropItem", drop_item},      {"sortInvent", sort_invent}, {"usezatoch5", sharpen<5>},
-    {"usezatoch10", sharpen<10>},
-};
-
-}  // namespace
-
-std::string inventory_return(const player& u, int tab) {
-    if (u.city == 1) return "about:inventcap";
-    return "about:invent=" + itos(tab) + ";";
+void sharpen_weapon_5(World& w, Command& c) {
+    sharpen<5>(w, c);
 }
-
-std::optional<int> index_arg(const Command& c, size_t i) {
-    auto v = parse_int32(c.arg(i));
-    if (!v) return std::nullopt;
-    return *v;
-}
-
-std::span<const CommandEntry> inventory_commands() {
-    return kCommands;
+void sharpen_weapon_10(World& w, Command& c) {
+    sharpen<10>(w, c);
 }
 
 }  // namespace rg

@@ -12,6 +12,7 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/names.h"
 #include "items/keys.h"
 #include "pages/templates.h"
 
@@ -402,16 +403,6 @@ const player& info_subject(const World& w) {
     return u;
 }
 
-// A name that can be a file name inside "info/": nothing that leaves the folder or that the
-// file system refuses.
-bool safe_file_name(std::string_view name) {
-    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
-    for (char ch : name)
-        if (ch == '/' || ch == '\\' || ch == ':' || static_cast<unsigned char>(ch) < 0x20)
-            return false;
-    return true;
-}
-
 std::string info_sheet(const player& c) {
     std::string line = "<b>" + shown_name(c.name) + "</b> <br>" + four_stats(c);
     if (c.level > 3) line += "Интеллект: " + itos(prop_of(c, prop::intellect)) + " <BR>";
@@ -425,7 +416,9 @@ std::string info_sheet(const player& c) {
     return std::string(kPageHeader) + "\r\n" + line;
 }
 
-void info(World& w, Command& c) {
+}  // namespace
+
+void character_sheet(World& w, Command& c) {
     const player& who = info_subject(w);
     // The sheet opens in a tab of its own; the pane goes back to the battle, or outside a
     // battle to the inventory page that offers the sheet.
@@ -433,15 +426,13 @@ void info(World& w, Command& c) {
         c.redirect_to("about:fiz");
     else
         c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
-    if (!safe_file_name(who.name)) {
+    if (!valid_character_name(who.name)) {
         w.platform.message(
             "Имя \"" + who.name + "\" не годится для имени файла: анкета не записана.",
             BoxKind::warning, "Ристград");
         return;
     }
-    std::filesystem::path folder = w.base_path.empty()
-                                       ? std::filesystem::path("info")
-                                       : std::filesystem::path(w.base_path) / "info";
+    const std::filesystem::path folder = game_file_path(w, "info");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string file = who.name + ".html";
@@ -450,14 +441,19 @@ void info(World& w, Command& c) {
     w.platform.open_document("info/" + file);
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"info", info},
-};
+std::string portrait_snippet(int obraz) {
+    if (obraz < 0 || obraz > 12) return {};
+    return "<div style=\"position:absolute; filter:progid:DXImageTransform.Microsoft.Alpha( "
+           "Opacity=100, Style=0);\"> <td align=\"center\" valign=\"top\"><img "
+           "src=\"#gpath#/o" +
+           itos(obraz) +
+           ".gif\"  width=\"120\" height=\"220\"  onmouseout=\"hideshow();\" "
+           "onmousemove=\"fastshow2('<strong></strong>#strong#');\" /></td></div>";
+}
 
-}  // namespace
-
-std::span<const CommandEntry> panel_commands() {
-    return kCommands;
+void fill_placeholders(World& w, std::string& page) {
+    fill_character_panel(w, page);
+    fill_common_placeholders(w, page);
 }
 
 }  // namespace rg

@@ -16,6 +16,9 @@ struct World;
 struct player;
 
 void fill_character_panel(World& w, std::string& page);
+// Every placeholder a game page may hold: the character panel's first, then the common ones
+// of the page engine ("#path#", "#gpath#", "#cpath#", "#sec#", "#min#", "#hour#").
+void fill_placeholders(World& w, std::string& page);
 // The block put in place of "#gparam#".
 std::string stats_block(const World& w, const player& c);
 
@@ -32,7 +35,14 @@ std::string shown_name(std::string_view name);
 // above level 3 and the wisdom line above level 6 (totals from `props`).
 std::string stat_lines(const player& c);
 
-// Router command `info`.
-std::span<const CommandEntry> panel_commands();
+// Portrait snippet N (0..12) shown on the pages with the character's figure; empty for any
+// other number.
+std::string portrait_snippet(int obraz);
+
+// `info`: writes the character information sheet "info/<name>.html" and opens it.
+void character_sheet(World& w, Command& c);
+
+// The complete HTML head of the character information sheet.
+extern const std::string_view kPageHeader;
 
 }  // namespace rg

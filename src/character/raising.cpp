@@ -3,13 +3,13 @@
 // cannot spend a stat point on a weapon skill).
 #include "character/raising.h"
 
-#include "app/timers.h"
 #include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"
+#include "character/panel.h"
+#include "character/regeneration.h"
 #include "items/keys.h"
-#include "pages/locations.h"
 #include "pages/templates.h"
 
 namespace rg {
@@ -36,10 +36,7 @@ void show_raising_page(World& w, Command& c, const Twin& twin, const char* tab) 
 template <bool cap>
 void rise_params(World& w, Command& c) {
     w.st = c.name;
-    set_timer(w, TimerId::healthRegenTimer, true);
-    set_timer(w, TimerId::regenhpbolsch, false);
-    set_timer(w, TimerId::regenhpsredn, false);
-    set_timer(w, TimerId::regenhpmal, false);
+    set_regen(w, Regen::normal);
     show_raising_page(w, c, cap ? kCapital : kDedodaZoze, "L1");
 }
 
@@ -96,23 +93,37 @@ void rise(World& w, Command& c) {
     show_raising_page(w, c, capital ? kCapital : kDedodaZoze, tab);
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"riseParams", rise_params<false>},
-    {"riseParamscap", rise_params<true>},
-    {"riseStat", rise<Group::stats, false>},
-    {"riseStatcap", rise<Group::stats, true>},
-    {"riseWeapSkill", rise<Group::weapons, false>},
-    {"riseWeapSkillcap", rise<Group::weapons, true>},
-    {"riseMagic", rise<Group::magic, false>},
-    {"riseMagiccap", rise<Group::magic, true>},
-    {"riseosob", rise<Group::osob, false>},
-    {"riseosobcap", rise<Group::osob, true>},
-};
-
 }  // namespace
 
-std::span<const CommandEntry> raising_commands() {
-    return kCommands;
+void raising_page(World& w, Command& c) {
+    rise_params<false>(w, c);
+}
+void capital_raising_page(World& w, Command& c) {
+    rise_params<true>(w, c);
+}
+void raise_stat(World& w, Command& c) {
+    rise<Group::stats, false>(w, c);
+}
+void raise_stat_capital(World& w, Command& c) {
+    rise<Group::stats, true>(w, c);
+}
+void raise_weapon_skill(World& w, Command& c) {
+    rise<Group::weapons, false>(w, c);
+}
+void raise_weapon_skill_capital(World& w, Command& c) {
+    rise<Group::weapons, true>(w, c);
+}
+void raise_magic(World& w, Command& c) {
+    rise<Group::magic, false>(w, c);
+}
+void raise_magic_capital(World& w, Command& c) {
+    rise<Group::magic, true>(w, c);
+}
+void raise_ability(World& w, Command& c) {
+    rise<Group::osob, false>(w, c);
+}
+void raise_ability_capital(World& w, Command& c) {
+    rise<Group::osob, true>(w, c);
 }
 
 }  // namespace rg

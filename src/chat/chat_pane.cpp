@@ -4,8 +4,8 @@
 
 #include "app/world.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "chat/markup.h"
-#include "pages/commands.h"
 #include "pages/templates.h"
 
 namespace rg {
@@ -143,13 +143,15 @@ bool add_new_lines(World& w, Command& c) {
     return true;
 }
 
-void redraw(World& w, Command& c) {
+}  // namespace
+
+void redraw_chat(World& w, Command& c) {
     if (add_new_lines(w, c)) return;
     c.page = chat_page(w);
     draw_full(w, c, true);
 }
 
-void start(World& w, Command& c) {
+void open_chat(World& w, Command& c) {
     append_chat_line(w, welcome_line());
     c.page = page_with_log(w);
     apply_start_markup(c.page);
@@ -157,24 +159,11 @@ void start(World& w, Command& c) {
     draw_full(w, c, false);
 }
 
-void clear(World& w, Command& c) {
+void clear_chat(World& w, Command& c) {
     w.chat_log.clear();
     c.page = page_with_log(w);
     fill_placeholders(w, c.page);
     draw_full(w, c, false);
-}
-
-constexpr std::array<CommandEntry, 4> kCommands = {{
-    {"addmess", redraw},
-    {"main_chat", redraw},
-    {"main_chat_pr", start},
-    {"clear", clear},
-}};
-
-}  // namespace
-
-std::span<const CommandEntry> chat_pane_commands() {
-    return kCommands;
 }
 
 }  // namespace rg

@@ -1,8 +1,7 @@
-// The chat pane `wb2`: the chat log, the lines others add to it, and the pane's router commands
-// (`addmess`, `main_chat`, `main_chat_pr`, `clear`).
+// The chat pane `wb2`: the chat log, the lines others add to it, and the pane's router
+// commands. Other subsystems post to the chat through append_chat_line only.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,5 +33,12 @@ std::string chat_log_text(const World& w);
 // The chat page as `addmess` and `main_chat` draw it: "chat.txt" with the log, neutralised,
 // its markup turned into HTML, and the placeholders filled.
 std::string chat_page(World& w);
+
+// `addmess`, `main_chat`: the chat page drawn again from the log.
+void redraw_chat(World& w, Command& c);
+// `main_chat_pr`: the pane opens with the welcome line.
+void open_chat(World& w, Command& c);
+// `clear`: empties the log.
+void clear_chat(World& w, Command& c);
 
 }  // namespace rg

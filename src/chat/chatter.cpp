@@ -1,9 +1,11 @@
 #include "chat/chatter.h"
 
+#include <array>
+
 #include "app/world.h"
 #include "base/text.h"
+#include "character/nicknames.h"
 #include "chat/chat_pane.h"
-#include "combat/nicknames.h"
 
 namespace rg {
 namespace {
@@ -32,66 +34,67 @@ std::string spam_and_strike(const World& w, const Speakers& s) {
     return text;
 }
 
-std::string candidate(const World& w, const Speakers& s, int k) {
-    const std::string n1(s.n1);
+// Text 9: the speaker is rude and the moderator silences it.
+std::string rude_and_silenced(const World& w, const Speakers& s) {
+    return "to [" + std::string(s.n1) + "] ты хуило ! " + chat_stamp(w) +
+           "<img src=\"#gpath#/sleep.gif\">" +
+           " Паладин \"Velmar\" наложил заклятие молчания на \"" + std::string(s.n0) +
+           "\", сроком на 15 минут  ";
+}
+
+// Text 20: a battle announcement; the seconds run past 59 as they come.
+std::string battle_announcement(const World& w, const Speakers& s) {
     const std::string level = itos(w.user().level);
-    switch (k) {
-        case 0:
-            return "привет";
-        case 1:
-            return "to [" + n1 + "] как дела ?";
-        case 2:
-            return "ты откуда ?";
-        case 3:
-            return "я из Молдовы";
-        case 4:
-            return "я из Питера";
-        case 5:
-            return "я из Москвы";
-        case 6:
-            return "to [" + std::string(kChatterFriend) + "] споки";
-        case 7:
-            return "я ж говорил";
-        case 8:
-            return "Ну кто на меня, на отца ?";
-        case 9:  // the speaker is rude and the moderator silences it
-            return "to [" + n1 + "] ты хуило ! " + chat_stamp(w) +
-                   "<img src=\"#gpath#/sleep.gif\">" +
-                   " Паладин \"Velmar\" наложил заклятие молчания на \"" + std::string(s.n0) +
-                   "\", сроком на 15 минут  ";
-        case 10:
-            return "Кровососы...";
-        case 11:
-            return "А вы думали это просто летучие мыши ?";
-        case 12:
-            return "(green)фуфуфу(/font)";
-        case 13:
-            return "(b)(red)qqq(/font)(/b)";
-        case 14:
-            return "(green)дай плизз 3 кр ?(/font)";
-        case 15:
-            return spam_and_strike(w, s);
-        case 16:
-            return "(green)to [" + n1 + "] давай поженимся ? ))(/font)";
-        case 17:
-            return "(fuchsia)кто даст девушке кр ?\?(/font)";
-        case 18:
-            return "Я ОТЕЦ";
-        case 19:
-            return "(b) ХВАТИТ ФЛУДИТЬ !!! (/b)";
-        case 20:  // a battle announcement; the seconds run past 59 as they come
-            return itos(w.play_time / 60) + ":" + itos(w.play_time % 60 + 4) +
-                   " 3 (3-3) на 3 (3-3) (" + n1 + "[" + level + "]) против (" + std::string(s.n2) +
-                   "[" + level + "]) Бой начнется через 6.2 мин., " + "таймаут 3 минуты";
-        case 21:
-            return "кал";
-        case 22:
-            return "бла бла бла";
-        case 23:
-            return "<font color=red>проверка</font>";
-        default:
-            return {};
-    }
+    return itos(w.play_time / 60) + ":" + itos(w.play_time % 60 + 4) + " 3 (3-3) на 3 (3-3) (" +
+           std::string(s.n1) + "[" + level + "]) против (" + std::string(s.n2) + "[" + level +
+           "]) Бой начнется через 6.2 мин., " + "таймаут 3 минуты";
+}
+
+// One candidate line: a fixed text, the same text addressed to the second name ("to [n1] "
+// first), or a line built from the moment and the names.
+struct Candidate {
+    std::string_view text;
+    bool to_second = false;
+    std::string (*build)(const World&, const Speakers&) = nullptr;
+};
+
+constexpr std::array<Candidate, kChatterCandidates> kCandidates = {{
+    {"привет"},
+    {"как дела ?", true},
+    {"ты откуда ?"},
+    {"я из Молдовы"},
+    {"я из Питера"},
+    {"я из Москвы"},
+    {"to [Полуночник] споки"},
+    {"я ж говорил"},
+    {"Ну кто на меня, на отца ?"},
+    {{}, false, rude_and_silenced},
+    {"Кровососы..."},
+    {"А вы думали это просто летучие мыши ?"},
+    {"(green)фуфуфу(/font)"},
+    {"(b)(red)qqq(/font)(/b)"},
+    {"(green)дай плизз 3 кр ?(/font)"},
+    {{}, false, spam_and_strike},
+    {"(green)to [{n1}] давай поженимся ? ))(/font)"},
+    {"(fuchsia)кто даст девушке кр ?\?(/font)"},
+    {"Я ОТЕЦ"},
+    {"(b) ХВАТИТ ФЛУДИТЬ !!! (/b)"},
+    {{}, false, battle_announcement},
+    {"кал"},
+    {"бла бла бла"},
+    {"<font color=red>проверка</font>"},
+}};
+static_assert(kChatterFriend == "Полуночник", "line 6 names the friend of the list");
+
+std::string candidate(const World& w, const Speakers& s, int k) {
+    if (k < 0 || k >= kChatterCandidates) return {};
+    const Candidate& c = kCandidates[static_cast<size_t>(k)];
+    if (c.build) return c.build(w, s);
+    std::string text(c.text);
+    // Line 16 addresses the second name inside its colour markup.
+    replace_all(text, "{n1}", s.n1);
+    if (c.to_second) return "to [" + std::string(s.n1) + "] " + text;
+    return text;
 }
 
 }  // namespace

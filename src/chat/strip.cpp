@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/shell.h"
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
-#include "pages/commands.h"
 #include "pages/templates.h"
+#include "storage/save_commands.h"  // leaving the game: leave_program
 
 namespace rg {
 
@@ -36,13 +36,15 @@ namespace {
 
 constexpr std::string_view kStrip = "about:kn";
 
-void draw(World& w, Command& c) {
+}  // namespace
+
+void strip_page(World& w, Command& c) {
     c.page = load_template(w, "kn.txt");
     replace_all(c.page, "#kuku#", filter_button(timer_on(w, TimerId::bottimer)));
     fill_placeholders(w, c.page);
 }
 
-void flip_chatter(World& w, Command& c) {
+void toggle_chatter(World& w, Command& c) {
     set_timer(w, TimerId::bottimer, !timer_on(w, TimerId::bottimer));
     c.redirect_to(std::string(kStrip));
 }
@@ -54,7 +56,7 @@ void send_message(World& w, Command& c) {
     c.redirect_to(std::string(kStrip));
 }
 
-void clear_chat(World& w, Command& c) {
+void clear_chat_from_strip(World& w, Command& c) {
     w.platform.navigate(Pane::wb2, "about:clear");
     c.redirect_to(std::string(kStrip));
 }
@@ -75,24 +77,8 @@ void open_transfers(World& w, Command& c) {
 
 // Leaving through the strip is leaving like the menu's "Выход": a failed auto-save keeps the
 // game open (the player has been told) and the strip is drawn again.
-void leave(World& w, Command& c) {
+void leave_game(World& w, Command& c) {
     if (!leave_program(w)) c.redirect_to(std::string(kStrip));
-}
-
-constexpr std::array<CommandEntry, 7> kCommands = {{
-    {"kn", draw},
-    {"kukuper", flip_chatter},
-    {"addmess", send_message},
-    {"clear", clear_chat},
-    {"invent", open_inventory},
-    {"pered", open_transfers},
-    {"exit", leave},
-}};
-
-}  // namespace
-
-std::span<const CommandEntry> strip_pane_commands() {
-    return kCommands;
 }
 
 }  // namespace rg

@@ -3,9 +3,10 @@
 #include "app/world.h"
 #include "character/derived.h"
 #include "character/dressing.h"
+#include "character/inventory.h"
 #include "character/levels.h"
+#include "character/nicknames.h"
 #include "combat/kit_rows.h"
-#include "combat/nicknames.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 

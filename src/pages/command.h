@@ -44,6 +44,9 @@ struct CommandError : std::runtime_error {
 
 // The argument at i as a whole number, or CommandError.
 int arg_int(const Command& c, size_t i);
+// An index argument of a command: a plain decimal number, or nothing for any other text (the
+// command then changes nothing).
+std::optional<int> index_arg(const Command& c, size_t i);
 
 using Handler = void (*)(World&, Command&);
 using FamilyHandler = void (*)(World&, Command&, int number);

@@ -2,13 +2,18 @@
 
 #include "app/world.h"
 #include "base/text.h"
-#include "character/derived.h"
 
 namespace rg {
 
 const std::string& Command::arg(size_t i) const {
     static const std::string kEmpty;
     return i < args.size() ? args[i] : kEmpty;
+}
+
+std::optional<int> index_arg(const Command& c, size_t i) {
+    auto v = parse_int32(c.arg(i));
+    if (!v) return std::nullopt;
+    return *v;
 }
 
 int arg_int(const Command& c, size_t i) {
@@ -76,8 +81,8 @@ bool CommandTable::dispatch(World& w, Command& c) const {
     return false;
 }
 
-RouteResult route_table(World& w, const CommandTable& table, std::string_view url, bool main_pane) {
-    if (main_pane) recompute(w, w.user());
+RouteResult route_table(World& w, const CommandTable& table, std::string_view url) {
+    table.run_before(w);
     ParsedUrl parsed = parse_command_url(url);
     RouteResult result;
     if (parsed.name == "blank") {
@@ -102,50 +107,6 @@ RouteResult route_table(World& w, const CommandTable& table, std::string_view ur
     result.redirect = std::move(c.redirect);
     result.growth = c.growth;
     return result;
-}
-
-RouteResult route_main(World& w, std::string_view url) {
-    return route_table(w, main_commands(), url, true);
-}
-RouteResult route_chat(World& w, std::string_view url) {
-    RouteResult r = route_table(w, chat_commands(), url, false);
-    // An empty pane holds nothing of the log to add to.
-    if (r.outcome == Outcome::allow) w.chat_pane_drawn.reset();
-    return r;
-}
-RouteResult route_strip(World& w, std::string_view url) {
-    return route_table(w, strip_commands(), url, false);
-}
-
-RouteResult route_pane(World& w, int pane_index, std::string_view url) {
-    switch (static_cast<Pane>(pane_index)) {
-        case Pane::wb:
-            return route_main(w, url);
-        case Pane::wb2:
-            return route_chat(w, url);
-        case Pane::wb1:
-            return route_strip(w, url);
-        case Pane::wb3:
-            break;
-    }
-    RouteResult r;
-    if (parse_command_url(url).name == "blank") r.outcome = Outcome::allow;
-    return r;
-}
-
-RouteResult navigate_fully(World& w, int pane_index, std::string_view url) {
-    RouteResult r = route_pane(w, pane_index, url);
-    for (int i = 0; i < 32 && r.redirect; ++i) {
-        std::string next = *r.redirect;
-        RouteResult n = route_pane(w, pane_index, next);
-        if (n.outcome == Outcome::cancel && !n.redirect) {
-            // An unknown redirect target: the pane keeps what the command wrote.
-            r.redirect.reset();
-            break;
-        }
-        r = std::move(n);
-    }
-    return r;
 }
 
 }  // namespace rg

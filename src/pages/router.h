@@ -1,5 +1,6 @@
-// The command URL routers of the panes. A URL "about:" + name + "=" + args (each followed by
-// ";") is parsed, the matching handler runs, and the result tells the host what the pane shows.
+// The command URL router mechanism. A URL "about:" + name + "=" + args (each followed by ";")
+// is parsed, the matching handler of a table runs, and the result tells the host what the pane
+// shows. The tables themselves and the routers of the four panes are app/commands.h.
 #pragma once
 
 #include <map>
@@ -19,10 +20,19 @@ struct ParsedUrl {
 // Steps 2 to 5 of the router: strip the first "about:", split name and arguments.
 ParsedUrl parse_command_url(std::string_view url);
 
+// One pane's commands: plain names and number families, and what runs before every command
+// of the pane (the main pane recomputes the user's character; the hook is filled by the layer
+// that knows characters, so the router itself knows none).
 class CommandTable {
   public:
+    using Before = void (*)(World&);
+
     void add(std::span<const CommandEntry> entries);
     void add(std::span<const FamilyEntry> families);
+    void set_before(Before before) { before_ = before; }
+    void run_before(World& w) const {
+        if (before_) before_(w);
+    }
     // Runs the matching handler; false when no command has that name.
     bool dispatch(World& w, Command& c) const;
     bool has(std::string_view name) const;
@@ -30,6 +40,7 @@ class CommandTable {
   private:
     std::map<std::string, Handler, std::less<>> plain_;
     std::vector<FamilyEntry> families_;
+    Before before_ = nullptr;
 };
 
 enum class Outcome {
@@ -46,25 +57,9 @@ struct RouteResult {
     std::optional<Growth> growth;         // see Command::growth
 };
 
-// One navigation against a command table: the main pane's router recomputes the user's
-// character first. A handler's CommandError is reported with its text, any other exception as
-// an internal error; either way the pane keeps its page.
-RouteResult route_table(World& w, const CommandTable& table, std::string_view url, bool main_pane);
-
-// The main pane's router: recomputes the user's character first, then runs the command.
-// An exception inside a handler is reported in a message box; the pane keeps its page.
-RouteResult route_main(World& w, std::string_view url);
-// The routers of the chat pane and the bottom strip follow the same URL form.
-RouteResult route_chat(World& w, std::string_view url);
-RouteResult route_strip(World& w, std::string_view url);
-RouteResult route_pane(World& w, int pane_index, std::string_view url);
-
-// Runs a URL and every redirect that follows it, as the panes would, and returns the final
-// result (tests and the engine's own navigations use it; at most 32 redirects are followed).
-RouteResult navigate_fully(World& w, int pane_index, std::string_view url);
-
-const CommandTable& main_commands();
-const CommandTable& chat_commands();
-const CommandTable& strip_commands();
+// One navigation against a command table: the table's hook runs first. A handler's
+// CommandError is reported with its text, any other exception as an internal error; either way
+// the pane keeps its page.
+RouteResult route_table(World& w, const CommandTable& table, std::string_view url);
 
 }  // namespace rg

@@ -5,14 +5,12 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "character/panel.h"
 #include "pages/command.h"
 
 namespace rg {
 
 std::string load_template(const World& w, std::string_view file_name) {
-    std::string path =
-        w.base_path.empty() ? std::string(file_name) : w.base_path + "/" + std::string(file_name);
+    const std::string path = game_file_path(w, file_name);
     auto fail = [&] {
         return CommandError("не удалось прочитать файл \"" + std::string(file_name) + "\"");
     };
@@ -43,49 +41,6 @@ void fill_common_placeholders(const World& w, std::string& page) {
     if (present.has("sec")) replace_all(page, "#sec#", itos(w.play_time % 60));
     if (present.has("min")) replace_all(page, "#min#", itos(w.play_time / 60));
     if (present.has("hour")) replace_all(page, "#hour#", itos((w.play_time / 60) % 60));
-}
-
-void fill_placeholders(World& w, std::string& page) {
-    fill_character_panel(w, page);
-    fill_common_placeholders(w, page);
-}
-
-void prepend_battle_log(World& w, std::string_view entry) {
-    // The log counts characters, not UTF-8 bytes.
-    if (w.user().team != 0 && utf8_length(w.battle_log) > 5500) {
-        size_t byte_pos = w.battle_log.rfind("dv ()");
-        if (byte_pos != std::string::npos) {
-            // p is the 1-based character position; keep the first p - 9 characters.
-            size_t p = utf8_length(std::string_view(w.battle_log).substr(0, byte_pos)) + 1;
-            size_t keep = p > 9 ? p - 9 : 0;
-            size_t bytes = 0, chars = 0;
-            while (bytes < w.battle_log.size() && chars < keep) {
-                ++bytes;
-                while (bytes < w.battle_log.size() &&
-                       (static_cast<unsigned char>(w.battle_log[bytes]) & 0xC0) == 0x80)
-                    ++bytes;
-                ++chars;
-            }
-            w.battle_log.resize(bytes);
-        }
-    }
-    w.battle_log.insert(0, entry);
-}
-
-void prepend_message_log(World& w, std::string_view entry) {
-    w.message_log.insert(0, entry);
-}
-
-std::string duration_text(uint16_t s) {
-    std::string out;
-    unsigned h = s / 3600;
-    if (h > 0) out += itos(h) + " часов ";
-    unsigned m = (s / 60) % 60;
-    if (m > 0)
-        out += itos(m) + " мин. ";
-    else
-        out += itos(s % 60) + " сек.";
-    return out;
 }
 
 }  // namespace rg

@@ -1,8 +1,7 @@
-// Page templates and the placeholders every page may use; the two logs pages show; the text
-// form of a duration.
+// Page templates and the placeholders of the page engine itself. The placeholders that need a
+// character (the panel) are filled a layer above, by fill_placeholders of character/panel.h.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,20 +14,8 @@ struct World;
 // cannot be read, which stops the command that asked for the page.
 std::string load_template(const World& w, std::string_view file_name);
 
-// The character panel placeholders first, then the common ones ("#path#", "#gpath#",
-// "#cpath#", "#sec#", "#min#", "#hour#"), each replaced everywhere.
-void fill_placeholders(World& w, std::string& page);
+// The common placeholders ("#path#", "#gpath#", "#cpath#", "#sec#", "#min#", "#hour#"), each
+// replaced everywhere.
 void fill_common_placeholders(const World& w, std::string& page);
-
-// Puts a new entry in front of the battle log, trimming the oldest entries first while the
-// user is on a side and the log is longer than 5500 characters.
-void prepend_battle_log(World& w, std::string_view entry);
-void prepend_message_log(World& w, std::string_view entry);
-
-// "1 часов 2 мин. ", "45 сек." for a 16-bit count of seconds.
-std::string duration_text(uint16_t seconds);
-
-// The complete HTML head of the character information sheet.
-extern const std::string_view kPageHeader;
 
 }  // namespace rg

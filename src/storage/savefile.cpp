@@ -17,11 +17,11 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/names.h"
+#include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
-#include "storage/names.h"
 #include "storage/password.h"
-#include "town/trade_rows.h"
 
 namespace rg {
 namespace {

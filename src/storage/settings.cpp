@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/timers.h"
+#include "app/timer.h"
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "pages/command.h"
@@ -13,7 +13,7 @@ namespace rg {
 namespace {
 
 std::string settings_path(const World& w) {
-    return w.base_path.empty() ? "settings.set" : w.base_path + "/settings.set";
+    return game_file_path(w, "settings.set");
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ namespace rg {
 namespace fs = std::filesystem;
 namespace {
 
-// Folders whose files the pages and the shell use, and the two pages opened in a tab.
-constexpr std::array<std::string_view, 5> kServedFolders = {"ItImages", "capital", "info", "styles",
-                                                            "shell"};
+// Folders whose files the pages and the shell use (with the kept battle logs), and the two pages
+// opened in a tab.
+constexpr std::array<std::string_view, 6> kServedFolders = {"ItImages", "capital", "info",
+                                                            "logs",     "styles",  "shell"};
 constexpr std::array<std::string_view, 3> kServedPages = {"bonusi.htm", "help.htm", "favicon.svg"};
 
 int hex_value(char c) {

@@ -1,6 +1,6 @@
 // The files of the game folder that the browser may fetch: pictures, style sheets, the shell,
-// the info sheets and the two static pages. Nothing else of the folder (saves, settings,
-// templates, the item base) is ever served, and no path may leave the folder.
+// the info sheets, the kept battle logs and the two static pages. Nothing else of the folder
+// (saves, settings, templates, the item base) is ever served, and no path may leave the folder.
 #pragma once
 
 #include <filesystem>

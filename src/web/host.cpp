@@ -197,12 +197,16 @@ class HttpHost {
     void shell(Response& res, bool set_cookie);
     void events(Response& res);
     void pane(const Request& req, Response& res, std::string_view after_p);
-    void navigation(Response& res, int pane, std::string url);
+    void navigation(Response& res, Pane pane, std::string url);
     void file(const Request& req, Response& res, std::string_view raw_path, bool versioned = false);
     void post_ui(const Request& req, Response& res);
     void post_answer(const Request& req, Response& res);
     // Runs `fn` on the game thread and waits for it up to the usual time; false when it did
     // not finish in that time (it still runs).
+    // Runs fn on the game thread and waits about kGameThreadWait for it to end; a box that fn
+    // opens lets the request go at once. False when fn did not end in time: the job is then
+    // marked late and fn goes on by itself.
+    bool post_and_wait(const std::shared_ptr<Job>& job, std::function<void()> fn);
     bool on_game_thread(std::function<void()> fn);
 
     fs::path folder_;
@@ -327,11 +331,11 @@ void HttpHost::events(Response& res) {
 void HttpHost::pane(const Request& req, Response& res, std::string_view after_p) {
     size_t slash = after_p.find('/');
     if (slash == std::string_view::npos) {
-        auto idx = pane_index(path_part(after_p));
+        auto idx = pane_from_name(path_part(after_p));
         if (!idx) return send_status(res, 404);
         return res.set_redirect("/p/" + std::string(pane_name(*idx)) + "/", 303);
     }
-    auto idx = pane_index(after_p.substr(0, slash));
+    auto idx = pane_from_name(after_p.substr(0, slash));
     if (!idx) return send_status(res, 404);
     std::string_view rest = after_p.substr(slash + 1);
     if (rest.empty()) {
@@ -344,42 +348,26 @@ void HttpHost::pane(const Request& req, Response& res, std::string_view after_p)
     navigation(res, *idx, "about:" + decode_pane_rest(rest));
 }
 
-void HttpHost::navigation(Response& res, int pane, std::string url) {
+void HttpHost::navigation(Response& res, Pane pane, std::string url) {
     auto job = std::make_shared<Job>();
-    bool posted = loop_.post([this, job, pane, url = std::move(url)] {
-        running_.push_back(job);
-        struct Done {
-            std::vector<std::shared_ptr<Job>>& running;
-            ~Done() { running.pop_back(); }
-        } done{running_};
+    bool finished = post_and_wait(job, [this, job, pane, url = std::move(url)] {
         PaneAnswer a = platform_.browser_navigation(pane, url);
         bool late = false;
         {
             std::lock_guard lock(job->mutex);
             late = job->late;
+            // The answer and its mark together, so that the waiting side sees both or neither.
             if (!late) {
                 job->answer = a;
                 job->done = true;
             }
         }
-        if (late)
-            platform_.deliver_late(pane, a);
-        else
-            job->done_cv.notify_all();
+        // Let go before the command ended: its page reaches the pane through an event.
+        if (late) platform_.deliver_late(pane, a);
     });
-    if (!posted) return send_status(res, 204);
-    PaneAnswer answer;
-    {
-        std::unique_lock lock(job->mutex);
-        job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done || job->late; });
-        if (!job->done) {
-            job->late = true;
-            return send_status(res, 204);
-        }
-        answer = job->answer;
-    }
-    if (answer.kind == PaneAnswer::Kind::keep) return send_status(res, 204);
-    res.set_redirect(answer.url, 303);
+    if (!finished) return send_status(res, 204);
+    if (job->answer.kind == PaneAnswer::Kind::keep) return send_status(res, 204);
+    res.set_redirect(job->answer.url, 303);
 }
 
 void HttpHost::file(const Request& req, Response& res, std::string_view raw_path, bool versioned) {
@@ -412,8 +400,9 @@ void HttpHost::file(const Request& req, Response& res, std::string_view raw_path
     std::string bytes;
     if (!path || !read_file_bytes(path->string(), bytes)) return send_status(res, 404);
     // Pictures and style sheets may be kept and asked for again with their tag; info sheets
-    // change while the game runs and are never kept.
-    if (path->parent_path().filename() == "info") {
+    // change while the game runs and are never kept, nor are the battle logs (logs/<name>/).
+    if (path->parent_path().filename() == "info" ||
+        path->parent_path().parent_path().filename() == "logs") {
         auto type = content_type_for(*path, bytes, "windows-1251");
         if (type.starts_with("text/html"))
             res.set_header("Content-Security-Policy", std::string(kPaneCsp));
@@ -434,10 +423,9 @@ void HttpHost::file(const Request& req, Response& res, std::string_view raw_path
     send_bytes(res, std::make_shared<const std::string>(std::move(bytes)), type);
 }
 
-bool HttpHost::on_game_thread(std::function<void()> fn) {
-    auto job = std::make_shared<Job>();
+bool HttpHost::post_and_wait(const std::shared_ptr<Job>& job, std::function<void()> fn) {
     bool posted = loop_.post([this, job, fn = std::move(fn)] {
-        // A box the action opens lets this request go at once, like a navigation's.
+        // While fn runs, a box it opens lets the waiting request go at once.
         running_.push_back(job);
         struct Done {
             std::vector<std::shared_ptr<Job>>& running;
@@ -446,7 +434,7 @@ bool HttpHost::on_game_thread(std::function<void()> fn) {
                 running.pop_back();
                 {
                     std::lock_guard lock(job.mutex);
-                    job.done = true;
+                    if (!job.late) job.done = true;
                 }
                 job.done_cv.notify_all();
             }
@@ -456,7 +444,12 @@ bool HttpHost::on_game_thread(std::function<void()> fn) {
     if (!posted) return false;
     std::unique_lock lock(job->mutex);
     job->done_cv.wait_for(lock, kGameThreadWait, [&] { return job->done || job->late; });
+    if (!job->done) job->late = true;
     return job->done;
+}
+
+bool HttpHost::on_game_thread(std::function<void()> fn) {
+    return post_and_wait(std::make_shared<Job>(), std::move(fn));
 }
 
 void HttpHost::post_ui(const Request& req, Response& res) {
@@ -490,11 +483,6 @@ int HttpHost::run() {
         return 1;
     }
     std::thread listener([this] { server_.listen_after_bind(); });
-
-    std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
-    std::cout << url << std::endl;
-    log("the game is served on 127.0.0.1:" + std::to_string(port_));
-    if (options_.open_browser) open_in_browser(url);
 
     // Interrupt and terminate close the main window as the user would; a second one ends the
     // process at once.
@@ -531,6 +519,12 @@ int HttpHost::run() {
             start_up(world_, folder_.string(), loop_.now_ms(), statics_.root_url());
             on_activate(world_);
         });
+        // The address goes out only once the game has started: a first request must not wait
+        // behind the start-up (it would be let go with 204 after the host's wait).
+        std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
+        std::cout << url << std::endl;
+        log("the game is served on 127.0.0.1:" + std::to_string(port_));
+        if (options_.open_browser) open_in_browser(url);
     });
     loop_.run_until(nullptr);
 

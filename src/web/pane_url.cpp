@@ -31,14 +31,14 @@ bool is_blank_url(std::string_view after_about) {
 
 }  // namespace
 
-std::string_view pane_name(int pane_index) {
-    if (pane_index < 0 || pane_index >= static_cast<int>(kPaneNames.size())) return {};
-    return kPaneNames[static_cast<size_t>(pane_index)];
+std::string_view pane_name(Pane pane) {
+    const auto i = static_cast<size_t>(pane);
+    return i < kPaneNames.size() ? kPaneNames[i] : std::string_view();
 }
 
-std::optional<int> pane_index(std::string_view name) {
+std::optional<Pane> pane_from_name(std::string_view name) {
     for (size_t i = 0; i < kPaneNames.size(); ++i)
-        if (kPaneNames[i] == name) return static_cast<int>(i);
+        if (kPaneNames[i] == name) return static_cast<Pane>(i);
     return std::nullopt;
 }
 
@@ -89,13 +89,16 @@ std::string rewrite_about_urls(std::string_view html, std::string_view pane) {
     return out;
 }
 
-std::string encode_path_segment(std::string_view segment) {
+namespace {
+
+// Percent-encodes every byte that is neither unreserved nor one the caller keeps as it stands.
+template <typename Keep>
+void percent_encode(std::string& out, std::string_view text, Keep keep) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(segment.size());
-    for (char ch : segment) {
+    out.reserve(out.size() + text.size());
+    for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
-        if (is_unreserved(c)) {
+        if (is_unreserved(c) || keep(c)) {
             out += ch;
         } else {
             out += '%';
@@ -103,6 +106,13 @@ std::string encode_path_segment(std::string_view segment) {
             out += kHex[c & 15];
         }
     }
+}
+
+}  // namespace
+
+std::string encode_path_segment(std::string_view segment) {
+    std::string out;
+    percent_encode(out, segment, [](unsigned char) { return false; });
     return out;
 }
 
@@ -111,22 +121,12 @@ std::optional<std::string> pane_location(std::string_view pane, std::string_view
     if (!command_url.starts_with(kAbout)) return std::nullopt;
     std::string_view rest = command_url.substr(kAbout.size());
     std::string out = "/p/" + std::string(pane) + "/";
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (char ch : rest) {
-        auto c = static_cast<unsigned char>(ch);
-        // Characters a command text uses as they stand; "/" is escaped so that the text is
-        // never taken for a file, "%" so that an escape in the text arrives as written.
-        bool plain = is_unreserved(c) || c == '=' || c == ';' || c == ':' || c == '@' || c == '!' ||
-                     c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' ||
-                     c == '+' || c == ',' || c == '?';
-        if (plain) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
+    // Characters a command text uses as they stand; "/" is escaped so that the text is never
+    // taken for a file, "%" so that an escape in the text arrives as written.
+    percent_encode(out, rest, [](unsigned char c) {
+        return c == '=' || c == ';' || c == ':' || c == '@' || c == '!' || c == '$' || c == '&' ||
+               c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' || c == ',' || c == '?';
+    });
     return out;
 }
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace rg {
 
-// The pane names as the shell and the URLs spell them, indexed by Pane.
-std::string_view pane_name(int pane_index);
-// The index of a pane name, or nothing for any other text.
-std::optional<int> pane_index(std::string_view name);
+// The pane names as the shell and the URLs spell them ("wb", "wb2", "wb3", "wb1").
+std::string_view pane_name(Pane pane);
+// The pane a name names, or nothing for any other text.
+std::optional<Pane> pane_from_name(std::string_view name);
 
 // The command text after "/p/<pane>/" as the original browser control delivered it:
 // percent-escapes are decoded to their bytes, except that "%20" stays "%20"; an escape that is

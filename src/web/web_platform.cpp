@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "app/world.h"
+#include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
 
@@ -18,24 +19,24 @@ std::string window_name(Window w) {
     return std::string(kWindowNames[static_cast<size_t>(w)]);
 }
 
-std::string view_url(int pane) {
+std::string view_url(Pane pane) {
     return "/p/" + std::string(pane_name(pane)) + "/";
 }
 
-nlohmann::json navigate_event(int pane, const std::string& url) {
+nlohmann::json navigate_event(Pane pane, const std::string& url) {
     return {{"type", "navigate"}, {"pane", pane_name(pane)}, {"url", url}};
 }
 
 }  // namespace
 
-std::shared_ptr<const std::string> PanePages::get(int pane) const {
+std::shared_ptr<const std::string> PanePages::get(Pane pane) const {
     std::lock_guard lock(mutex_);
     const Page& p = pages_[static_cast<size_t>(pane)];
     if (!p.served) p.served = std::make_shared<const std::string>(p.text);
     return p.served;
 }
 
-void PanePages::set(int pane, std::string html, std::optional<size_t> grows_at) {
+void PanePages::set(Pane pane, std::string html, std::optional<size_t> grows_at) {
     std::lock_guard lock(mutex_);
     Page& p = pages_[static_cast<size_t>(pane)];
     p.text = std::move(html);
@@ -43,7 +44,7 @@ void PanePages::set(int pane, std::string html, std::optional<size_t> grows_at) 
     p.served.reset();
 }
 
-bool PanePages::grow(int pane, std::string_view added, std::string_view ending) {
+bool PanePages::grow(Pane pane, std::string_view added, std::string_view ending) {
     std::lock_guard lock(mutex_);
     Page& p = pages_[static_cast<size_t>(pane)];
     if (!p.grows_at) return false;
@@ -61,7 +62,7 @@ WebPlatform::WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages,
 
 // --- commands -------------------------------------------------------------------------------
 
-RouteResult WebPlatform::run_command(int pane, const std::string& url) {
+RouteResult WebPlatform::run_command(Pane pane, const std::string& url) {
     World& w = *world_;
     w.now_ms = std::max(w.now_ms, loop_.now_ms());
     contexts_.push_back({pane, std::nullopt});
@@ -81,7 +82,7 @@ RouteResult WebPlatform::run_command(int pane, const std::string& url) {
     return r;
 }
 
-void WebPlatform::store(int pane, const RouteResult& r) {
+void WebPlatform::store(Pane pane, const RouteResult& r) {
     const std::string_view name = pane_name(pane);
     const std::string_view page = r.page;
     // The links of the two parts are rewritten apart, so that the growing point stays put.
@@ -109,7 +110,7 @@ void WebPlatform::store(int pane, const RouteResult& r) {
     }
 }
 
-PaneAnswer WebPlatform::browser_navigation(int pane, const std::string& url) {
+PaneAnswer WebPlatform::browser_navigation(Pane pane, const std::string& url) {
     RouteResult r = run_command(pane, url);
     store(pane, r);
     if (r.redirect) {
@@ -119,11 +120,13 @@ PaneAnswer WebPlatform::browser_navigation(int pane, const std::string& url) {
         std::string next = *r.redirect;
         loop_.post([this, pane, next] { engine_navigation(pane, next); });
     }
-    if (r.outcome == Outcome::cancel || r.outcome == Outcome::add) return {};
+    // A pane that navigated by itself is about to leave its document: it gets the page it
+    // asked for, grown or not.
+    if (r.outcome == Outcome::cancel) return {};
     return {PaneAnswer::Kind::view, view_url(pane)};
 }
 
-void WebPlatform::engine_navigation(int pane, std::string url) {
+void WebPlatform::engine_navigation(Pane pane, std::string url) {
     bool changed = false;
     // As many redirects as a browser follows before it gives up.
     for (int hop = 0; hop < 20; ++hop) {
@@ -136,14 +139,14 @@ void WebPlatform::engine_navigation(int pane, std::string url) {
     if (changed) hub_.send(navigate_event(pane, view_url(pane)));
 }
 
-void WebPlatform::deliver_late(int pane, const PaneAnswer& a) {
+void WebPlatform::deliver_late(Pane pane, const PaneAnswer& a) {
     if (a.kind != PaneAnswer::Kind::keep) hub_.send(navigate_event(pane, a.url));
 }
 
 void WebPlatform::run_outside_command(const std::function<void()>& fn) {
     World& w = *world_;
     w.now_ms = std::max(w.now_ms, loop_.now_ms());
-    contexts_.push_back({-1, std::nullopt});
+    contexts_.push_back({std::nullopt, std::nullopt});
     try {
         fn();
     } catch (...) {
@@ -295,19 +298,17 @@ void WebPlatform::close_by_user() {
 // --- Platform -------------------------------------------------------------------------------
 
 void WebPlatform::show_page(Pane pane, const std::string& html) {
-    int p = static_cast<int>(pane);
-    pages_.set(p, rewrite_about_urls(html, pane_name(p)));
-    hub_.send(navigate_event(p, view_url(p)));
+    pages_.set(pane, rewrite_about_urls(html, pane_name(pane)));
+    hub_.send(navigate_event(pane, view_url(pane)));
 }
 
 void WebPlatform::navigate(Pane pane, const std::string& url) {
-    int p = static_cast<int>(pane);
-    if (p < 0 || p >= kPaneCount) return;
-    if (!contexts_.empty() && contexts_.back().pane == p) {
+    if (static_cast<size_t>(pane) >= kPaneCount) return;
+    if (!contexts_.empty() && contexts_.back().pane == pane) {
         contexts_.back().navigation = url;
         return;
     }
-    loop_.post([this, p, url] { engine_navigation(p, url); });
+    loop_.post([this, pane, url] { engine_navigation(pane, url); });
 }
 
 void WebPlatform::set_caption(const std::string& text) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/router.h"
+#include "app/commands.h"
 #include "platform/platform.h"
 #include "web/event_hub.h"
 #include "web/event_loop.h"
@@ -25,11 +25,11 @@ struct World;
 // point (the chat's log) grows there at the cost of the addition, not of the page.
 class PanePages {
   public:
-    std::shared_ptr<const std::string> get(int pane) const;
-    void set(int pane, std::string html, std::optional<size_t> grows_at = std::nullopt);
+    std::shared_ptr<const std::string> get(Pane pane) const;
+    void set(Pane pane, std::string html, std::optional<size_t> grows_at = std::nullopt);
     // Replaces what follows the page's growing point by `added` and `ending`, the growing point
     // moving past `added`; false when the pane's page has no growing point.
-    bool grow(int pane, std::string_view added, std::string_view ending);
+    bool grow(Pane pane, std::string_view added, std::string_view ending);
 
   private:
     struct Page {
@@ -54,7 +54,7 @@ class WebPlatform : public Platform {
     void attach(World& w) { world_ = &w; }
 
     // The panes' routers; tests put their own in its place.
-    using Router = RouteResult (*)(World&, int pane_index, std::string_view url);
+    using Router = RouteResult (*)(World&, Pane pane, std::string_view url);
     Router router = route_pane;
     // Called when a box starts to wait: the browser requests whose commands are running let go
     // of their connections now and learn their result through the event stream.
@@ -63,12 +63,12 @@ class WebPlatform : public Platform {
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
     // and the answer says what the browser's request gets.
-    PaneAnswer browser_navigation(int pane, const std::string& url);
+    PaneAnswer browser_navigation(Pane pane, const std::string& url);
     // A navigation the engine asked for (or the late end of a browser one): the pane's view is
     // refreshed through a "navigate" event; redirects are followed here.
-    void engine_navigation(int pane, std::string url);
+    void engine_navigation(Pane pane, std::string url);
     // The result of a browser navigation that was answered 204 before it finished.
-    void deliver_late(int pane, const PaneAnswer& a);
+    void deliver_late(Pane pane, const PaneAnswer& a);
 
     // A box answer from POST /answer: 204, 400 (a value the box does not take) or 404.
     int answer_box(int64_t id, const nlohmann::json& value);
@@ -98,7 +98,7 @@ class WebPlatform : public Platform {
 
   private:
     struct Context {
-        int pane;                               // -1 outside any pane command
+        std::optional<Pane> pane;               // none outside any pane command
         std::optional<std::string> navigation;  // a navigation of that pane asked during it
     };
     struct WaitingBox {
@@ -108,8 +108,8 @@ class WebPlatform : public Platform {
         nlohmann::json value;
     };
 
-    RouteResult run_command(int pane, const std::string& url);
-    void store(int pane, const RouteResult& r);
+    RouteResult run_command(Pane pane, const std::string& url);
+    void store(Pane pane, const RouteResult& r);
     nlohmann::json wait_for_answer(nlohmann::json event, WaitingBox box);
     nlohmann::json window_extra(Window w) const;
     void refresh_open_windows();

@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
+#include "app/commands.h"
 #include "app/shell.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
+#include "storage/save_commands.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 
@@ -32,7 +33,7 @@ std::string run_navigations(World& w, FakePlatform& platform) {
     std::string strip;
     for (size_t n = 0; n < platform.navigations.size(); ++n) {
         const FakePlatform::Navigation nav = platform.navigations[n];
-        RouteResult r = navigate_fully(w, static_cast<int>(nav.pane), nav.url);
+        RouteResult r = navigate_fully(w, nav.pane, nav.url);
         if (nav.pane == Pane::wb1) strip = r.page;
     }
     return strip;

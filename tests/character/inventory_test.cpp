@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "character/inventory.h"
+#include "character/trade_rows.h"
 #include "item_fixtures.h"
 #include "test_world.h"
 
@@ -187,6 +188,54 @@ TEST(Slots, TakingOffOutOfRangeChangesNothing) {
     take_off_spell(u, 11);
     EXPECT_EQ(u.equip[14], 0);
     EXPECT_EQ(u.magic_slots[11], 0);
+}
+
+TEST(Inventory, AddedItemsAreIndependentCopies) {
+    TestWorld t;
+    item elixir = make_item("pot", kSlotElixir);
+    elixir.effects.push_back({});
+    elixir.magic.spell = "heal";
+    t.w().catalogue[1] = elixir;
+    player& c = t.w().players[5];
+    const int a = add_item(t.w(), c, t.w().catalogue[1]);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(c.inv_count, 2);
+    ASSERT_EQ(c.invent.size(), 2u);
+    c.invent[1].effects.clear();
+    c.invent[1].magic.spell = "x";
+    c.invent[1].wear = 9;
+    EXPECT_EQ(t.w().catalogue[1].effects.size(), 1u);
+    EXPECT_EQ(t.w().catalogue[1].magic.spell, "heal");
+    EXPECT_EQ(t.w().catalogue[1].wear, 0);
+    // Adding an entry of the same inventory copies it safely.
+    EXPECT_EQ(add_item(t.w(), c, c.invent[1]), 2);
+    EXPECT_EQ(c.invent[2].magic.spell, "x");
+}
+
+TEST(Inventory, AFullInventoryRefusesWithAMessageAndChangesNothing) {
+    TestWorld t;
+    player& u = t.user();
+    for (int i = 0; i < 999; ++i) ASSERT_GE(add_item(t.w(), u, make_item("x", 17)), 1);
+    ASSERT_EQ(u.inv_count, 1000);
+    const auto rows = t.w().sell_table.size();
+    const auto draws = t.w().rng.draws;
+    EXPECT_EQ(add_item(t.w(), u, make_item("y", 17)), -1);
+    EXPECT_EQ(u.inv_count, 1000);
+    EXPECT_EQ(u.invent.size(), 1000u);
+    EXPECT_EQ(t.w().sell_table.size(), rows);
+    EXPECT_EQ(t.w().rng.draws, draws);
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_NE(t.platform.boxes[0].text.find("999"), std::string::npos);
+}
+
+TEST(TradeRows, OnlyTheUsersItemsGetSellRows) {
+    TestWorld t;
+    add_item(t.w(), t.w().players[7], make_item("a", 1));
+    EXPECT_TRUE(t.w().sell_table.empty());
+    add_user_item(t.w(), make_item("a", 1));
+    add_user_item(t.w(), make_item("b", 1));
+    EXPECT_EQ(t.w().sell_table.size(), 2u);
+    EXPECT_EQ(t.user().inv_count, 3);
 }
 
 }  // namespace

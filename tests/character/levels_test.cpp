@@ -31,8 +31,8 @@ TEST(ExperienceTable, HoldsThePrintedRows) {
         {52, 300000, 700, 5, 5000, 1},
         {87, 23000000, 1000, 12, 65000, 1},
         {191, 800000000, 400, 80, 410000, 1},
-        {245, 1800000000, 400, 6, 410000, 0},
-        {248, 2000000000, 400, 6, 410000, 0},
+        {245, 1800000000, 400, 1, 410000, 0},
+        {248, 2000000000, 400, 1, 410000, 0},
         {249, 2100000000, 400, 6, 410000, 1},
     };
     for (const auto& r : rows) {
@@ -52,7 +52,7 @@ TEST(ExperienceTable, HoldsThePrintedRows) {
         next += is_level;
         if (!is_level) {
             EXPECT_GE(table[i].stat_points, 1) << i;
-            EXPECT_LE(table[i].stat_points, 6) << i;
+            EXPECT_LE(table[i].stat_points, 3) << i;
         }
         if (i > 0) {
             EXPECT_GT(table[i].threshold, table[i - 1].threshold) << i;

@@ -2,20 +2,17 @@
 
 #include <filesystem>
 
+#include "app/commands.h"
 #include "base/cp1251.h"
 #include "character/levels.h"
 #include "character/panel.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "pages/templates.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 std::string panel(World& w, std::string page) {
     fill_character_panel(w, page);

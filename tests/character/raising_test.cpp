@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "app/timers.h"
 #include "character/derived.h"
 #include "item_fixtures.h"
-#include "pages/router.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 struct RaisingWorld : TestWorld {
     RaisingWorld() {

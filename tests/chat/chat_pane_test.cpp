@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/commands.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "chat/strip.h"
-#include "pages/router.h"
-#include "pages/templates.h"
 #include "test_world.h"
 
 namespace rg {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/timers.h"
+#include "character/nicknames.h"
 #include "chat/chatter.h"
-#include "combat/nicknames.h"
 #include "test_world.h"
 
 namespace rg {

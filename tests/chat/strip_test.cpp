@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "app/timers.h"
 #include "chat/strip.h"
-#include "pages/router.h"
 #include "test_world.h"
 
 namespace rg {
 namespace {
 
-constexpr int kStrip = static_cast<int>(Pane::wb1);
+constexpr Pane kStrip = Pane::wb1;
 
 struct StripWorld : TestWorld {
     StripWorld() {

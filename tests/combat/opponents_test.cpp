@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "character/levels.h"
-#include "combat/nicknames.h"
+#include "character/nicknames.h"
 #include "combat/opponents.h"
 #include "item_fixtures.h"
 #include "test_world.h"

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerBox, createCharacter, paneFrame, waitForPaneText, withGame,
+  answerBox, createCharacter, navigatePane, paneFrame, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const PLAYER = 'Болтун';
@@ -35,6 +35,27 @@ async function speakers(page) {
       await page.waitForTimeout(50);  // the pane is between two documents
     }
   }
+}
+
+// The play time the caption shows ("Минут: M, секунд: S"), in seconds.
+const CLOCK = /Минут: (\d+), секунд: (\d+)/;
+async function playSeconds(page) {
+  const m = CLOCK.exec(await page.title());
+  return m ? Number(m[1]) * 60 + Number(m[2]) : 0;
+}
+async function waitForPlaySeconds(page, seconds) {
+  await page.waitForFunction(([src, target]) => {
+    const m = new RegExp(src).exec(document.title);
+    return m && Number(m[1]) * 60 + Number(m[2]) >= target;
+  }, [CLOCK.source, seconds], { timeout: 60000 });
+}
+
+// Draws the chat pane again from the log and waits until the new page is there.
+async function redrawChat(page) {
+  const drawn = page.waitForResponse((r) => new URL(r.url()).pathname === '/p/wb2/');
+  await navigatePane(page, 'wb2', 'about:main_chat');
+  await drawn;
+  await paneFrame(page, 'wb2').waitForLoadState('load');
 }
 
 async function waitForSpeakers(page, accept, timeout) {
@@ -89,8 +110,9 @@ test('simulated players talk until the filter picture silences them', async () =
       const img = window.frames.wb1.document.getElementById('b___filter');
       return img && /b___filter_on\.gif$/.test(img.getAttribute('src'));
     });
-    // A line spoken just before the click may still be on its way to the chat pane.
-    await page.waitForTimeout(1500);
+    // A line spoken just before the click may still be on its way to the chat pane: the pane
+    // drawn again from the log shows every line spoken so far.
+    await redrawChat(page);
 
     // The menu on a speaker's name puts "to [name]" into the input line of the strip.
     const chat = paneFrame(page, 'wb2');
@@ -100,9 +122,10 @@ test('simulated players talk until the filter picture silences them', async () =
     await chat.locator('#menu .item').first().click();
     assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), `to [${name}] `);
 
-    // Silenced: no new line in more than one interval.
+    // Silenced: no new line in more than one interval of the game's own clock.
     const before = (await speakers(page)).length;
-    await page.waitForTimeout(8500);
+    await waitForPlaySeconds(page, (await playSeconds(page)) + 8);
+    await redrawChat(page);
     assert.equal((await speakers(page)).length, before);
   });
 });

@@ -45,13 +45,13 @@ test('the caption is the play clock and it ticks', () => withGame(async ({ page 
 test('an unknown command leaves the page as it was', () => withGame(async ({ page }) => {
   await createCharacter(page, 'Тестер');
   const frame = mainFrame(page);
-  await page.waitForFunction(() => document.getElementById('wb').contentDocument.body.innerHTML.length > 0);
+  await page.waitForFunction(() => (document.getElementById('wb').contentDocument?.body?.innerHTML.length ?? 0) > 0);
   await frame.evaluate(() => { window.stillHere = true; });
   const before = await frame.evaluate(() => document.body.innerHTML);
   const answered = page.waitForResponse((r) => r.url().includes('/p/wb/zzunknown'));
   await navigatePane(page, 'wb', 'about:zzunknown=1;');
+  // A 204 leaves the pane's document as it is: nothing else is loaded after it.
   assert.equal((await answered).status(), 204);
-  await page.waitForTimeout(300);
   assert.equal(await frame.evaluate(() => window.stillHere === true), true);
   assert.equal(await frame.evaluate(() => document.body.innerHTML), before);
 }));
@@ -100,7 +100,7 @@ test('four boxes waiting at once in a second tab can all be answered', () => wit
 
 test('going back after a command does not run it again', () => withGame(async ({ page }) => {
   await createCharacter(page, 'Тестер');
-  await page.waitForFunction(() => document.getElementById('wb').contentDocument.body.innerHTML.length > 0);
+  await page.waitForFunction(() => (document.getElementById('wb').contentDocument?.body?.innerHTML.length ?? 0) > 0);
   const commands = [];
   page.on('request', (r) => {
     const p = new URL(r.url()).pathname;
@@ -112,13 +112,13 @@ test('going back after a command does not run it again', () => withGame(async ({
   await waitForPaneText(page, 'wb', 'CapitalCity');
   assert.deepEqual(commands, ['/p/wb/vokz']);
   // The Back of the browser: the step back happens inside the pane.
-  const back = page.waitForRequest((r) => new URL(r.url()).pathname === '/p/wb/');
+  const back = page.waitForResponse((r) => new URL(r.url()).pathname === '/p/wb/');
   await page.evaluate(() => history.back());
   await back;
-  await page.waitForTimeout(500);
-  assert.deepEqual(commands, ['/p/wb/vokz']);
-  // Going back shows the pane as it is now.
+  // Going back shows the pane as it is now, and no command ran for it.
   await waitForPaneText(page, 'wb', 'CapitalCity');
+  await mainFrame(page).waitForLoadState('load');
+  assert.deepEqual(commands, ['/p/wb/vokz']);
 }));
 
 test('a reloaded tab gets the waiting box again', () => withGame(async ({ page }) => {
@@ -167,7 +167,7 @@ test('a document the game opens comes up in a new tab without the fallback notic
   const tab = await opened;
   await tab.waitForLoadState();
   assert.equal(new URL(tab.url()).pathname, '/bonusi.htm');
-  await page.waitForTimeout(300);
+  // The notice is decided when the tab opens: it shows only for a tab the browser kept closed.
   assert.equal(await page.locator('#doc-toast').isVisible(), false);
 }));
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pages/router.h"
+#include "app/commands.h"
 #include "test_world.h"
 
 namespace rg {
@@ -61,10 +61,10 @@ TEST(Router, AHandlersErrorIsToldInRussianAndThePaneKeepsItsPage) {
     const CommandEntry entries[] = {{"fail", failing}, {"fault", out_of_range}};
     table.add(entries);
 
-    RouteResult r = route_table(t.w(), table, "about:fail", true);
+    RouteResult r = route_table(t.w(), table, "about:fail");
     EXPECT_EQ(r.outcome, Outcome::cancel);
     EXPECT_EQ(t.w().st, "changed before the error");
-    r = route_table(t.w(), table, "about:fault", true);
+    r = route_table(t.w(), table, "about:fault");
     EXPECT_EQ(r.outcome, Outcome::cancel);
     EXPECT_FALSE(r.redirect);
     EXPECT_EQ(t.w().st, "changed before the fault");
@@ -123,7 +123,7 @@ TEST(Router, CommandThatShowsABoxAndRedirectsEndsOnTheRedirectPage) {
     TestWorld t;
     t.write_cp1251("vokz.txt", "<p>Вокзал #pereezd# #goroda#</p>");
     t.user().credits = 5;
-    RouteResult r = navigate_fully(t.w(), 0, "about:capmain");
+    RouteResult r = navigate_fully(t.w(), Pane::wb, "about:capmain");
     ASSERT_EQ(t.platform.boxes.size(), 1u);
     EXPECT_EQ(t.platform.boxes[0].text, "Недостаточно денег для переезда");
     EXPECT_EQ(r.outcome, Outcome::show);

@@ -2,7 +2,10 @@
 
 #include "app/timers.h"
 #include "base/cp1251.h"
+#include "base/text.h"
+#include "character/regeneration.h"
 #include "pages/command.h"
+#include "pages/logs.h"
 #include "pages/templates.h"
 #include "test_world.h"
 

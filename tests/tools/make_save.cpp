@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "app/world.h"
+#include "character/inventory.h"
 #include "fake_platform.h"
 #include "items/catalogue.h"
 #include "storage/savefile.h"

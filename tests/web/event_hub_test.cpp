@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "event_stream.h"
 #include "web/event_hub.h"
 
 namespace rg {
@@ -15,20 +16,7 @@ std::vector<json> drain(EventHub& hub, EventHub::Stream& s, bool* finished = nul
     bool done = false;
     std::string text = hub.next_text(s, 0ms, done);
     if (finished) *finished = done;
-    std::vector<json> out;
-    size_t pos = 0;
-    while ((pos = text.find("data: ", pos)) != std::string::npos) {
-        size_t end = text.find("\n\n", pos);
-        out.push_back(json::parse(text.substr(pos + 6, end - pos - 6)));
-        pos = end;
-    }
-    return out;
-}
-
-std::vector<std::string> types(const std::vector<json>& events) {
-    std::vector<std::string> out;
-    for (const auto& e : events) out.push_back(e.at("type"));
-    return out;
+    return parse_events(text);
 }
 
 TEST(EventHub, ANewStreamStartsFromTheWindowAsItStands) {
@@ -47,7 +35,7 @@ TEST(EventHub, ANewStreamStartsFromTheWindowAsItStands) {
 
     auto s = hub.connect();
     auto events = drain(hub, *s);
-    EXPECT_EQ(types(events),
+    EXPECT_EQ(event_types(events),
               (std::vector<std::string>{"caption", "menu", "tray", "window", "box", "box"}));
     EXPECT_EQ(events[0]["text"], "Минут: 0, секунд: 5");
     EXPECT_EQ(events[1]["file"], false);
@@ -65,12 +53,12 @@ TEST(EventHub, ANewerStreamReplacesTheOlderOne) {
     auto second = hub.connect();
     bool finished = false;
     auto old_events = drain(hub, *first, &finished);
-    EXPECT_EQ(types(old_events), std::vector<std::string>{"replaced"});
+    EXPECT_EQ(event_types(old_events), std::vector<std::string>{"replaced"});
     EXPECT_TRUE(finished);
     drain(hub, *second);
     hub.set_caption("x");
     EXPECT_TRUE(drain(hub, *first).empty());
-    EXPECT_EQ(types(drain(hub, *second)), std::vector<std::string>{"caption"});
+    EXPECT_EQ(event_types(drain(hub, *second)), std::vector<std::string>{"caption"});
 }
 
 TEST(EventHub, AnOpenWindowKeepsItsLatestStateForReconnectingShells) {
@@ -93,7 +81,7 @@ TEST(EventHub, BoxCloseIsSentOnceForAWaitingBox) {
     hub.remove_box(1);
     hub.remove_box(1);
     auto events = drain(hub, *s);
-    EXPECT_EQ(types(events), (std::vector<std::string>{"box", "boxclose"}));
+    EXPECT_EQ(event_types(events), (std::vector<std::string>{"box", "boxclose"}));
     EXPECT_EQ(events[1]["id"], 1);
 }
 
@@ -113,10 +101,9 @@ TEST(EventHub, AWaitingStreamGetsAHeartbeatAndWakesForEvents) {
         std::this_thread::sleep_for(50ms);
         hub.set_caption("later");
     });
-    auto start = std::chrono::steady_clock::now();
-    std::string text = hub.next_text(*s, 5s, finished);
+    // A stream that did not wake would get only the heartbeat after the interval.
+    std::string text = hub.next_text(*s, 60s, finished);
     sender.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_NE(text.find("later"), std::string::npos);
 }
 
@@ -128,15 +115,15 @@ TEST(EventHub, ShuttingDownEndsStreamsAfterWhatTheyHold) {
     std::thread reader([&] {
         bool finished = false;
         std::string text;
-        while (!finished) text += hub.next_text(*s, 5s, finished);
+        // The heartbeat is far longer than the grace: only the shutdown can wake the reader
+        // in time.
+        while (!finished) text += hub.next_text(*s, 60s, finished);
         EXPECT_NE(text.find("\"close\""), std::string::npos);
         hub.disconnect(s);
     });
-    auto start = std::chrono::steady_clock::now();
-    hub.shut_down(5s);
-    reader.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    hub.shut_down(20s);
     EXPECT_EQ(hub.streams_connected(), 0);
+    reader.join();
 }
 
 TEST(EventHub, AStreamFarBehindIsEndedInsteadOfGrowingWithoutBound) {

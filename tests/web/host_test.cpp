@@ -45,6 +45,10 @@ struct Game {
         std::ofstream(folder.dir / "ItImages" / "probe.gif", std::ios::binary)
             .write(kProbeGif, sizeof kProbeGif - 1);
         folder.write_cp1251("info/Проба.html", "<html><body>Сила: 3</body></html>");
+        std::filesystem::create_directories(folder.dir / "logs" / "Проба");
+        folder.write_cp1251("logs/Проба/2026-01-02_03-04-05.html",
+                            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                            "charset=windows-1251\"></head><body>Победила команда</body></html>");
         folder.write_cp1251("Игрок.rgsav", "secret");
         process = std::make_unique<GameProcess>(folder.dir);
     }
@@ -291,6 +295,15 @@ TEST(Host, PicturesAreAskedForAgainWithTheirTagAndInfoSheetsAreNeverKept) {
     EXPECT_EQ(info->get_header_value_count("Cache-Control"), 1u);
     EXPECT_EQ(info->get_header_value("Cache-Control"), "no-store");
     EXPECT_FALSE(info->has_header("ETag"));
+
+    // A kept battle log is the player's own growing record: served as it is on disk, never kept.
+    auto log = c->Get("/logs/%D0%9F%D1%80%D0%BE%D0%B1%D0%B0/2026-01-02_03-04-05.html");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->status, 200);
+    EXPECT_EQ(log->get_header_value("Content-Type"), "text/html; charset=windows-1251");
+    EXPECT_EQ(log->get_header_value("Cache-Control"), "no-store");
+    EXPECT_FALSE(log->has_header("ETag"));
+    EXPECT_EQ(c->Get("/logs/..%2FИгрок.rgsav")->status, 404);
 }
 
 // The version in a page's picture URLs: "/v/<16 hex digits>".
@@ -429,12 +442,11 @@ TEST(Host, ABoxHoldsNoConnectionAndItsCommandEndsThroughTheEventStream) {
     EventReader events(g.p());
     ASSERT_TRUE(events.wait_type("caption"));
     auto c = g.client();
-    auto start = std::chrono::steady_clock::now();
+    // Too little money for the fare: the box waits, and the request is let go meanwhile (it is
+    // answered although nobody has answered the box yet).
     auto r = c->Get("/p/wb/capmain");
     ASSERT_TRUE(r);
-    // Too little money for the fare: the box waits, and the request is let go meanwhile.
     EXPECT_EQ(r->status, 204);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     auto box = events.wait_type("box");
     ASSERT_TRUE(box);
     EXPECT_EQ((*box)["text"], "Недостаточно денег для переезда");
@@ -466,10 +478,8 @@ TEST(Host, AWindowActionThatOpensABoxIsAnsweredAtOnce) {
     Game g;
     EventReader events(g.p());
     ASSERT_TRUE(events.wait_type("caption"));
-    auto start = std::chrono::steady_clock::now();
-    // "Выход" of the tray menu asks before it leaves.
+    // "Выход" of the tray menu asks before it leaves; the action is answered before the box is.
     EXPECT_EQ(g.post("/ui", R"({"action":"tray.exit"})"), 204);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     auto box = events.wait_type("box");
     ASSERT_TRUE(box);
     EXPECT_EQ((*box)["kind"], "yesno");

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "pages/router.h"
+#include "app/commands.h"
 #include "web/pane_url.h"
 
 namespace rg {
@@ -116,14 +116,13 @@ TEST(PaneUrl, ARedirectComesBackToTheRouterAsTheBrowserWouldDeliverIt) {
 }
 
 TEST(PaneUrl, PaneNamesAreTheFourPanes) {
-    EXPECT_EQ(pane_index("wb"), 0);
-    EXPECT_EQ(pane_index("wb2"), 1);
-    EXPECT_EQ(pane_index("wb3"), 2);
-    EXPECT_EQ(pane_index("wb1"), 3);
-    for (const char* bad : {"", "wb4", "WB", "wb0", "p"}) EXPECT_FALSE(pane_index(bad)) << bad;
-    EXPECT_EQ(pane_name(3), "wb1");
-    EXPECT_EQ(pane_name(4), "");
-    EXPECT_EQ(pane_name(-1), "");
+    EXPECT_EQ(pane_from_name("wb"), Pane::wb);
+    EXPECT_EQ(pane_from_name("wb2"), Pane::wb2);
+    EXPECT_EQ(pane_from_name("wb3"), Pane::wb3);
+    EXPECT_EQ(pane_from_name("wb1"), Pane::wb1);
+    for (const char* bad : {"", "wb4", "WB", "wb0", "p"}) EXPECT_FALSE(pane_from_name(bad)) << bad;
+    EXPECT_EQ(pane_name(Pane::wb1), "wb1");
+    EXPECT_EQ(pane_name(static_cast<Pane>(4)), "");
 }
 
 }  // namespace

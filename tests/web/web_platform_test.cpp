@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/world.h"
+#include "event_stream.h"
 #include "test_world.h"
 #include "web/web_platform.h"
 
@@ -15,18 +16,18 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 // Commands of the test router; every call is written into the chat log as "<pane> <url>".
-RouteResult test_router(World& w, int pane, std::string_view url) {
+RouteResult test_router(World& w, Pane pane, std::string_view url) {
     static constexpr const char* kNames[] = {"wb", "wb2", "wb3", "wb1"};
-    w.chat_log.push_back(std::string(kNames[pane]) + " " + std::string(url));
+    w.chat_log.push_back(std::string(kNames[static_cast<int>(pane)]) + " " + std::string(url));
     RouteResult r;
     if (url == "about:page") {
         r.outcome = Outcome::show;
-        r.page = "<a href=\"about:next\">" + std::string(kNames[pane]) + "</a>";
+        r.page = "<a href=\"about:next\">" + std::string(kNames[static_cast<int>(pane)]) + "</a>";
     } else if (url == "about:redirect") {
         r.outcome = Outcome::show;
         r.redirect = "about:page";
     } else if (url == "about:self") {
-        w.platform.navigate(static_cast<Pane>(pane), "about:page");
+        w.platform.navigate(pane, "about:page");
         r.outcome = Outcome::show;
         r.redirect = "about:other";
     } else if (url == "about:others") {
@@ -73,58 +74,45 @@ struct Rig {
     std::vector<json> events() {
         bool finished = false;
         std::string text = hub.next_text(*stream, 0ms, finished);
-        std::vector<json> out;
-        size_t pos = 0;
-        while ((pos = text.find("data: ", pos)) != std::string::npos) {
-            size_t end = text.find("\n\n", pos);
-            out.push_back(json::parse(text.substr(pos + 6, end - pos - 6)));
-            pos = end;
-        }
-        return out;
+        return parse_events(text);
     }
-    std::string page(int pane) {
+    std::string page(Pane pane) {
         auto p = pages.get(pane);
         return p ? *p : std::string("(none)");
     }
 };
 
-std::vector<std::string> types(const std::vector<json>& events) {
-    std::vector<std::string> out;
-    for (const auto& e : events) out.push_back(e.at("type"));
-    return out;
-}
-
 TEST(WebPlatform, ABrowserNavigationStoresThePageAndAnswersWithTheView) {
     Rig r;
-    PaneAnswer a = r.platform.browser_navigation(0, "about:page");
+    PaneAnswer a = r.platform.browser_navigation(Pane::wb, "about:page");
     EXPECT_EQ(a.kind, PaneAnswer::Kind::view);
     EXPECT_EQ(a.url, "/p/wb/");
-    EXPECT_EQ(r.page(0), "<a href=\"/p/wb/next\">wb</a>");
+    EXPECT_EQ(r.page(Pane::wb), "<a href=\"/p/wb/next\">wb</a>");
 
-    PaneAnswer keep = r.platform.browser_navigation(0, "about:unknown");
+    PaneAnswer keep = r.platform.browser_navigation(Pane::wb, "about:unknown");
     EXPECT_EQ(keep.kind, PaneAnswer::Kind::keep);
-    EXPECT_EQ(r.page(0), "<a href=\"/p/wb/next\">wb</a>");
+    EXPECT_EQ(r.page(Pane::wb), "<a href=\"/p/wb/next\">wb</a>");
 
-    PaneAnswer go = r.platform.browser_navigation(0, "about:redirect");
+    PaneAnswer go = r.platform.browser_navigation(Pane::wb, "about:redirect");
     EXPECT_EQ(go.kind, PaneAnswer::Kind::go);
     EXPECT_EQ(go.url, "/p/wb/page");
 
-    PaneAnswer blank = r.platform.browser_navigation(3, "about:blank");
+    PaneAnswer blank = r.platform.browser_navigation(Pane::wb1, "about:blank");
     EXPECT_EQ(blank.kind, PaneAnswer::Kind::view);
     EXPECT_EQ(blank.url, "/p/wb1/");
-    EXPECT_EQ(r.page(3), "");
+    EXPECT_EQ(r.page(Pane::wb1), "");
 }
 
 TEST(WebPlatform, AFailingCommandKeepsThePage) {
     Rig r;
-    r.platform.browser_navigation(0, "about:page");
-    EXPECT_EQ(r.platform.browser_navigation(0, "about:throws").kind, PaneAnswer::Kind::keep);
-    EXPECT_EQ(r.page(0), "<a href=\"/p/wb/next\">wb</a>");
+    r.platform.browser_navigation(Pane::wb, "about:page");
+    EXPECT_EQ(r.platform.browser_navigation(Pane::wb, "about:throws").kind, PaneAnswer::Kind::keep);
+    EXPECT_EQ(r.page(Pane::wb), "<a href=\"/p/wb/next\">wb</a>");
 }
 
 TEST(WebPlatform, ANavigationOfTheCommandsOwnPaneIsItsLaterRedirect) {
     Rig r;
-    PaneAnswer a = r.platform.browser_navigation(0, "about:self");
+    PaneAnswer a = r.platform.browser_navigation(Pane::wb, "about:self");
     EXPECT_EQ(a.kind, PaneAnswer::Kind::go);
     EXPECT_EQ(a.url, "/p/wb/page");
     r.settle();
@@ -133,14 +121,14 @@ TEST(WebPlatform, ANavigationOfTheCommandsOwnPaneIsItsLaterRedirect) {
 
 TEST(WebPlatform, OtherPanesNavigateAfterTheCommandAndTheirViewsAreRefreshed) {
     Rig r;
-    PaneAnswer a = r.platform.browser_navigation(0, "about:others");
+    PaneAnswer a = r.platform.browser_navigation(Pane::wb, "about:others");
     EXPECT_EQ(a.kind, PaneAnswer::Kind::view);
     // Nothing of the other panes ran inside the command.
     EXPECT_EQ(r.w.chat_log, std::vector<std::string>{"wb about:others"});
     r.settle();
     EXPECT_EQ(r.w.chat_log,
               (std::vector<std::string>{"wb about:others", "wb2 about:page", "wb1 about:page"}));
-    EXPECT_EQ(r.page(1), "<a href=\"/p/wb2/next\">wb2</a>");
+    EXPECT_EQ(r.page(Pane::wb2), "<a href=\"/p/wb2/next\">wb2</a>");
     auto events = r.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], (json{{"type", "navigate"}, {"pane", "wb2"}, {"url", "/p/wb2/"}}));
@@ -149,30 +137,30 @@ TEST(WebPlatform, OtherPanesNavigateAfterTheCommandAndTheirViewsAreRefreshed) {
 
 TEST(WebPlatform, EngineNavigationsFollowRedirectsAsFarAsABrowserWould) {
     Rig r;
-    r.platform.engine_navigation(2, "about:redirect");
-    EXPECT_EQ(r.page(2), "<a href=\"/p/wb3/next\">wb3</a>");
-    EXPECT_EQ(types(r.events()), std::vector<std::string>{"navigate"});
+    r.platform.engine_navigation(Pane::wb3, "about:redirect");
+    EXPECT_EQ(r.page(Pane::wb3), "<a href=\"/p/wb3/next\">wb3</a>");
+    EXPECT_EQ(event_types(r.events()), std::vector<std::string>{"navigate"});
 
     r.w.chat_log.clear();
-    r.platform.engine_navigation(2, "about:loop");
+    r.platform.engine_navigation(Pane::wb3, "about:loop");
     EXPECT_EQ(r.w.chat_log.size(), 20u);
 
-    r.platform.engine_navigation(2, "about:unknown");
+    r.platform.engine_navigation(Pane::wb3, "about:unknown");
     EXPECT_TRUE(r.events().size() == 1);  // the loop's page; nothing for the unknown command
 }
 
 TEST(WebPlatform, ShowPageStoresAndPushesThePage) {
     Rig r;
     r.platform.show_page(Pane::wb2, "<a href='about:main_chat'>");
-    EXPECT_EQ(r.page(1), "<a href='/p/wb2/main_chat'>");
+    EXPECT_EQ(r.page(Pane::wb2), "<a href='/p/wb2/main_chat'>");
     EXPECT_EQ(r.events().at(0)["url"], "/p/wb2/");
 }
 
 TEST(WebPlatform, ALateNavigationReachesThePaneThroughTheEventStream) {
     Rig r;
-    r.platform.deliver_late(0, {PaneAnswer::Kind::go, "/p/wb/vokz"});
-    r.platform.deliver_late(0, {PaneAnswer::Kind::keep, ""});
-    r.platform.deliver_late(1, {PaneAnswer::Kind::view, "/p/wb2/"});
+    r.platform.deliver_late(Pane::wb, {PaneAnswer::Kind::go, "/p/wb/vokz"});
+    r.platform.deliver_late(Pane::wb, {PaneAnswer::Kind::keep, ""});
+    r.platform.deliver_late(Pane::wb2, {PaneAnswer::Kind::view, "/p/wb2/"});
     auto events = r.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], (json{{"type", "navigate"}, {"pane", "wb"}, {"url", "/p/wb/vokz"}}));
@@ -187,7 +175,8 @@ TEST(WebPlatform, ABoxInsideACommandKeepsTimersAndOtherPanesGoing) {
     r.loop.set_timers({[&] { return r.loop.depth() > 1 && ticks < 3 ? int64_t{0} : int64_t{-1}; },
                        [&](int64_t) {
                            if (++ticks == 3) {
-                               r.loop.post([&] { r.platform.engine_navigation(1, "about:page"); });
+                               r.loop.post(
+                                   [&] { r.platform.engine_navigation(Pane::wb2, "about:page"); });
                                r.loop.post([&] {
                                    ticks_at_answer = ticks;
                                    EXPECT_EQ(r.platform.answer_box(1, true), 204);
@@ -195,7 +184,7 @@ TEST(WebPlatform, ABoxInsideACommandKeepsTimersAndOtherPanesGoing) {
                            }
                        }});
     std::optional<PaneAnswer> answer;
-    r.loop.post([&] { answer = r.platform.browser_navigation(0, "about:box"); });
+    r.loop.post([&] { answer = r.platform.browser_navigation(Pane::wb, "about:box"); });
     r.loop.run_until([&] { return answer.has_value(); });
 
     EXPECT_EQ(ticks_at_answer, 3);
@@ -203,7 +192,7 @@ TEST(WebPlatform, ABoxInsideACommandKeepsTimersAndOtherPanesGoing) {
     EXPECT_EQ(answer->url, "/p/wb/page");
     EXPECT_EQ(r.w.chat_log, (std::vector<std::string>{"wb about:box", "wb2 about:page"}));
     auto events = r.events();
-    EXPECT_EQ(types(events), (std::vector<std::string>{"box", "navigate", "boxclose"}));
+    EXPECT_EQ(event_types(events), (std::vector<std::string>{"box", "navigate", "boxclose"}));
     EXPECT_EQ(events[0], (json{{"type", "box"},
                                {"id", 1},
                                {"kind", "info"},
@@ -231,7 +220,8 @@ TEST(WebPlatform, BoxesAnsweredOutOfOrderReturnNewestFirst) {
     r.loop.run_until([&] { return returned.size() == 2; });
     EXPECT_EQ(returned, (std::vector<std::string>{"B", "A"}));
     auto events = r.events();
-    EXPECT_EQ(types(events), (std::vector<std::string>{"box", "box", "boxclose", "boxclose"}));
+    EXPECT_EQ(event_types(events),
+              (std::vector<std::string>{"box", "box", "boxclose", "boxclose"}));
     EXPECT_EQ(events[0]["kind"], "warning");
     EXPECT_EQ(events[0]["title"], "Зарвик");
     EXPECT_EQ(events[2]["id"], 1);
@@ -299,7 +289,7 @@ TEST(WebPlatform, ClosingReleasesWaitingBoxesWithTheirDefaults) {
     EXPECT_EQ(yes, false);
     EXPECT_TRUE(r.loop.stopped());
     EXPECT_FALSE(r.loop.post([] {}));
-    auto t = types(r.events());
+    auto t = event_types(r.events());
     EXPECT_NE(std::find(t.begin(), t.end(), "close"), t.end());
 }
 
@@ -327,7 +317,7 @@ TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     EXPECT_NE(text.find("\"sohrmin\":true"), std::string::npos);
 
     r.platform.close_window(Window::nastr);
-    EXPECT_EQ(types(r.events()), std::vector<std::string>{"replaced"});
+    EXPECT_EQ(event_types(r.events()), std::vector<std::string>{"replaced"});
 }
 
 TEST(WebPlatform, TheExperienceTableWindowShowsEveryStep) {

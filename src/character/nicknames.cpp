@@ -1,7 +1,7 @@
 // Handles of the imagined players of the offline world: generated fighters take one of the first
 // 220, the simulated chat speaks with them. Handles are shown inside chat markup and HTML and
 // go into URLs, so they keep to letters, digits and a few harmless signs.
-#include "combat/nicknames.h"
+#include "character/nicknames.h"
 
 namespace rg {
 

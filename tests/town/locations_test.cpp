@@ -4,21 +4,18 @@
 #include <regex>
 #include <set>
 
+#include "app/commands.h"
 #include "app/startup.h"
 #include "app/timers.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
 #include "items/catalogue.h"
-#include "pages/router.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 // A world started from the shipped game folder, as the program starts.
 struct ShippedWorld : TestWorld {
@@ -49,7 +46,7 @@ TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
         ShippedWorld t;
         t.user().city = c.city;
         t.user().credits = c.credits;
-        RouteResult station = navigate_fully(t.w(), 0, c.station);
+        RouteResult station = navigate_fully(t.w(), Pane::wb, c.station);
         ASSERT_EQ(station.outcome, Outcome::show);
         const std::string fare = c.city == 0 ? "8.2" : "3.4";
         EXPECT_EQ(has(station.page, "<font color=\"red\">" + fare + "</font> <B>кр.</B>"),
@@ -57,7 +54,7 @@ TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
             << c.credits;
         EXPECT_TRUE(has(station.page, "onclick=\"location.href='" + std::string(c.buy) + "'\""));
 
-        RouteResult after = navigate_fully(t.w(), 0, c.buy);
+        RouteResult after = navigate_fully(t.w(), Pane::wb, c.buy);
         EXPECT_NEAR(t.user().credits, c.credits_after, 1e-9) << c.credits;
         EXPECT_EQ(t.user().city, c.city_after);
         if (c.fare_red) {
@@ -77,7 +74,7 @@ TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
 TEST(Travel, ArrivingShowsTheMoneyLeft) {
     ShippedWorld t;
     t.user().credits = 10;
-    RouteResult r = navigate_fully(t.w(), 0, "about:capmain");
+    RouteResult r = navigate_fully(t.w(), Pane::wb, "about:capmain");
     EXPECT_TRUE(has(r.page, "Деньги: <b>1.8</b> кр.")) << "10 - 8.2 is shown in the general form";
 }
 
@@ -95,7 +92,7 @@ TEST(Locations, EachPlaceSwitchesItsRegeneration) {
     };
     for (const auto& c : cases) {
         ShippedWorld t;
-        RouteResult r = navigate_fully(t.w(), 0, std::string("about:") + c.command);
+        RouteResult r = navigate_fully(t.w(), Pane::wb, std::string("about:") + c.command);
         ASSERT_EQ(r.outcome, Outcome::show) << c.command;
         EXPECT_EQ(t.w().st, c.command);
         EXPECT_EQ(timer_on(t.w(), TimerId::healthRegenTimer), c.normal) << c.command;
@@ -105,8 +102,8 @@ TEST(Locations, EachPlaceSwitchesItsRegeneration) {
     }
     // The squares leave the timers as they are.
     ShippedWorld t;
-    navigate_fully(t.w(), 0, "about:nutrb");
-    navigate_fully(t.w(), 0, "about:glavn");
+    navigate_fully(t.w(), Pane::wb, "about:nutrb");
+    navigate_fully(t.w(), Pane::wb, "about:glavn");
     EXPECT_TRUE(timer_on(t.w(), TimerId::regenhpbolsch));
     EXPECT_FALSE(timer_on(t.w(), TimerId::healthRegenTimer));
 }
@@ -115,7 +112,7 @@ TEST(Locations, PortraitOnlyForPortraitsZeroToTwelve) {
     for (int obraz : {0, 12, 13, -1}) {
         ShippedWorld t;
         t.user().obraz = obraz;
-        RouteResult r = navigate_fully(t.w(), 0, "about:strasch");
+        RouteResult r = navigate_fully(t.w(), Pane::wb, "about:strasch");
         const bool shown = obraz >= 0 && obraz <= 12;
         EXPECT_EQ(has(r.page, "/o" + std::to_string(obraz) + ".gif\"  width=\"120\""), shown);
         EXPECT_EQ(has(r.page, "fastshow2('<strong></strong><b>Игрок</b><br>Сила: "), shown);
@@ -125,7 +122,7 @@ TEST(Locations, PortraitOnlyForPortraitsZeroToTwelve) {
 
 TEST(Locations, ShortMessagesLeaveTheLogEmpty) {
     ShippedWorld t;
-    RouteResult r = navigate_fully(t.w(), 0, "about:poslatsms=привет;");
+    RouteResult r = navigate_fully(t.w(), Pane::wb, "about:poslatsms=привет;");
     EXPECT_EQ(r.outcome, Outcome::show);
     EXPECT_TRUE(r.page.empty());
     EXPECT_TRUE(t.w().message_log.empty());
@@ -195,7 +192,7 @@ TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
         u.city = city;
         for (const char* command :
              city == 0 ? std::span<const char*>(dz) : std::span<const char*>(cc)) {
-            RouteResult r = navigate_fully(t.w(), 0, std::string("about:") + command);
+            RouteResult r = navigate_fully(t.w(), Pane::wb, std::string("about:") + command);
             ASSERT_EQ(r.outcome, Outcome::show) << command;
             EXPECT_FALSE(r.redirect.has_value()) << command;
             EXPECT_TRUE(has(r.page, "styles/game.css")) << command;

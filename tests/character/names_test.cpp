@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "storage/names.h"
+#include "character/names.h"
 
 namespace rg {
 namespace {

@@ -1,4 +1,4 @@
-#include "storage/names.h"
+#include "character/names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 // Drawing the commission shop's simulated offers: one sell row per inventory entry of the
-// user's character, the whole sell table, and the buy table of catalogue items on offer.
+// user's character, the whole sell table, and the buy table of catalogue items on offer. The
+// tables follow the user's inventory (adding, removing, loading), so they are drawn at the
+// character's layer; the shop's pages and deals are town/'s.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +11,19 @@
 namespace rg {
 
 struct World;
+struct item;
 
 // The prices simulated buyers offer for an item of cost c: Random(offer_bonus + 3) prices of
 // 90 % to 100 % of c, kept below c and rounded (hundredths up to 20 кр., whole above).
 std::vector<double> draw_sell_row(World& w, double cost, int offer_bonus);
 
 // Draws the sell row of the user's inventory entry `entry` into row entry - 1 (normally the
-// table's end, as add_item calls it).
+// table's end, right after the item was added).
 void append_sell_row(World& w, size_t entry);
+
+// Hands an item to the user's character: adds a copy to the inventory and draws the sell row
+// of the new entry. Returns the new index, or -1 when the inventory is full (nothing changes).
+int add_user_item(World& w, const item& it);
 
 // Reseeds the generator from the clock and draws the rows of every owned item of the user.
 void draw_sell_table(World& w);

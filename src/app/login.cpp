@@ -1,0 +1,40 @@
+#include "app/login.h"
+
+#include <filesystem>
+
+#include "app/shell.h"
+#include "app/world.h"
+#include "character/names.h"
+#include "storage/save_commands.h"
+#include "storage/savefile.h"
+
+namespace rg {
+
+void enter_saved_game(World& w, Command& c) {
+    if (refused_in_battle(w, kNoLoadInBattle)) {
+        c.redirect_to("about:fiz");
+        return;
+    }
+    const std::string file = save_file_name(w.login_name);
+    std::error_code ec;
+    // A name that cannot be a file of the game folder names no save either.
+    const bool exists =
+        is_plain_file_name(file) && std::filesystem::is_regular_file(game_file_path(w, file), ec);
+    if (!exists) {
+        w.platform.message("Файл не найден." + std::string(13, ' '), BoxKind::warning,
+                           "Zarvik by Velmar");
+        return;
+    }
+    FileResult r = load_game(w, file);
+    if (!r) {
+        // The login window stays open; the user may pick another name.
+        w.platform.message(r.message, BoxKind::warning, "Ристград");
+        return;
+    }
+    close_login(w);
+    blocked_check(w);
+    c.redirect_to(w.user().city == 1 ? "about:maincap" : "about:main");
+    set_refresh_marks(w);
+}
+
+}  // namespace rg

@@ -1,0 +1,14 @@
+// The login window's way into the game: `loadpl` loads the save of the name typed there.
+#pragma once
+
+#include "pages/command.h"
+
+namespace rg {
+
+struct World;
+
+// `loadpl`: loads "<name>.rgsav" of the login window's name; a missing or damaged file is
+// reported and the login window stays open.
+void enter_saved_game(World& w, Command& c);
+
+}  // namespace rg

@@ -1,0 +1,195 @@
+// The battle hall pages. The forms are fixed fragments; their buttons call the scripts of the
+// templates (genBattle, genBattle1, genBattle2, genBattle4), which send `startBattle`. A
+// template may carry "#hall#", the hall command of its city, for its way back.
+#include "combat/applications.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/equipment.h"
+#include "character/panel.h"
+#include "pages/templates.h"
+
+namespace rg {
+namespace {
+
+// The decorative open challenge of the single forms: a challenger at the user's own level.
+std::string challenge_line(std::string_view time, std::string_view challenger) {
+    return "<table class=\"challenges\" cellspacing=\"0\" cellpadding=\"3\"><tr><td>"
+           "<INPUT TYPE=button value=\"Принять вызов\" onclick=\"genBattle2 ()\"> "
+           "<input type=\"radio\" name=\"gocombat\" value=\"1\"> <font class=date>" +
+           std::string(time) + "</font> <script>drwfl(\"" + std::string(challenger) +
+           "\",2,#pllev=1=pllev#)</script> против <i>никого</i> "
+           "<img src=\"#gpath#/fighttype1.gif\" width=\"16\" height=\"16\" alt=\"Физический "
+           "бой\"> <INPUT TYPE=button value=\"Принять вызов\" onclick=\"genBattle2 ()\">"
+           "</td></tr></table>";
+}
+
+constexpr std::string_view kLevelOptions =
+    "<option value=\"3\">только моего уровня</option>"
+    "<option value=\"4\">не старше меня более чем на уровень</option>"
+    "<option value=\"5\">не младше меня более чем на уровень</option>"
+    "<option value=\"6\">мой уровень +/- 1</option>";
+
+constexpr std::string_view kCheckBoxes =
+    "<tr><td colspan=\"2\"><label><input type=\"checkbox\" name=\"k\"> кулачный бой</label><br>"
+    "<label><input type=\"checkbox\" name=\"travma\"> бой без правил (<font "
+    "class=dsc>проигравшая сторона получает инвалидность</font>)</label></td></tr>";
+
+std::string single_form(std::string_view time, std::string_view challenger, bool check_boxes) {
+    std::string f = challenge_line(time, challenger);
+    f += "<table class=\"apply\" cellspacing=\"0\" cellpadding=\"4\"><tr><td colspan=\"2\" "
+         "class=\"head\">Подать заявку на бой</td></tr><tr><td>Уровень противника</td><td>"
+         "<select name=\"supfufelomi2\">";
+    f += kLevelOptions;
+    f += "</select></td></tr>";
+    if (check_boxes) f += kCheckBoxes;
+    f += "<tr><td colspan=\"2\"><INPUT TYPE=button value=\"Начать бой\" onclick=\"genBattle4 "
+         "()\"></td></tr></table>";
+    return f;
+}
+
+std::string group_form() {
+    constexpr std::string_view kTeam = "<b>3</b> (#pllev=1=pllev#-#pllev=1=pllev#) ";
+    std::string f =
+        "<input type=\"hidden\" name=\"fufel1\" value=\"3\"><input type=\"hidden\" "
+        "name=\"fufel2\" value=\"3\"><input type=\"hidden\" name=\"supfufel1\" value=\"3\">"
+        "<input type=\"hidden\" name=\"supfufel2\" value=\"3\">"
+        "<table class=\"challenges\" cellspacing=\"0\" cellpadding=\"3\"><tr><td>";
+    f += kTeam;
+    f += "<script>drwfl(\"Игрок 1\",2,#pllev=1=pllev#)</script> против ";
+    f += kTeam;
+    f +=
+        "<script>drwfl(\"Игрок 4\",2,#pllev=1=pllev#)</script> <img src=\"#gpath#/fighttype1.gif\" "
+        "width=\"16\" height=\"16\" alt=\"Физический бой\">, до начала боя <font "
+        "class=date>01:43</font></td></tr></table>"
+        "<table class=\"apply\" cellspacing=\"0\" cellpadding=\"4\"><tr><td colspan=\"2\" "
+        "class=\"head\">Подать заявку на бой</td></tr>"
+        "<tr><td>Ваша команда</td><td><input type=\"text\" name=\"nlogin1\" size=\"3\" "
+        "maxlength=\"2\"> бойцов</td></tr>"
+        "<tr><td>Уровни союзников</td><td><select name=\"levellogin1\">";
+    f += kLevelOptions;
+    f += "</select></td></tr><tr><td>Противники</td><td><input type=\"text\" name=\"nlogin2\" "
+         "size=\"3\" maxlength=\"2\"> бойцов</td></tr>"
+         "<tr><td>Уровни противников</td><td><select name=\"levellogin2\">";
+    f += kLevelOptions;
+    f += "</select></td></tr>";
+    f += kCheckBoxes;
+    f += "<tr><td colspan=\"2\"><INPUT TYPE=button value=\"начать бой\" onclick=\"genBattle "
+         "()\"></td></tr></table>";
+    return f;
+}
+
+constexpr std::string_view kFromFirstLevel =
+    "<center><b>Только с первого уровня. Вы еще не доросли до серьезных битв</b></center>";
+constexpr std::string_view kFromFourthLevel =
+    "<center><b>Только с 4-го уровня. Вы еще не доросли до серьезных битв</b></center>";
+constexpr std::string_view kGrownUp = "<center><br><b>Вы уже выросли из ползунков :)</b></center>";
+constexpr std::string_view kGroupFromSecond =
+    "<center><b>В групповые бои только со второго уровня</b></center>";
+
+enum class Form { single_with_boxes, single, single_dog, beginners_with_boxes, beginners, group };
+
+struct ApplicationPage {
+    std::string_view command;
+    std::string_view template_file;
+    std::string_view placeholder;
+    bool records_location;
+    Form form;
+    std::string_view refusal;
+    std::string_view hall;  // the way back
+    bool (*admits)(int level);
+};
+
+constexpr bool from_level_1(int l) {
+    return l >= 1;
+}
+constexpr bool from_level_2(int l) {
+    return l >= 2;
+}
+constexpr bool from_level_4(int l) {
+    return l >= 4;
+}
+constexpr bool level_0(int l) {
+    return l <= 0;
+}
+
+constexpr ApplicationPage kPages[] = {
+    {"zayavka", "zayavka.txt", "#zayava#", true, Form::single_with_boxes, kFromFirstLevel,
+     "poedinki", from_level_1},
+    {"zayavkacap", "zayavkacap.txt", "#zayava#", true, Form::single, kFromFirstLevel, "poedinkicap",
+     from_level_1},
+    {"zayavkadog", "zayavkadog.txt", "#zayavadog#", false, Form::single_dog, kFromFourthLevel,
+     "poedinki", from_level_4},
+    {"zayavkanov", "zayavkanov.txt", "#zayavanov#", true, Form::beginners_with_boxes, kGrownUp,
+     "poedinki", level_0},
+    {"zayavkanovcap", "zayavkanovcap.txt", "#zayavanov#", true, Form::beginners, kGrownUp,
+     "poedinkicap", level_0},
+    {"zayavkagroup", "zayavkagroup.txt", "#zayavagroup#", true, Form::group, kGroupFromSecond,
+     "poedinki", from_level_2},
+    {"zayavkagroupcap", "zayavkagroup.txt", "#zayavagroup#", true, Form::group, kGroupFromSecond,
+     "poedinkicap", from_level_2},
+};
+
+std::string form_text(Form f) {
+    switch (f) {
+        case Form::single_with_boxes:
+            return single_form("14:52", "Игрок", true);
+        case Form::single:
+            return single_form("14:52", "Игрок", false);
+        case Form::single_dog:
+            return single_form("14:52", "Игрок 1", false);
+        case Form::beginners_with_boxes:
+            return single_form("15:28", "Игрок 1", true);
+        case Form::beginners:
+            return single_form("15:28", "Игрок 1", false);
+        case Form::group:
+            return group_form();
+    }
+    return {};
+}
+
+void application_page(World& w, Command& c, const ApplicationPage& p) {
+    if (p.records_location) w.st = std::string(p.command);
+    c.page = load_template(w, p.template_file);
+    replace_first(c.page, p.placeholder,
+                  p.admits(w.user().level) ? form_text(p.form) : std::string(p.refusal));
+    replace_all(c.page, "#hall#", p.hall);
+    fill_placeholders(w, c.page);
+}
+
+template <size_t N>
+void application(World& w, Command& c) {
+    application_page(w, c, kPages[N]);
+}
+
+void hall(World& w, Command& c) {
+    w.st = c.name;
+    c.page = load_template(w, c.name + ".txt");
+    equipment_block(w, c.page, BlockMode::plain);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_placeholders(w, c.page);
+}
+
+constexpr CommandEntry kCommands[] = {
+    {"poedinki", hall},
+    {"poedinkicap", hall},
+    {kPages[0].command, application<0>},
+    {kPages[1].command, application<1>},
+    {kPages[2].command, application<2>},
+    {kPages[3].command, application<3>},
+    {kPages[4].command, application<4>},
+    {kPages[5].command, application<5>},
+    {kPages[6].command, application<6>},
+};
+static_assert(std::size(kPages) == 7);
+
+}  // namespace
+
+std::span<const CommandEntry> application_commands() {
+    return kCommands;
+}
+
+}  // namespace rg

@@ -1,0 +1,126 @@
+#include "combat/battle_log_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "app/world.h"
+#include "base/cp1251.h"
+#include "base/text.h"
+#include "character/panel.h"
+#include "character/names.h"
+
+namespace rg {
+namespace {
+
+constexpr std::string_view kHead =
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">"
+    "<title>Ристград — лог боя</title><style type=\"text/css\">"
+    "body{background-color:#dedede;font-family:Verdana,Tahoma,sans-serif;font-size:10pt;"
+    "color:#1e1a14;margin:8px 12px}"
+    "h1{font-size:12pt;color:#4b3a1c;margin:0 0 6px 0}"
+    ".log{font-size:9pt;line-height:1.45;background-color:#f2efe8;border:1px solid #c2b99f;"
+    "padding:4px 8px}"
+    ".date{font-size:8pt;color:#6b5a3a}"
+    ".sysdate{font-size:8pt;color:#ffffff;background-color:#a00000;font-weight:bold;"
+    "padding:0 2px}"
+    ".B1{color:#0033aa;font-weight:bold;background-color:#dde5f5;padding:0 2px}"
+    ".B2{color:#aa0000;font-weight:bold;background-color:#f7dede;padding:0 2px}"
+    "hr{border:0;border-top:1px solid #a89a7a;height:0;margin:3px 0}"
+    "</style><script type=\"text/javascript\">"
+    "function dv(){document.write('<hr>');}</script></head><body>";
+
+std::string two(int v) {
+    return (v < 10 ? "0" : "") + itos(v);
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Writes the bytes beside `path` and renames them to it; false on any failure (nothing is
+// left behind then).
+bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
+    const std::string tmp = path + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::string battle_log_page(std::string_view name, std::string_view stamp, std::string_view log) {
+    std::string page(kHead);
+    page += "<h1>Бой: " + shown_name(name) + ", " + std::string(stamp) + "</h1><div class=\"log\">";
+    page += log;
+    page += "</div></body></html>";
+    return page;
+}
+
+std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
+    const std::string& name = w.user().name;
+    if (!valid_character_name(name)) return std::nullopt;
+    std::tm t{};
+    if (!::localtime_r(&when, &t)) return std::nullopt;
+    const std::string file_stamp = itos(t.tm_year + 1900) + "-" + two(t.tm_mon + 1) + "-" +
+                                   two(t.tm_mday) + "_" + two(t.tm_hour) + "-" + two(t.tm_min) +
+                                   "-" + two(t.tm_sec);
+    const std::string shown_stamp = two(t.tm_mday) + "." + two(t.tm_mon + 1) + "." +
+                                    itos(t.tm_year + 1900) + " " + two(t.tm_hour) + ":" +
+                                    two(t.tm_min) + ":" + two(t.tm_sec);
+
+    const std::string folder_rel = "logs/" + name;
+    const std::filesystem::path base = w.base_path.empty() ? "." : w.base_path;
+    std::error_code ec;
+    std::filesystem::create_directories(base / folder_rel, ec);
+    if (ec) return std::nullopt;
+
+    std::string rel;
+    for (int n = 1; n < 1000; ++n) {
+        rel = folder_rel + "/" + file_stamp + (n > 1 ? "-" + itos(n) : "") + ".html";
+        if (!exists((base / rel).string())) break;
+        rel.clear();
+    }
+    if (rel.empty()) return std::nullopt;
+    const std::string page = battle_log_page(name, shown_stamp, w.battle_log);
+    if (!write_beside_then_rename((base / rel).string(), utf8_to_cp1251(page))) return std::nullopt;
+    return rel;
+}
+
+std::string battle_log_url(std::string_view relative_path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "/";
+    for (char ch : relative_path) {
+        auto c = static_cast<unsigned char>(ch);
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '.' || c == '_' || c == '/';
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace rg

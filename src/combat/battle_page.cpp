@@ -1,0 +1,163 @@
+// The battle page. `fiz` draws one of three views from the battle's state: the battle itself
+// ("battle.txt"), the onlooker's view of a user at 0 health and the end of the battle (both
+// "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
+// the rules name, the end-of-battle template takes "#battleresult#" (the result box) and
+// "#logpage#" (the link to the kept log).
+#include "combat/battle_page.h"
+
+#include <ctime>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/equipment.h"
+#include "character/panel.h"
+#include "combat/battle_log_file.h"
+#include "combat/end_battle.h"
+#include "combat/exchange.h"
+#include "combat/setup.h"
+#include "items/keys.h"
+#include "character/panel.h"
+#include "pages/logs.h"
+#include "pages/templates.h"
+
+namespace rg {
+namespace {
+
+enum class View { battle, onlooker, end };
+
+View view_of(const World& w) {
+    const BattleRecord& b = w.battle;
+    if (b.alive_count[0] == 0 || b.alive_count[1] == 0) return View::end;
+    if (w.user().hp == 0) return View::onlooker;
+    return View::battle;
+}
+
+// The end of the battle as the user's own outcome, with the figures of the result record.
+std::string result_box(const World& w) {
+    const BattleRecord& b = w.battle;
+    std::string head;
+    if (b.alive_count[0] == 0 && b.alive_count[1] == 0)
+        head = "Ничья";
+    else if (b.alive_count[1] == 0)
+        head = "Победа!";
+    else
+        head = "Поражение";
+    return "<h2>Бой окончен. " + head + "</h2>Нанесено урона: <b>" + w.battle_result.damage +
+           "</b>. Получено опыта: <b>" + w.battle_result.experience + "</b>.";
+}
+
+std::string onlooker_box(const World& w) {
+    return "<h2>Вы погибли</h2>Нанесено урона: <b>" + itos(w.user().damage_dealt) +
+           "</b>. Бой продолжается без вас: союзники ещё сражаются. Обновляйте страницу, "
+           "чтобы следить за боем до его конца.";
+}
+
+std::string log_link(const World& w) {
+    if (w.battle_log_file.empty()) return {};
+    return "<a class=\"btn\" href=\"" + battle_log_url(w.battle_log_file) +
+           "\" target=\"_blank\">Лог боя</a>";
+}
+
+// What the first showing of the end view does: the log is complete now (the last block went
+// in after the battle ended), so it is kept before the view's own work clears the battle.
+void first_end_view(World& w) {
+    if (!w.battle_running) return;
+    w.battle_log_file = keep_battle_log(w, std::time(nullptr)).value_or("");
+    end_view_shown(w);
+}
+
+std::string page_template(World& w, View v) {
+    const std::string portrait = portrait_snippet(w.user().obraz);
+    if (v == View::battle) {
+        std::string page = load_template(w, "battle.txt");
+        replace_first(page, "#obraz#", portrait);
+        return page;
+    }
+    std::string page = load_template(w, "endBattle.txt");
+    replace_first(page, "#obraz#", portrait);
+    const bool end = v == View::end;
+    const std::string back = w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
+    replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
+    replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));
+    replace_first(page, "#logpage#", end ? log_link(w) : std::string());
+    return page;
+}
+
+void fiz(World& w, Command& c) {
+    // Before the first battle there is nothing to show.
+    if (w.battle.roster_size[0] == 0) {
+        c.redirect_to(battle_or_location(w));
+        return;
+    }
+    build_battle_page(w, c.page);
+}
+
+void hit(World& w, Command& c) {
+    c.redirect_to(battle_or_location(w));
+    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
+    const int target = current_target(w);
+    if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
+    prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));
+}
+
+constexpr CommandEntry kCommands[] = {
+    {"fiz", fiz},
+    {"hit", hit},
+};
+
+}  // namespace
+
+size_t choose_target(World& w) {
+    const BattleRecord& b = w.battle;
+    const int living = b.alive_count[1];
+    if (w.target_pos == -1) w.target_pos = static_cast<int16_t>(Random(w.rng, living));
+    if (w.target_pos < 0 || w.target_pos >= living) w.target_pos = 0;
+    const size_t slot = b.alive[1][static_cast<size_t>(w.target_pos)];
+    return slot < w.players.size() ? slot : 0;
+}
+
+std::string fighter_list(const World& w, int side, std::string_view attr) {
+    const BattleRecord& b = w.battle;
+    const auto s = static_cast<size_t>(side);
+    std::string out;
+    for (size_t i = 0; i < b.alive_count[s]; ++i) {
+        const size_t slot = b.alive[s][i];
+        if (slot >= w.players.size()) continue;
+        const player& f = w.players[slot];
+        if (!out.empty()) out += ", ";
+        out += "<font " + std::string(attr) + ">" + shown_name(f.name) + "</font> [" +
+               itos(static_cast<long long>(f.hp)) + "/" + itos(f.props[prop::health]) + "]";
+    }
+    return out;
+}
+
+void build_battle_page(World& w, std::string& page) {
+    w.st = "fiz";
+    const View v = view_of(w);
+    if (v == View::end) first_end_view(w);
+    page = page_template(w, v);
+
+    const size_t target = choose_target(w);
+    const BattleRecord& b = w.battle;
+    replace_first(
+        page, "#alive#",
+        b.alive_count[0] > 0 && b.alive_count[1] > 0
+            ? fighter_list(w, 0, "class=B1") + " против " + fighter_list(w, 1, "class=B2") + ".<hr>"
+            : std::string());
+    // The template names the target in several numbered placeholders, each written with it.
+    replace_all(page, "#plid#", itos(static_cast<long long>(target)));
+    replace_first(page, "#log#", w.battle_log);
+    replace_first(page, "#naneseno#", itos(w.user().damage_dealt));
+    replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
+    replace_all(page, "#blocks#", itos(w.user().props[prop::b_blocks]));
+    equipment_block(w, page, BlockMode::battle);
+    replace_first(page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_placeholders(w, page);
+}
+
+std::span<const CommandEntry> battle_page_commands() {
+    return kCommands;
+}
+
+}  // namespace rg

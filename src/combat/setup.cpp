@@ -1,0 +1,169 @@
+// Starting a battle from an application form. The forms send five arguments: the two side sizes,
+// the two level codes and the fist-fight box; anything a typed URL sends instead is cut to what
+// the character table can hold (a size that is not a number counts as 1, a code that is not one
+// of 0 to 6 as 0), and a battle already in progress is never replaced by a second one.
+#include "combat/setup.h"
+
+#include <algorithm>
+
+#include "app/timer.h"
+#include "app/world.h"
+#include "base/text.h"
+#include "combat/opponents.h"
+#include "items/keys.h"
+
+namespace rg {
+namespace {
+
+constexpr int kLastFighterSlot = static_cast<int>(kCharacterCount) - 1;
+
+int size_arg(const Command& c, size_t i) {
+    const auto v = parse_int32(c.arg(i));
+    return v && *v >= 1 ? std::min(*v, 255) : 1;
+}
+
+int code_arg(const Command& c, size_t i) {
+    const auto v = parse_int32(c.arg(i));
+    return v && *v >= 0 && *v <= 6 ? *v : 0;
+}
+
+// Side 1 counts the user; together the sides ask for at most the free slots.
+std::array<int, 2> fitting_sizes(const World& w, int side1, int side2) {
+    const int free = free_fighter_slots(w);
+    side1 = std::clamp(side1, 1, free + 1);
+    side2 = std::clamp(side2, 1, std::max(1, free - (side1 - 1)));
+    if ((side1 - 1) + side2 > free) side1 = std::max(1, free - side2 + 1);
+    return {side1, side2};
+}
+
+bool enough_health(const player& u) {
+    const int threshold = (u.props[prop::health] / 3) * 2;
+    return !(threshold > u.hp);
+}
+
+void fist_fight(World& w) {
+    player& u = w.user();
+    u.equip.fill(0);
+    u.magic_slots.fill(0);
+    w.armed_battle = false;
+}
+
+}  // namespace
+
+LevelRange level_range(int code, int level) {
+    const int l = level;
+    int low = 0, high = 21;
+    switch (code) {
+        case 1:
+            high = l;
+            break;
+        case 2:
+            high = l < 2 ? 0 : l - 1;
+            break;
+        case 3:
+            low = l, high = l;
+            break;
+        case 4:
+            high = l + 1;
+            break;
+        case 5:
+            low = l < 1 ? 0 : l - 1;
+            high = l < 1 ? 21 : 14;
+            break;
+        case 6:
+            low = l < 1 ? 0 : l - 1;
+            high = l < 1 ? 1 : l + 1;
+            break;
+        default:
+            break;
+    }
+    return {static_cast<uint8_t>(low), static_cast<uint8_t>(high)};
+}
+
+int free_fighter_slots(const World& w) {
+    return std::max(0, kLastFighterSlot + 1 - std::max<int>(w.next_slot, 2));
+}
+
+BattleRecord setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t, 2> lows,
+                          std::array<uint8_t, 2> highs,
+                          const std::array<std::vector<uint16_t>, 2>& presets) {
+    BattleRecord b;
+    for (size_t t = 0; t < 2; ++t) {
+        size_t n = 0;
+        for (uint16_t slot : presets[t]) {
+            if (n >= kRosterMax || slot >= w.players.size()) continue;
+            b.roster[t][n++] = slot;
+            w.players[slot].team = static_cast<uint8_t>(t + 1);
+        }
+        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kRosterMax; ++i) {
+            const int level = lows[t] + Random(w.rng, highs[t] + 1 - lows[t]);
+            const int slot = generate_into_next_slot(w, level, 0, "");
+            if (slot < 0) break;
+            b.roster[t][n++] = static_cast<uint16_t>(slot);
+            w.players[static_cast<size_t>(slot)].team = static_cast<uint8_t>(t + 1);
+        }
+        b.roster_size[t] = b.alive_count[t] = static_cast<uint8_t>(std::min<size_t>(n, 255));
+    }
+    b.alive = b.roster;
+    return b;
+}
+
+bool battle_in_progress(const World& w) {
+    return w.battle_running;
+}
+
+bool battle_live(const World& w) {
+    return w.user().team != 0 && w.battle.alive_count[0] > 0 && w.battle.alive_count[1] > 0;
+}
+
+int current_target(const World& w) {
+    if (w.target_pos < 0 || w.target_pos >= w.battle.alive_count[1]) return -1;
+    const uint16_t slot = w.battle.alive[1][static_cast<size_t>(w.target_pos)];
+    return slot < w.players.size() ? slot : -1;
+}
+
+std::string battle_or_location(const World& w) {
+    if (battle_in_progress(w)) return "about:fiz";
+    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
+}
+
+void start_battle(World& w, Command& c) {
+    if (battle_in_progress(w)) return c.redirect_to("about:fiz");
+    set_timer(w, TimerId::koment, true);
+    player& u = w.user();
+    if (!enough_health(u)) {
+        w.battle_running = false;
+        w.platform.message("      У вас мало жизней, восстановитесь !!!      ");
+        return c.redirect_to(u.city == 1 ? "about:poedinkicap" : "about:poedinki");
+    }
+    w.battle_running = true;
+    if (c.arg(4) == "true")
+        fist_fight(w);
+    else
+        w.armed_battle = true;
+
+    const std::array<int, 2> sizes = fitting_sizes(w, size_arg(c, 0), size_arg(c, 1));
+    const LevelRange allies = level_range(code_arg(c, 2), u.level);
+    const LevelRange enemies = level_range(code_arg(c, 3), u.level);
+    w.battle = setup_battle(w, sizes, {allies.low, enemies.low}, {allies.high, enemies.high},
+                            {{{static_cast<uint16_t>(kUserSlot)}, {}}});
+
+    w.target_pos = -1;
+    w.battle_log.clear();
+    set_timer(w, TimerId::healthRegenTimer, false);
+    set_timer(w, TimerId::battleTimer, true);
+    set_timer(w, TimerId::koment, true);
+    c.redirect_to("about:fiz");
+}
+
+void next_enemy(World& w, Command& c) {
+    if (battle_live(w)) {
+        if (w.battle.alive_count[1] > w.target_pos)
+            ++w.target_pos;
+        else
+            w.target_pos = 0;
+    }
+    c.redirect_to(battle_or_location(w));
+}
+
+}  // namespace rg

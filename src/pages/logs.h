@@ -1,0 +1,16 @@
+// The two logs pages show: the battle log (newest entry first, trimmed while the user fights)
+// and the message log.
+#pragma once
+
+#include <string_view>
+
+namespace rg {
+
+struct World;
+
+// Puts a new entry in front of the battle log, trimming the oldest entries first while the
+// user is on a side and the log is longer than 5500 characters.
+void prepend_battle_log(World& w, std::string_view entry);
+void prepend_message_log(World& w, std::string_view entry);
+
+}  // namespace rg

@@ -1,0 +1,147 @@
+#include "town/locations.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/equipment.h"
+#include "character/panel.h"
+#include "character/regeneration.h"
+#include "pages/logs.h"
+#include "pages/templates.h"
+#include "storage/settings.h"  // the squares of DedodaZoze read the settings file
+
+namespace rg {
+namespace {
+
+void show_location(World& w, Command& c, Regen mode, bool reads_settings) {
+    w.st = c.name;
+    c.page = load_template(w, c.name + ".txt");
+    set_regen(w, mode);
+    equipment_block(w, c.page, BlockMode::plain);
+    if (reads_settings) read_settings(w);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_placeholders(w, c.page);
+}
+
+// One railway route: the station that sells it, its timetable row, and where the journey
+// leads. The fare is kept once, as a number; its text on the page is the number's text.
+struct Route {
+    std::string_view station;  // the station's command and template
+    std::string_view head_placeholder;
+    std::string_view row_placeholder;
+    std::string_view departure;    // the time on the timetable
+    std::string_view destination;  // the city's name on the timetable
+    double fare;
+    std::string_view buy;      // the ticket command
+    std::string_view ride;     // the journey command
+    double arrival_city;       // `city` after the journey
+    std::string_view arrival;  // the first page in the other city
+};
+
+constexpr std::array<Route, 2> kRoutes = {{
+    {"vokz", "#pereezd#", "#goroda#", "18:40", "CapitalCity", 8.2, "capmain", "capmainper", 1,
+     "about:maincap"},
+    {"vokzcap", "#pereezdcap#", "#gorodacap#", "12:55", "DedodaZoze", 3.4, "demmain", "demmainper",
+     0, "about:main"},
+}};
+
+// The route a command belongs to; every command that reaches these handlers names one, as the
+// command table lists them.
+const Route& route_of(std::string_view command) {
+    for (const auto& r : kRoutes)
+        if (command == r.station || command == r.buy || command == r.ride) return r;
+    return kRoutes[0];
+}
+
+// One timetable row; the fare turns red when the character cannot pay it.
+std::string timetable_row(const World& w, const Route& r) {
+    const std::string fare_text = format_general(r.fare, w.decimal_separator);
+    std::string row = "<tr bgcolor=C9C9C9><td align=center><B>" + std::string(r.departure) +
+                      "</B></td><td align=center> " + std::string(r.destination);
+    std::string tail =
+        "<B>кр.</B></td><td align=center>нет</td><td align=center><INPUT "
+        "TYPE=button value=\"купить билет\" onclick=\"location.href='about:" +
+        std::string(r.buy) + "'\">&nbsp;</td></tr>";
+    if (w.user().credits < r.fare)
+        row += "</td><td align=center><font color=\"red\">" + fare_text + "</font> " + tail;
+    else
+        row += "</td><td align=center>" + fare_text + " " + tail;
+    return row;
+}
+
+constexpr std::string_view kTimetableHead =
+    "<tr bgcolor=8C959B><td align=center>время <br>отправления</td><td align=center>пункт<br>  "
+    "назначения</td><td align=center>&nbsp;цена<br>  билета&nbsp;</td><td "
+    "align=center>требуется<br> виза</td><td align=center>&nbsp;приобрести<br> "
+    "билет&nbsp;</td></tr>";
+
+}  // namespace
+
+void square_page(World& w, Command& c) {
+    show_location(w, c, Regen::unchanged, true);
+}
+void capital_square_page(World& w, Command& c) {
+    show_location(w, c, Regen::unchanged, false);
+}
+void street_page(World& w, Command& c) {
+    show_location(w, c, Regen::normal, false);
+}
+void small_room_page(World& w, Command& c) {
+    show_location(w, c, Regen::small_room, false);
+}
+void medium_room_page(World& w, Command& c) {
+    show_location(w, c, Regen::medium_room, false);
+}
+void big_room_page(World& w, Command& c) {
+    show_location(w, c, Regen::big_room, false);
+}
+
+void station_page(World& w, Command& c) {
+    const Route& r = route_of(c.name);
+    w.st = std::string(r.station);
+    c.page = load_template(w, std::string(r.station) + ".txt");
+    replace_first(c.page, r.head_placeholder, kTimetableHead);
+    replace_first(c.page, r.row_placeholder, timetable_row(w, r));
+    fill_placeholders(w, c.page);
+}
+
+namespace {
+
+// The train does not wait for a fighter: while a battle is in progress (until the user has seen
+// its end) no journey starts, whichever way the command arrives.
+bool travel_refused(World& w, Command& c) {
+    if (!w.battle_running) return false;
+    w.platform.message("Во время боя уехать нельзя.", BoxKind::warning, "Ристград");
+    c.redirect_to("about:fiz");
+    return true;
+}
+
+}  // namespace
+
+void buy_ticket(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
+    const Route& r = route_of(c.name);
+    if (w.user().credits < r.fare) {
+        w.platform.message("Недостаточно денег для переезда");
+        c.redirect_to("about:" + std::string(r.station));
+    } else {
+        c.redirect_to("about:" + std::string(r.ride));
+    }
+}
+
+void ride_train(World& w, Command& c) {
+    if (travel_refused(w, c)) return;
+    const Route& r = route_of(c.name);
+    w.user().credits -= r.fare;
+    w.user().city = r.arrival_city;
+    c.redirect_to(std::string(r.arrival));
+}
+
+void send_sms(World& w, Command&) {
+    prepend_message_log(w, "");
+}
+
+}  // namespace rg

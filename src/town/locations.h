@@ -1,0 +1,38 @@
+// The location pages of the two cities, the railway station and the journey between them.
+//
+// A location page is the template named after its command, with the character's figure, the
+// panel and the regeneration rate of the place. The squares of DedodaZoze read the settings
+// file, as the first page after the login does.
+#pragma once
+
+#include "pages/command.h"
+
+namespace rg {
+
+struct World;
+
+// `main`, `glavn`: the central square of DedodaZoze (reads the settings).
+void square_page(World& w, Command& c);
+// `maincap`, `glavncap`: the palace square of CapitalCity.
+void capital_square_page(World& w, Command& c);
+// `strasch`, `straschcap`, `parkcap`: outdoor places, health back at the normal rate.
+void street_page(World& w, Command& c);
+// `nutrm`, `nutrs`, `nutrb` and their "cap" twins: the small, medium and big rooms of the inn
+// and the hotel.
+void small_room_page(World& w, Command& c);
+void medium_room_page(World& w, Command& c);
+void big_room_page(World& w, Command& c);
+
+// `vokz`, `vokzcap`: the station of the city with its one departure; the fare is red when the
+// character cannot pay it.
+void station_page(World& w, Command& c);
+// `capmain`, `demmain`: buying the ticket; too little money leads back to the station.
+void buy_ticket(World& w, Command& c);
+// `capmainper`, `demmainper`: the journey itself: the fare is paid and the train arrives.
+void ride_train(World& w, Command& c);
+
+// `poslatsms`: the message form of the pages; the message log only ever receives empty
+// entries, so it has no lasting effect.
+void send_sms(World& w, Command& c);
+
+}  // namespace rg

@@ -1,0 +1,379 @@
+// The battle page: its three views, the target rules, the fighter lists, `hit` and its zone
+// check, the kept battle log, the refusals while a battle is in progress, and the battle hall's
+// application pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/shell.h"
+#include "arena.h"
+#include "base/cp1251.h"
+#include "combat/battle_log_file.h"
+#include "combat/battle_page.h"
+#include "combat/exchange.h"
+#include "app/commands.h"
+#include "pages/router.h"
+
+namespace rg {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr uint16_t kFoe = Arena::kFoe;
+
+bool has(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+Command run(World& w, std::string name, std::vector<std::string> args = {}) {
+    Command c{std::move(name), std::move(args), {}, {}};
+    EXPECT_TRUE(main_commands().dispatch(w, c)) << c.name;
+    return c;
+}
+
+std::vector<fs::path> files_under(const fs::path& dir) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) out.push_back(e.path());
+    return out;
+}
+
+// An arena whose two battle templates show every placeholder of the page between markers.
+struct PageArena : Arena {
+    PageArena() {
+        write_cp1251("battle.txt",
+                     "BATTLE|alive:#alive#|plid:#plid#|name:#plname=#plid#=plname#|log:#log#|"
+                     "dealt:#naneseno#|a:#attacks#|b:#blocks#|a2:#attacks#");
+        write_cp1251("endBattle.txt",
+                     "END|alive:#alive#|box:#battleresult#|btn:#buttonValue#>#buttonLocation#|"
+                     "again:#buttonValue#|link:#logpage#|log:#log#");
+        write_cp1251("equip.txt", "<fig>");
+        w().battle_log = "<i>старое</i>";
+    }
+    std::string fiz() { return run(w(), "fiz").page; }
+    // Three against three: slots 1, 3, 4 on side 1 and 2, 5, 6 on side 2.
+    void six() {
+        fighter(3, 1, "Добрыня");
+        fighter(4, 1, "Алёша");
+        fighter(5, 2, "Змей");
+        fighter(6, 2, "Кощей");
+        sides({kUserSlot, 3, 4}, {kFoe, 5, 6});
+        w().next_slot = 7;
+    }
+};
+
+TEST(BattlePage, TheFighterListsShowEveryLivingFighterWithTruncatedHealth) {
+    PageArena a;
+    a.six();
+    a.at(5).hp = 12.9;
+    EXPECT_EQ(fighter_list(a.w(), 1, "class=B2"),
+              "<font class=B2>Велес</font> [60/60], <font class=B2>Змей</font> [12/60], "
+              "<font class=B2>Кощей</font> [60/60]");
+    a.sides({kUserSlot}, {kFoe});
+    EXPECT_EQ(fighter_list(a.w(), 0, "class=B1"), "<font class=B1>Ратибор</font> [60/60]");
+}
+
+TEST(BattlePage, TheBattleViewFillsEveryPlaceholderOfTheTarget) {
+    PageArena a;
+    a.six();
+    a.w().target_pos = 1;
+    const std::string page = a.fiz();
+    EXPECT_EQ(a.w().st, "fiz");
+    EXPECT_TRUE(page.starts_with("BATTLE|"));
+    EXPECT_TRUE(has(page,
+                    "alive:<font class=B1>Ратибор</font> [60/60], <font class=B1>Добрыня</font> "
+                    "[60/60], <font class=B1>Алёша</font> [60/60] против <font "
+                    "class=B2>Велес</font> [60/60], <font class=B2>Змей</font> [60/60], <font "
+                    "class=B2>Кощей</font> [60/60].<hr>|"))
+        << page;
+    EXPECT_TRUE(has(page, "|plid:5|name:Змей|log:<i>старое</i>|dealt:0|a:1|b:2|a2:1")) << page;
+}
+
+TEST(BattlePage, TheTargetIsDrawnFirstAndFallsBackToTheFirstOpponent) {
+    PageArena a;
+    a.six();
+    a.w().target_pos = -1;
+    a.script({2});
+    EXPECT_EQ(choose_target(a.w()), 6u);
+    EXPECT_EQ(a.w().target_pos, 2);
+    EXPECT_EQ(a.w().rng.draws, 1u);
+
+    // The target dies: the last living opponent takes its place and becomes the target.
+    a.at(6).hp = 0;
+    std::string text;
+    death_check(a.w(), text, DeathLine::user_turn);
+    EXPECT_EQ(a.w().battle.alive_count[1], 2);
+    EXPECT_EQ(a.w().target_pos, 2);
+    EXPECT_EQ(choose_target(a.w()), static_cast<size_t>(kFoe));
+    EXPECT_EQ(a.w().target_pos, 0);
+}
+
+TEST(BattlePage, TwoDeathsOfOneSideInOneCheckLeaveEveryLivingFighterListed) {
+    PageArena a;
+    a.six();
+    a.at(kFoe).hp = 0.5;
+    a.at(6).hp = 0;
+    std::string text = "ОБМЕН";
+    death_check(a.w(), text, DeathLine::user_turn);
+    const BattleRecord& b = a.w().battle;
+    ASSERT_EQ(b.alive_count[1], 1);
+    EXPECT_EQ(b.alive[1][0], 5);
+    EXPECT_EQ(b.alive_count[0], 3);
+    EXPECT_EQ(text,
+              "<font class=sysdate>2:5</font> <b><font color=#000000>Кощей</b></font> "
+              "мертв.<br>\n\r<font class=sysdate>2:5</font> <b><font "
+              "color=#000000>Велес</b></font> мертв.<br>\n\rОБМЕН");
+}
+
+TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
+    PageArena a;
+    a.six();
+    a.user().hp = 0;
+    const std::string page = a.fiz();
+    EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>"));
+    EXPECT_TRUE(has(page, "|btn:Обновить>about:fiz|again:Обновить|link:|"));
+    EXPECT_TRUE(has(page, "Вы погибли"));
+    EXPECT_TRUE(a.w().battle_running);
+}
+
+TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
+    PageArena a;
+    a.user().city = 1;  // no chat notice, no auto-save: only the page and the log
+    a.w().battle.alive_count[1] = 0;
+    a.w().battle_result = {"17", "4"};
+    a.w().battle_log = "Победила команда <font class=B1>1</font>.<br>\n\r<script>dv ()</script>";
+
+    const std::string page = a.fiz();
+    EXPECT_TRUE(
+        page.starts_with("END|alive:|box:<h2>Бой окончен. Победа!</h2>Нанесено урона: "
+                         "<b>17</b>. Получено опыта: <b>4</b>.|"))
+        << page;
+    EXPECT_TRUE(has(page, "|btn:Вернуться>about:glavncap|again:Вернуться|"));
+    EXPECT_FALSE(a.w().battle_running);
+
+    auto logs = files_under(a.dir / "logs");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].parent_path().filename().string(), "Ратибор");
+    EXPECT_EQ(logs[0].extension(), ".html");
+    EXPECT_EQ("logs/Ратибор/" + logs[0].filename().string(), a.w().battle_log_file);
+    EXPECT_TRUE(has(page, "link:<a class=\"btn\" href=\"" + battle_log_url(a.w().battle_log_file) +
+                              "\" target=\"_blank\">Лог боя</a>|"));
+    std::string bytes;
+    ASSERT_TRUE(read_file_bytes(logs[0].string(), bytes));
+    EXPECT_TRUE(has(bytes, "charset=windows-1251"));
+    EXPECT_TRUE(has(bytes, utf8_to_cp1251("Победила команда <font class=B1>1</font>.")));
+
+    // Shown again (the end navigates to it, and so does the last blow): nothing is kept twice.
+    a.fiz();
+    EXPECT_EQ(files_under(a.dir / "logs").size(), 1u);
+}
+
+TEST(BattlePage, BeforeTheFirstBattleTheBattlePageLeadsToTheCity) {
+    PageArena a;
+    a.w().battle = BattleRecord{};
+    a.w().battle_running = false;
+    Command c = run(a.w(), "fiz");
+    EXPECT_TRUE(c.page.empty());
+    EXPECT_EQ(c.redirect, "about:glavn");
+}
+
+TEST(BattlePage, HitRunsTheUsersTurnUntilTheBattleEnds) {
+    PageArena a;
+    a.w().battle_log.clear();
+    a.at(kFoe).hp = 8;  // a short fight: the log stays below its trimming length
+    seed(a.w().rng, 7);
+    for (int i = 0; i < 200 && a.w().battle.alive_count[1] > 0 && a.user().hp > 0; ++i) {
+        Command c = run(a.w(), "hit", {"2", "34"});
+        EXPECT_EQ(c.redirect, "about:fiz");
+    }
+    const std::string& log = a.w().battle_log;
+    SCOPED_TRACE(log);
+    ASSERT_TRUE(a.w().battle.alive_count[0] == 0 || a.w().battle.alive_count[1] == 0);
+    // Newest block first: the end lines, a death line, the exchange lines, the separator.
+    EXPECT_TRUE(log.starts_with("<b>Ничья.</b>") || log.starts_with("Победила команда"));
+    const size_t death = log.find("</b></font> мертв.<br>\n\r");
+    const size_t first_separator = log.find(kLogSeparator);
+    ASSERT_NE(death, std::string::npos);
+    EXPECT_LT(death, first_separator);
+    EXPECT_TRUE(log.ends_with(kLogSeparator));
+    EXPECT_EQ(a.platform.navigations.back().url, "about:fiz");
+}
+
+TEST(BattlePage, HitWithStringsThatDoNotFitChangesNothing) {
+    // The user has one attack and two blocks.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"11", "34"}, {"", "34"},  {"1", ""},     {"1", "3"},    {"1", "345"},
+        {"6", "34"},  {"0", "34"}, {"1", "3a"},   {"%31", "34"}, {"1 ", "34"},
+        {"-1", "34"}, {"1", "36"}, {"1\n", "34"},
+    };
+    for (const auto& [attack, block] : cases) {
+        PageArena a;
+        a.script({0, 0, 0, 0, 0, 0, 0, 0});
+        Command c = run(a.w(), "hit", {attack, block});
+        EXPECT_EQ(c.redirect, "about:fiz") << attack << ";" << block;
+        EXPECT_EQ(a.w().battle_log, "<i>старое</i>") << attack << ";" << block;
+        EXPECT_EQ(a.w().rng.draws, 0u) << attack << ";" << block;
+        EXPECT_EQ(a.at(kFoe).hp, 60);
+        EXPECT_EQ(a.user().hp, 60);
+    }
+}
+
+TEST(BattlePage, HitThatDoesNotFitTheBattleNeverStrikes) {
+    struct Case {
+        const char* what;
+        void (*shape)(PageArena&);
+        const char* redirect;
+    };
+    const Case cases[] = {
+        {"target at 0 health", [](PageArena& a) { a.at(kFoe).hp = 0; }, "about:fiz"},
+        {"target position beyond the living", [](PageArena& a) { a.w().target_pos = 1; },
+         "about:fiz"},
+        {"no target chosen yet", [](PageArena& a) { a.w().target_pos = -1; }, "about:fiz"},
+        {"the user is dead", [](PageArena& a) { a.user().hp = 0; }, "about:fiz"},
+        {"the battle is over", [](PageArena& a) { a.w().battle.alive_count[1] = 0; }, "about:fiz"},
+        {"no battle",
+         [](PageArena& a) {
+             a.w().battle_running = false;
+             a.w().battle.alive_count = {0, 0};
+             a.user().team = 0;
+         },
+         "about:glavn"},
+    };
+    for (const Case& k : cases) {
+        PageArena a;
+        k.shape(a);
+        a.script({0, 0, 0, 0, 0, 0, 0, 0});
+        Command c = run(a.w(), "hit", {"1", "12"});
+        EXPECT_EQ(c.redirect, k.redirect) << k.what;
+        EXPECT_EQ(a.w().battle_log, "<i>старое</i>") << k.what;
+        EXPECT_EQ(a.w().rng.draws, 0u) << k.what;
+    }
+}
+
+TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"save"},    {"savecap"},    {"load"},    {"loadcap"},    {"loadpl"},
+        {"capmain"}, {"capmainper"}, {"demmain"}, {"demmainper"},
+    };
+    for (const auto& cmd : commands) {
+        PageArena a;
+        a.user().credits = 100;
+        a.w().login_name = "Ратибор";
+        a.write_cp1251("Ратибор.rgsav", "x");
+        a.platform.chosen_files.push_back("Ратибор.rgsav");
+        Command c = run(a.w(), cmd[0]);
+        EXPECT_EQ(c.redirect, "about:fiz") << cmd[0];
+        ASSERT_EQ(a.platform.boxes.size(), 1u) << cmd[0];
+        EXPECT_TRUE(a.platform.boxes[0].text.starts_with("Во время боя")) << cmd[0];
+        EXPECT_EQ(a.user().credits, 100) << cmd[0];
+        EXPECT_EQ(a.user().city, 0) << cmd[0];
+        EXPECT_EQ(a.platform.chosen_files.size(), 1u) << cmd[0];
+        std::string bytes;
+        ASSERT_TRUE(read_file_bytes((a.dir / "Ратибор.rgsav").string(), bytes));
+        EXPECT_EQ(bytes, "x") << cmd[0];
+    }
+
+    PageArena a;
+    handle_ui_action(a.w(), {"regpl.create", {{"name", "Новичок"}}});
+    EXPECT_EQ(a.user().name, "Ратибор");
+    ASSERT_EQ(a.platform.boxes.size(), 1u);
+    EXPECT_EQ(a.platform.boxes[0].text, "Во время боя нельзя создать нового персонажа.");
+    menu_action(a.w(), "Save");
+    EXPECT_FALSE(fs::exists(a.dir / "Ратибор.rgsav"));
+}
+
+TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
+    Arena a;
+    a.w().battle_log = "<font class=B2>Велес</font> ударил<br>\n\r<script>dv ()</script>";
+    const std::time_t when = 1767225600;  // one fixed moment, the same second twice
+    auto first = keep_battle_log(a.w(), when);
+    auto second = keep_battle_log(a.w(), when);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_TRUE(second->ends_with("-2.html"));
+    EXPECT_EQ(files_under(a.dir / "logs").size(), 2u);  // and no half-written file beside them
+    std::string bytes;
+    ASSERT_TRUE(read_file_bytes((a.dir / *first).string(), bytes));
+    EXPECT_TRUE(has(bytes, utf8_to_cp1251("<font class=B2>Велес</font> ударил")));
+
+    a.user().name = "../../etc";
+    EXPECT_FALSE(keep_battle_log(a.w(), when));
+    EXPECT_EQ(battle_log_url("logs/Я б/x.html"), "/logs/%D0%AF%20%D0%B1/x.html");
+}
+
+// The application pages with the shipped templates: the form for the right levels, the
+// refusal text for the others, the location recorded by all but the level-4 page.
+TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
+    struct Case {
+        const char* command;
+        int level;
+        const char* expected;  // a piece of the form, or the refusal
+        bool records_location;
+    };
+    const Case cases[] = {
+        {"zayavka", 1, "name=\"travma\"", true},
+        {"zayavka", 0,
+         "<center><b>Только с первого уровня. Вы еще не доросли до серьезных битв</b></center>",
+         true},
+        {"zayavkacap", 1, "onclick=\"genBattle4 ()\"", true},
+        {"zayavkacap", 0,
+         "<center><b>Только с первого уровня. Вы еще не доросли до серьезных битв</b></center>",
+         true},
+        {"zayavkadog", 4, "drwfl(\"Игрок 1\",2,4)", false},
+        {"zayavkadog", 3,
+         "<center><b>Только с 4-го уровня. Вы еще не доросли до серьезных битв</b></center>",
+         false},
+        {"zayavkanov", 0, "<font class=date>15:28</font>", true},
+        {"zayavkanov", 1, "<center><br><b>Вы уже выросли из ползунков :)</b></center>", true},
+        {"zayavkanovcap", 0, "drwfl(\"Игрок 1\",2,0)", true},
+        {"zayavkanovcap", 1, "<center><br><b>Вы уже выросли из ползунков :)</b></center>", true},
+        {"zayavkagroup", 2, "<b>3</b> (2-2) ", true},
+        {"zayavkagroup", 1, "<center><b>В групповые бои только со второго уровня</b></center>",
+         true},
+        {"zayavkagroupcap", 2, "name=\"nlogin2\" size=\"3\" maxlength=\"2\"", true},
+        {"zayavkagroupcap", 1, "<center><b>В групповые бои только со второго уровня</b></center>",
+         true},
+    };
+    StartedWorld s;
+    World& w = *s.world;
+    for (const Case& k : cases) {
+        w.user().level = k.level;
+        w.st = "before";
+        Command c = run(w, k.command);
+        EXPECT_TRUE(has(c.page, k.expected)) << k.command << " " << k.level;
+        EXPECT_EQ(w.st, k.records_location ? k.command : "before") << k.command;
+        EXPECT_FALSE(has(c.page, "#zayava")) << k.command;
+        EXPECT_FALSE(has(c.page, "#hall#")) << k.command;
+        const bool capital = std::string_view(k.command).ends_with("cap");
+        EXPECT_TRUE(has(c.page, capital ? "about:poedinkicap" : "about:poedinki")) << k.command;
+    }
+    // The single forms without check boxes.
+    w.user().level = 1;
+    EXPECT_FALSE(has(run(w, "zayavkacap").page, "name=\"k\""));
+    EXPECT_TRUE(has(run(w, "zayavka").page, "name=\"k\""));
+}
+
+TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
+    StartedWorld s;
+    World& w = *s.world;
+    w.user().level = 0;
+    for (const char* hall : {"poedinki", "poedinkicap"}) {
+        Command c = run(w, hall);
+        EXPECT_EQ(w.st, hall);
+        EXPECT_FALSE(has(c.page, "#equip=")) << hall;
+        EXPECT_TRUE(has(c.page, "about:zayavkanov")) << hall;
+    }
+    run(w, "startBattle", {"1", "1", "3", "3", "false"});
+    ASSERT_TRUE(w.battle_running);
+    const std::string page = run(w, "fiz").page;
+    for (const char* word : {"#alive#", "#plid#", "#log#", "#naneseno#", "#attacks#", "#blocks#",
+                             "#obraz#", "#equip=", "#plname=", "#plnowhp="})
+        EXPECT_FALSE(has(page, word)) << word;
+    EXPECT_TRUE(has(page, "zonePicker(1, 2)"));
+    EXPECT_TRUE(has(page, "<font class=B1>"));
+}
+
+}  // namespace
+}  // namespace rg

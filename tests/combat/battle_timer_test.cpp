@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "arena.h"
+#include "combat/battle_timer.h"
+#include "combat/commentator.h"
+
+namespace rg {
+namespace {
+
+struct Timed : Arena {
+    Timed() {
+        set_timer(w(), TimerId::healthRegenTimer, false);
+        set_timer(w(), TimerId::battleTimer, true);
+        set_timer(w(), TimerId::koment, true);
+    }
+};
+
+TEST(BattleTimer, OneAgainstOneStopsBothTimersOnTheFirstTick) {
+    Timed t;
+    t.script({500});
+    fire_due_timers(t.w(), 1000);
+    EXPECT_FALSE(timer_on(t.w(), TimerId::battleTimer));
+    EXPECT_FALSE(timer_on(t.w(), TimerId::koment));
+    EXPECT_EQ(t.w().battle_log, "");
+    EXPECT_EQ(t.user().strikes + t.at(Arena::kFoe).strikes, 0);
+    // The next tick would come 1000 + 500 ms later.
+    EXPECT_EQ(t.w().timers[static_cast<size_t>(TimerId::battleTimer)].interval_ms, 1500);
+}
+
+TEST(BattleTimer, TicksComeOneToFourSecondsApart) {
+    auto due = [](Timed& t) {
+        return t.w().timers[static_cast<size_t>(TimerId::battleTimer)].next_due_ms;
+    };
+    for (auto [draw, gap] : {std::pair{0, 1000}, std::pair{2999, 3999}}) {
+        Timed t;
+        t.script({draw});
+        t.w().now_ms = 7000;
+        battle_timer_tick(t.w());
+        EXPECT_EQ(due(t), 7000 + gap);
+    }
+}
+
+TEST(BattleTimer, ComputerFightersFightEachOtherAndTheUserIsNeverDrawn) {
+    Timed t;
+    t.fighter(3, 1, "Союзник");
+    t.sides({kUserSlot, 3}, {Arena::kFoe});
+    t.at(Arena::kFoe).hp = 2;
+    // Side 1: position 0 (the user) is drawn again, then position 1; its zones; side 2's
+    // fighter and zones; the ally's blow kills Велес, whose blow still lands.
+    // (The end of the battle clears the counters: health tells who struck.)
+    t.script({0, 1, 0, 0, 0, 3, 2, 0, 0, 0, 99, 0, 0, 0, 0, 99, 0});
+    const std::string text = timer_exchange(t.w());
+    const std::string head = "<font class=sysdate>2:5</font> <b><font color=#000000>";
+    EXPECT_TRUE(
+        text.starts_with("Победила команда <font class=B1>1</font>.<br>\n\r"
+                         "Нанесено урона: <b>0</b>. Получено опыта: <b>0</b>.<br>\n\r" +
+                         head + "Велес</font></b> мертв<br>\n\r"))
+        << text;
+    EXPECT_TRUE(text.ends_with("<script>dv ()</script>"));
+    EXPECT_EQ(t.user().hp, 60);
+    EXPECT_EQ(t.at(3).hp, 58);
+    EXPECT_EQ(t.w().battle.alive_count[1], 0);
+    EXPECT_FALSE(timer_on(t.w(), TimerId::battleTimer));
+}
+
+TEST(BattleTimer, TheFileEntriesFollowTheRegenerationTimers) {
+    Timed t;
+    t.w().file_entries_visible = true;
+    t.script({0});
+    battle_timer_tick(t.w());
+    EXPECT_EQ(t.platform.file_entries, std::vector<bool>{false});
+    set_timer(t.w(), TimerId::regenhpmal, true);
+    t.script({0});
+    battle_timer_tick(t.w());
+    EXPECT_EQ(t.platform.file_entries, (std::vector<bool>{false, true}));
+}
+
+TEST(Commentator, ADrawnLineJoinsTheLogWithoutStampOrSeparator) {
+    Timed t;
+    t.w().battle_log = "x";
+    t.script({22});
+    koment_tick(t.w());
+    EXPECT_EQ(t.w().battle_log, "<i>Комментатор: Блок тоже удар. </i><br>x");
+}
+
+TEST(Commentator, TheLinesHoldTheKnownExamplesAndTheCensoredOne) {
+    EXPECT_EQ(commentator_lines[2 - 1], "Ну, и рожи! Жуть!");
+    EXPECT_EQ(commentator_lines[3 - 1], "А вот я вчера в зоопарке был...");
+    EXPECT_EQ(commentator_lines[23 - 1], "Блок тоже удар. ");
+    EXPECT_EQ(commentator_lines[52 - 1], "Дерутся как девчонки!");
+    EXPECT_EQ(commentator_lines[56 - 1], "За такие бои надо в хаос отправлять!");
+    int censored = 0, trailing = 0;
+    for (std::string_view line : commentator_lines) {
+        censored += line.find("<вырезано цензурой>") != std::string_view::npos;
+        trailing += line.ends_with(' ');
+    }
+    EXPECT_EQ(censored, 1);
+    EXPECT_GE(trailing, 3);
+}
+
+}  // namespace
+}  // namespace rg

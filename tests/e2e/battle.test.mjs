@@ -1,0 +1,134 @@
+// A battle played in a real browser: a new character walks into the battle hall, applies for a
+// beginners' fight and fights it to its end through the battle page, choosing zones with the
+// mouse and one strike with the keyboard, then opens the kept log of the battle.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { createCharacter, mainFrame, waitForPaneText, withGame } from './support/game.mjs';
+
+const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
+
+async function shot(page, name) {
+  if (!SHOTS) return;
+  fs.mkdirSync(SHOTS, { recursive: true });
+  await page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
+}
+
+// Marks the main pane's current document, so that the next one can be told from it.
+async function markPage(page) {
+  await mainFrame(page).evaluate(() => { window.__seen = true; });
+}
+
+async function waitForNewPage(page) {
+  for (let i = 0; i < 400; i++) {
+    try {
+      const fresh = await mainFrame(page).evaluate(
+        () => !window.__seen && document.readyState === 'complete');
+      if (fresh) return;
+    } catch (_) { /* between two documents */ }
+    await page.waitForTimeout(25);
+  }
+  throw new Error('the main pane never showed a new page');
+}
+
+async function paneText(page) {
+  return mainFrame(page).evaluate(() => document.body.innerText);
+}
+
+// From the square to the beginners' hall and into a battle.
+async function startBeginnersBattle(page) {
+  await createCharacter(page, 'Новобранец');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await mainFrame(page).locator('a', { hasText: 'Бойцовский зал' }).first().click();
+  await waitForPaneText(page, 'wb', 'Бои новичков');
+  await mainFrame(page).locator('a', { hasText: 'Бои новичков' }).click();
+  await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+  await mainFrame(page).locator('input[value="Начать бой"]').click();
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+}
+
+// The hit commands the page sends, as the host receives them.
+function recordHits(page) {
+  const hits = [];
+  page.on('request', (r) => {
+    const m = /\/p\/wb\/hit=([^/]*)$/.exec(r.url());
+    if (m) hits.push(decodeURIComponent(m[1]));
+  });
+  return hits;
+}
+
+async function strikeWithMouse(page, attack, blocks) {
+  const frame = mainFrame(page);
+  await frame.locator(`#a0_${attack}`).click();
+  for (const b of blocks) await frame.locator(`#b_${b}`).click();
+  await markPage(page);
+  await frame.locator('#hitButton').click();
+  await waitForNewPage(page);
+}
+
+test('a beginners\' battle fought to its end with the mouse and the keyboard', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  const hits = recordHits(page);
+  await startBeginnersBattle(page);
+  const frame = mainFrame(page);
+
+  // Both sides are listed with a health bar each, and the user has one attack and two blocks.
+  const first = await paneText(page);
+  assert.match(first, /Новобранец\s*\[\d+\/\d+\]/);
+  assert.match(first, / против /);
+  assert.equal(await frame.locator('#fighters .fbar').count(), 2);
+  assert.equal(await frame.locator('tr.attack').count(), 1);
+  await shot(page, 'battle-1280');
+
+  // An incomplete choice is not sent.
+  await frame.locator('#a0_2').click();
+  await frame.locator('#hitButton').click();
+  assert.match(await frame.locator('#zoneWarn').innerText(), /Выберите зоны защиты: ещё 2/);
+  assert.equal(hits.length, 0);
+
+  // One strike from the keyboard: 1 to the head, Shift+2 and Shift+3 to cover, Enter.
+  await frame.locator('body').click({ position: { x: 5, y: 5 } });
+  await markPage(page);
+  await page.keyboard.press('1');
+  await page.keyboard.press('Shift+Digit2');
+  await page.keyboard.press('Shift+Digit3');
+  await page.keyboard.press('Enter');
+  await waitForNewPage(page);
+  assert.deepEqual(hits, ['1;23;']);
+  assert.match(await frame.locator('.log').innerText(), /Новобранец/);
+
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await shot(page, 'battle-1024');
+
+  // The rest with the mouse, until the end-of-battle view.
+  for (let i = 0; i < 150 && !(await paneText(page)).includes('Бой окончен'); i++) {
+    await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
+  }
+  const end = await paneText(page);
+  assert.match(end, /Бой окончен\. (Победа!|Поражение|Ничья)/);
+  assert.match(end, /Нанесено урона: \d+\. Получено опыта: \d+\./);
+  assert.match(await frame.locator('.log').innerText(), /Победила команда|Ничья/);
+  assert.ok(hits.length >= 2);
+  assert.ok(hits.every((h) => /^[1-5];[1-5]{2};$/.test(h)), hits.join(' '));
+  await shot(page, 'end-1024');
+
+  // The kept log opens in a tab of its own.
+  const [logPage] = await Promise.all([
+    page.context().waitForEvent('page'),
+    frame.locator('a', { hasText: 'Лог боя' }).click(),
+  ]);
+  await logPage.waitForLoadState();
+  const logText = await logPage.evaluate(() => document.body.innerText);
+  assert.match(logText, /Бой: Новобранец/);
+  assert.match(logText, /Победила команда|Ничья/);
+  await logPage.setViewportSize({ width: 1024, height: 700 });
+  if (SHOTS) await logPage.screenshot({ path: path.join(SHOTS, 'log-1024.png') });
+  const kept = fs.readdirSync(path.join(dir, 'logs', 'Новобранец'));
+  assert.equal(kept.length, 1);
+  assert.match(kept[0], /^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.html$/);
+
+  // Back to the city.
+  await frame.locator('input[value="Вернуться"]').click();
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+}));
