@@ -24,11 +24,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Ristgrad offline")
 set(CPACK_PACKAGE_CONTACT "Ristgrad offline developers <ristgrad@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "single-player fighting game played in your own browser")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "single-player fighting game played in your own browser\n"
-    " Create a character, dress it, trade in the shops, travel by train between two cities\n"
-    " and fight generated opponents in turn-based battles. The program serves the game on\n"
-    " 127.0.0.1 and opens it in your browser; your saves stay in your own data folder.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Create a character, dress it, trade in the shops, travel by train between two cities
+and fight generated opponents in turn-based battles. The program serves the game on
+127.0.0.1 and opens it in your browser; your saves stay in your own data folder.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
