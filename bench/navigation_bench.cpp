@@ -65,7 +65,8 @@ struct Served {
         game = std::make_unique<rg::testing::GameProcess>(folder.dir);
         client = std::make_unique<httplib::Client>("127.0.0.1", game->port());
         client->set_keep_alive(true);
-        client->set_default_headers({{"X-Ristgrad-Token", game->token()}});
+        client->set_default_headers(
+            {{"X-Ristgrad-Token", game->token()}, {"Host", game->host_header()}});
     }
 };
 

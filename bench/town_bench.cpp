@@ -1,9 +1,12 @@
 // Figures of the town pages: a location page of a fully dressed character, from the command
-// to the finished page (recompute, template, figure, panel), and the inventory page of a
-// character who carries 999 items.
+// to the finished page (recompute, template, figure, panel), the inventory page of a
+// character who carries 999 items, the largest shop department of the shipped catalogue, and
+// the commission shop's buy page drawn anew from the whole catalogue.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "app/commands.h"
@@ -13,6 +16,7 @@
 #include "fake_platform.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
+#include "pages/templates.h"
 #include "test_world.h"
 
 namespace rg {
@@ -98,6 +102,59 @@ BENCHMARK(BM_InventoryPageOf999Items)
     ->Arg(3)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond);
+
+// The department or section with the most items: every DedodaZoze department the shop page
+// links and the nineteen CapitalCity sections.
+void BM_LargestShopSection(benchmark::State& state) {
+    StartedWorld s;
+    World& w = *s.world;
+    dress_fully(w);
+    std::map<std::pair<int, int>, int> count;
+    for (const item& it : w.catalogue)
+        if (!it.shortname.empty()) ++count[{it.slot, it.weapon_kind}];
+    std::string best_url;
+    int best = -1;
+    const std::string shop = load_template(w, "shop.txt");
+    const std::regex link("about:(shop=([0-9]+);([0-9]+);)");
+    for (auto m = std::sregex_iterator(shop.begin(), shop.end(), link); m != std::sregex_iterator();
+         ++m) {
+        const int n = count[{std::stoi((*m)[2]), std::stoi((*m)[3])}];
+        if (n > best) best = n, best_url = "about:" + (*m)[1].str();
+    }
+    constexpr std::pair<int, int> kSections[19] = {
+        {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {1, 15}, {12, 1}, {7, 1},  {13, 1}, {2, 1},
+        {0, 1},  {6, 1},  {3, 1},  {11, 1}, {4, 1},  {5, 1},  {8, 1},  {14, 1}, {15, 1}};
+    for (int i = 0; i < 19; ++i)
+        if (count[kSections[i]] > best)
+            best = count[kSections[i]], best_url = "about:shopcap" + std::to_string(i + 1);
+    state.SetLabel(best_url);
+    state.counters["items"] = best;
+    size_t size = 0;
+    for (auto _ : state) {
+        RouteResult r = route_main(w, best_url);
+        size = r.page.size();
+        benchmark::DoNotOptimize(r.page.data());
+    }
+    state.counters["page_kB"] = static_cast<double>(size) / 1024.0;
+}
+BENCHMARK(BM_LargestShopSection)->Unit(benchmark::kMillisecond);
+
+// The buy page right after a refresh mark: the whole catalogue is walked for sellers, the
+// groups sorted by cost, and the page built.
+void BM_CommissionBuyPageAfterRefresh(benchmark::State& state) {
+    StartedWorld s;
+    World& w = *s.world;
+    dress_fully(w);
+    size_t groups = 0;
+    for (auto _ : state) {
+        w.buy_refresh = true;
+        RouteResult r = route_main(w, "about:tradeBuy");
+        benchmark::DoNotOptimize(r.page.data());
+        groups = w.buy_table.size();
+    }
+    state.counters["groups"] = static_cast<double>(groups);
+}
+BENCHMARK(BM_CommissionBuyPageAfterRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rg

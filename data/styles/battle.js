@@ -242,14 +242,16 @@ document.addEventListener('keydown', zoneKey);
 /* --- the fighters above the log --------------------------------------------------------- */
 
 /* Puts a health bar after every fighter's name: the list itself reads
-   "<font class=B1>name</font> [hp/max], ...". */
-function fighterBars() {
+   "<font class=B1>name</font> [hp/max], ...". The opponent at position `target` among the
+   living of side 2 is the user's target and is marked. */
+function fighterBars(target) {
   var box = document.getElementById('fighters');
   if (!box) {
     return;
   }
-  var names = box.getElementsByTagName('font');
-  for (var i = names.length - 1; i >= 0; i--) {
+  var names = Array.prototype.slice.call(box.getElementsByTagName('font'));
+  var foes = 0;
+  for (var i = 0; i < names.length; i++) {
     var f = names[i];
     var next = f.nextSibling;
     if (!next || next.nodeType != 3) {
@@ -269,7 +271,26 @@ function fighterBars() {
     fill.style.width = Math.round(share * 100) + '%';
     bar.appendChild(fill);
     bar.title = hp + '/' + all;
-    f.parentNode.insertBefore(bar, next);
+    // Name, bar and figures stay on one line together.
+    next.splitText(m[0].length);
+    var whole = document.createElement('span');
+    whole.className = 'fighter';
+    if (f.className == 'B2' && foes++ == target) {
+      whole.className = 'fighter target';
+      whole.title = 'Ваш противник';
+    }
+    f.parentNode.insertBefore(whole, f);
+    whole.appendChild(f);
+    whole.appendChild(bar);
+    whole.appendChild(next);
+  }
+}
+
+/* A fallen user watches the others fight on: the onlooker's page (its button leads back to the
+   battle page) comes again by itself every few seconds. */
+function watchBattle(url) {
+  if (/fiz$/.test(url)) {
+    window.setTimeout(function () { document.location = url; }, 3000);
   }
 }
 

@@ -51,30 +51,23 @@ function drwfl(name, id, level) {
   document.write(s);
 }
 
-/* Raises the shown health (HP11) by one hundredth of the maximum (HP12), or by the given
-   share, never above the maximum, and redraws the bar. */
-function incHp(divisor) {
-  var n = document.getElementById('HP11');
-  var a = document.getElementById('HP12');
-  if (!n || !a) {
-    return;
-  }
-  var d = divisor > 0 ? divisor : 100;
-  var now = parseFloat(n.innerHTML);
-  var all = parseFloat(a.innerHTML);
-  if (isNaN(now) || isNaN(all)) {
-    return;
-  }
-  if (now < all) {
-    now = Math.min(all, Math.round(now + all / d));
-  }
-  n.innerHTML = now;
-  setGLine(now, all);
-}
-
-/* Health comes back on the page at the rate of the place (the engine keeps the real value). */
-function startRegen(divisor) {
-  window.setInterval(function () { incHp(divisor); }, 1000);
+/* Health comes back on the page as the engine brings it back: every second each regeneration
+   that runs (its divisor in `divisors`) adds that share of the maximum while the health is
+   below it, fractions carried, never above it. The number shown is the whole part, as the next
+   page shows it. */
+function startRegen(now, all, divisors) {
+  window.setInterval(function () {
+    for (var i = 0; i < divisors.length; i++) {
+      if (all > now) {
+        now = Math.min(all, now + all / divisors[i]);
+      }
+    }
+    var n = document.getElementById('HP11');
+    if (n) {
+      n.innerHTML = Math.trunc(now);
+    }
+    setGLine(now, all);
+  }, 1000);
 }
 
 /* The floating hint of the portrait and of the figure. */

@@ -12,13 +12,23 @@
 #include "character/panel.h"
 #include "character/raising.h"
 #include "chat/chat_pane.h"
+#include "chat/room.h"
 #include "chat/strip.h"
 #include "combat/applications.h"
 #include "combat/battle_page.h"
 #include "combat/magic.h"
 #include "combat/setup.h"
 #include "storage/save_commands.h"
+#include "town/bank.h"
+#include "town/clans.h"
+#include "town/flowers.h"
+#include "town/healer.h"
 #include "town/locations.h"
+#include "town/portraits.h"
+#include "town/shops.h"
+#include "town/smith.h"
+#include "town/trade_pages.h"
+#include "town/transfers.h"
 
 namespace rg {
 namespace {
@@ -80,15 +90,110 @@ constexpr CommandEntry kMainCommands[] = {
     {"riseosob", raise_ability},
     {"riseosobcap", raise_ability_capital},
 
-    // Battles: starting one, targets, battle magic.
+    // Bank.
+    {"bank", bank_entry_page},
+    {"bankotkrit", bank_opening_page},
+    {"bankotkritie", open_bank_account},
+    {"bankvhod", bank_login},
+    {"bankpolojkr", bank_deposit},
+    {"banksniatkr", bank_withdraw_credits},
+    {"banksniatekr", bank_withdraw_euro_credits},
+    {"bankobmene", bank_exchange_euro_credits},
+    {"bankpass", bank_change_password},
+    {"banknotepad", bank_store_notepad},
+    {"bankclose", close_bank_account},
+    {"obmen", change_credits_to_euro},
+    {"obmene", change_euro_to_credits},
+
+    // Transfers and clans.
+    {"pered", transfer_page},
+    {"peredacha", give_credits},
+    {"peredachavesch", give_item},
+    {"clani", clan_page},
+    {"regclani", clan_registration_page},
+    {"vsiatclan", found_clan},
+    {"viborclana", give_clan},
+    {"peredachaclana", accept_clan_member},
+    {"sniatieclana", remove_clan_member},
+
+    // Healer and portraits.
+    {"heal", healer_page},
+    {"healcap", capital_healer_page},
+    {"moveStat", move_stat_point},
+    {"moveStatcap", move_stat_point_capital},
+    {"dropSkills", drop_skill_points},
+    {"dropSkillscap", drop_skill_points_capital},
+    {"obrazi", portrait_gallery},
+
+    // State shops.
+    {"shop", shop_department_page},
+    {"buy", buy_for_credits},
+    {"buyart", buy_artefact},
+    {"prodgos", sell_page},
+    {"prodgoscap", capital_sell_page},
+    {"dropItemprod", sell_to_state},
+    {"dropItemprodcap", sell_to_state_capital},
+    {"prod", discard_item},
+
+    // Flower and gift shops.
+    {"shopcv", flower_section_page},
+    {"shopcv1", gift_section_page},
+    {"shopcv2", wreath_section_page},
+    {"shopcvcap", capital_flower_section_page},
+    {"shopcvcap1", capital_gift_section_page},
+    {"buycv", buy_flowers},
+    {"buyel", buy_gift},
+    {"buyven", buy_wreath},
+    {"buycvcap", buy_capital_flowers},
+    {"buycvcap1", buy_capital_gift},
+
+    // Commission shop.
+    {"tradeSell", commission_sell_page},
+    {"tradeSellcap", capital_commission_sell_page},
+    {"tradeBuy", commission_buy_page},
+    {"tradeBuycap", capital_commission_buy_page},
+    {"tradeSellItem", sell_to_buyer},
+    {"tradeSellItemcap", sell_to_buyer_capital},
+    {"tradeBuyItem", buy_from_seller},
+    {"tradeBuyItemcap", buy_from_seller_capital},
+    {"sortTradeBuyTable", sort_commission_offers},
+
+    // Blacksmith.
+    {"kuz", smith_repair_page},
+    {"rem", smith_repair_page},
+    {"kuzcap", capital_smith_repair_page},
+    {"repair", repair_item},
+    {"repaircap", repair_item_capital},
+    {"repairMagic", recharge_item},
+    {"grav", engraving_page},
+    {"vigr", engrave_item},
+
+    // The battle hall and its application pages.
+    {"zayavka", single_applications_page},
+    {"zayavkacap", capital_single_applications_page},
+    {"zayavkadog", veterans_applications_page},
+    {"poedinki", battle_hall_page},
+    {"poedinkicap", battle_hall_page},
+    {"zayavkanov", beginners_applications_page},
+    {"zayavkanovcap", capital_beginners_applications_page},
+    {"zayavkagroup", group_applications_page},
+    {"zayavkagroupcap", capital_group_applications_page},
+
+    // Battles: starting one, the battle page and its blows, targets, battle magic.
     {"startBattle", start_battle},
+    {"fiz", battle_page},
+    {"hit", strike_target},
     {"nextEnemy", next_enemy},
     {"useMagic", use_magic},
     {"usepos", use_pos},
 };
 
 // Commands that differ only in a number: prefix, first and last number, handler.
-constexpr std::array<FamilyEntry, 0> kMainFamilies = {};
+constexpr FamilyEntry kMainFamilies[] = {
+    {"setobraz", 0, 12, set_portrait},
+    {"shopcap", 1, 19, capital_shop_section_page},
+    {"buycap", 1, 19, buy_in_capital_section},
+};
 
 // --- chat pane `wb2` ------------------------------------------------------------------------
 constexpr CommandEntry kChatCommands[] = {
@@ -111,6 +216,11 @@ constexpr CommandEntry kStripCommands[] = {
     {"exit", leave_game},
 };
 
+// --- right pane `wb3` ----------------------------------------------------------------------
+constexpr CommandEntry kRoomCommands[] = {
+    {"room", room_list_page},
+};
+
 // The main pane's router recomputes the user's character before every command.
 void recompute_user(World& w) {
     recompute(w, w.user());
@@ -128,13 +238,7 @@ CommandTable make_table(std::span<const CommandEntry> commands,
 }  // namespace
 
 const CommandTable& main_commands() {
-    static const CommandTable table = [] {
-        CommandTable t = make_table(kMainCommands, kMainFamilies, recompute_user);
-        // The battle hall and the battle page still bring their own lists.
-        t.add(application_commands());
-        t.add(battle_page_commands());
-        return t;
-    }();
+    static const CommandTable table = make_table(kMainCommands, kMainFamilies, recompute_user);
     return table;
 }
 
@@ -145,6 +249,11 @@ const CommandTable& chat_commands() {
 
 const CommandTable& strip_commands() {
     static const CommandTable table = make_table(kStripCommands, {}, nullptr);
+    return table;
+}
+
+const CommandTable& room_commands() {
+    static const CommandTable table = make_table(kRoomCommands, {}, nullptr);
     return table;
 }
 
@@ -170,11 +279,9 @@ RouteResult route_pane(World& w, Pane pane, std::string_view url) {
         case Pane::wb1:
             return route_strip(w, url);
         case Pane::wb3:
-            break;
+            return route_table(w, room_commands(), url);
     }
-    RouteResult r;
-    if (parse_command_url(url).name == "blank") r.outcome = Outcome::allow;
-    return r;
+    return {};
 }
 
 RouteResult navigate_fully(World& w, Pane pane, std::string_view url) {

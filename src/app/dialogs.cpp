@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/timers.h"
 #include "app/world.h"
+#include "pages/command.h"
 #include "storage/settings.h"
 
 namespace rg {
@@ -22,12 +23,12 @@ bool is_key_s(std::string_view key) {
 
 }  // namespace
 
-void about_key(World& w, std::string_view key) {
-    if (!is_key_s(key)) return;
+bool about_key(World& w, std::string_view key) {
+    if (!is_key_s(key)) return false;
     player& u = w.user();
     if (u.extra_flag) {
         w.platform.message("Халява кончилась =)", BoxKind::info, "Зарвик");
-        return;
+        return false;
     }
     // The flag is set before the box opens: a second press while the box is still open (its
     // loop keeps handling events) must not pay again.
@@ -35,6 +36,7 @@ void about_key(World& w, std::string_view key) {
     u.credits += 10;
     w.platform.message("Поздравляю ты нашёл способ заработать кр, \n\rты получаешь 10 кр !",
                        BoxKind::info, "Зарвик");
+    return true;
 }
 
 void settings_toggle(World& w, std::string_view box, bool checked) {
@@ -51,8 +53,22 @@ void settings_toggle(World& w, std::string_view box, bool checked) {
         w.platform.navigate(Pane::wb1, "about:kn");
 }
 
+// The window shows what the file says: it is read each time the window opens. A file that
+// cannot be read is reported and the window shows the boxes as the game holds them.
+void open_settings(World& w) {
+    try {
+        read_settings(w);
+    } catch (const CommandError& e) {
+        w.platform.message(std::string("Настройки не прочитаны: ") + e.what(), BoxKind::warning,
+                           "Ристград");
+    }
+    w.platform.open_window(Window::nastr);
+}
+
+// Closing writes the boxes back only when they came from the file: a window that was never
+// filled from it must not overwrite the player's settings with unticked boxes.
 void settings_close(World& w) {
-    write_settings(w);
+    if (w.settings_from_file) write_settings(w);
     w.platform.close_window(Window::nastr);
 }
 

@@ -15,12 +15,22 @@ void on_activate(World& w) {
 
 void on_login_closed(World& w) {
     w.platform.navigate(Pane::wb1, "about:kn");
+    // The room's list shows the character that has just entered.
+    w.platform.navigate(Pane::wb3, "about:room");
 }
 
 void close_login(World& w) {
     w.platform.close_window(Window::regpl);
     w.platform.close_window(Window::vhod);
     on_login_closed(w);
+}
+
+void redraw_main_pane(World& w) {
+    if (w.st.empty()) return;  // no page shown yet
+    // The stat raising commands record their own name; the page they show is the raising page.
+    std::string command = w.st;
+    if (command.starts_with("rise")) command = w.user().city == 1 ? "riseParamscap" : "riseParams";
+    w.platform.navigate(Pane::wb, "about:" + command);
 }
 
 namespace {
@@ -70,6 +80,7 @@ void regpl_create(World& w, const UiAction& a) {
         return;
     }
     w.user().name = std::move(name);
+    w.bank_logged_in = false;
     // The city page goes first: it reads the settings, which may stop the chatter, and the
     // strip drawn when the login closes must show that state in its filter picture.
     w.platform.navigate(Pane::wb, "about:main");
@@ -88,7 +99,7 @@ void nastr_toggle(World& w, const UiAction& a) {
 
 // The shell sends the typed character and the physical key.
 void about_key_action(World& w, const UiAction& a) {
-    about_key(w, field(a, "code") == "KeyS" ? "KeyS" : field(a, "key"));
+    if (about_key(w, field(a, "code") == "KeyS" ? "KeyS" : field(a, "key"))) redraw_main_pane(w);
 }
 
 template <Window win>

@@ -12,7 +12,8 @@ struct World;
 
 // First activation of the main window: the login window opens.
 void on_activate(World& w);
-// The login window has closed: the bottom strip shows its page.
+// The login window has closed: the bottom strip shows its page and the right pane the room with
+// the character in it.
 void on_login_closed(World& w);
 // Closes the login window (and the creation window above it) and runs on_login_closed.
 void close_login(World& w);
@@ -35,10 +36,15 @@ void handle_ui_action(World& w, const UiAction& a);
 void menu_action(World& w, std::string_view name);
 void tray_action(World& w, std::string_view name);
 
-// The about box's key press: S gives the one-time bonus.
-void about_key(World& w, std::string_view key);
+// The about box's key press: S gives the one-time bonus; true when it did.
+bool about_key(World& w, std::string_view key);
+// After a shell action changed the character, the main pane draws its page again from the
+// location command, so that money and figures on it are current.
+void redraw_main_pane(World& w);
 // The settings window: a check box clicked (box autorun, avtosohr or sohrmin), and closing it.
 void settings_toggle(World& w, std::string_view box, bool checked);
 void settings_close(World& w);
+// "Настройки" of the menu: the boxes are read from the file, then the window opens.
+void open_settings(World& w);
 
 }  // namespace rg

@@ -24,9 +24,9 @@ void start_up(World& w, const std::string& current_dir, int64_t now_ms,
     init_timers(w, now_ms);
     // 1. The commentator waits for a battle.
     set_timer(w, TimerId::koment, false);
-    // 2. The chat pane draws its first page; the right pane stays empty.
+    // 2. The chat pane draws its first page; the right pane lists who is in the chat room.
     w.platform.navigate(Pane::wb2, "about:main_chat_pr");
-    w.platform.navigate(Pane::wb3, "about:blank");
+    w.platform.navigate(Pane::wb3, "about:room");
     // 3. The rooms' regeneration timers run only inside the rooms.
     set_timer(w, TimerId::regenhpbolsch, false);
     set_timer(w, TimerId::regenhpsredn, false);

@@ -46,6 +46,11 @@ struct World {
     bool sell_refresh = false;
     bool buy_refresh = false;
 
+    // Bank, in memory only: the number the opening page offered last in this run, and whether
+    // the account's password was given since the entry page was last shown.
+    int32_t bank_offered_number = 0;
+    bool bank_logged_in = false;
+
     // Battle.
     BattleRecord battle;
     uint16_t next_slot = 1;
@@ -53,6 +58,9 @@ struct World {
     bool battle_running = false;
     bool armed_battle = false;
     std::string battle_log;
+    // Every entry put in front of the battle log since the battle began, oldest first and never
+    // trimmed: the kept page of a finished battle holds the whole of it.
+    std::vector<std::string> battle_log_entries;
     BattleResult battle_result;
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string battle_log_file;
@@ -65,6 +73,9 @@ struct World {
     std::string image_path;
     std::string capital_path;
     uint32_t play_time = 0;
+    // The user's character as last saved or loaded (see unsaved_changes); empty for a character
+    // that has never been saved.
+    std::string saved_state;
     // Decimal separator of numbers on pages and in files (the system's; '.' here).
     char decimal_separator = '.';
 
@@ -77,6 +88,9 @@ struct World {
     bool set_autorun = false;          // settings: chatter off ("Отключить")
     bool set_avtosohr = false;         // settings: " Автосохранение"
     bool set_sohrmin = false;  // settings: "Сохранять игру каждые 30 минут"
+    // The three boxes hold what "settings.set" says (read from it or written to it): only then
+    // may closing the settings window write them back.
+    bool settings_from_file = false;
     bool file_entries_visible = true;
     bool tray_icon = false;  // minimised to the notification area
 
@@ -89,6 +103,10 @@ struct World {
     // draws and can grow by the entries added since; nothing otherwise.
     std::optional<uint64_t> chat_pane_drawn;
     size_t chat_pane_lines = 0;  // lines of the log that page holds
+    // The chat room (chat/room.h): nickname indices of the simulated people present, in the
+    // order of the list, and the user's entry as the right pane last showed it.
+    std::vector<uint8_t> room;
+    std::string room_drawn_user;
 
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.

@@ -14,7 +14,11 @@ std::string cp1251_to_utf8(std::string_view cp1251);
 
 // Reads a whole file as bytes; returns false when it cannot be opened or read.
 bool read_file_bytes(const std::string& path, std::string& out);
-// Writes bytes to a file (replacing it); returns false on any failure.
+// Writes bytes to "<path>.tmp", flushes them to the disk and renames that file over path, so
+// that path holds either its old or its new content whatever happens (a full disk, a size
+// limit, the process killed). Returns the errno of the step that failed, or 0.
+int write_file_replacing(const std::string& path, std::string_view bytes);
+// The same, true when it succeeded.
 bool write_file_bytes(const std::string& path, std::string_view bytes);
 
 // Number of characters (code points) of a UTF-8 text.

@@ -35,8 +35,8 @@ std::string spell_slots_table(const World& w, const player& c, BlockMode& mode) 
             else if (mode == BlockMode::battle)
                 handler =
                     " onclick=\"magic (" + itos(c.magic_slots[k]) + ")\" style=\"cursor:hand\"";
-            out += "<td><img src=\"#gpath#/" + it.shortname +
-                   ".gif\" width=\"40\" height=\"25\" alt=\"" + it.magic.spell_title +
+            out += "<td><img src=\"#gpath#/" + escape_html(it.shortname) +
+                   ".gif\" width=\"40\" height=\"25\" alt=\"" + escape_html(it.magic.spell_title) +
                    " (осталось: " + itos(int{it.magic.charges_max} - it.magic.charges_used) +
                    ")\"" + handler + "></td>";
         } else {
@@ -53,8 +53,8 @@ std::string spell_slots_table(const World& w, const player& c, BlockMode& mode) 
 // The tooltip of a filled slot: name, durability and the item's non-zero figures, then the
 // slot's handler text (which closes the tooltip itself) and the closing quote.
 std::string tooltip(const item& it, std::string_view handler) {
-    std::string t =
-        "alt=\"" + it.name + "\nДолговечность: " + itos(it.wear) + "/" + itos(it.durability);
+    std::string t = "alt=\"" + escape_html(it.name) + "\nДолговечность: " + itos(it.wear) + "/" +
+                    itos(it.durability);
     const Props& p = it.props;
     if (p[prop::health] != 0) t += "\nУровень жизни: +" + itos(p[prop::health]);
     constexpr std::pair<std::string_view, prop::Index> kArmour[] = {
@@ -77,10 +77,11 @@ struct SlotView {
 
 SlotView slot_view(const World& w, const player& c, size_t s, BlockMode mode) {
     size_t shown = s;
-    // The slot-13 wearable takes the armour position while no armour is worn.
-    if (s == kSlotArmour && !worn_filled(c, kSlotArmour) && worn_filled(c, kSlotRobe))
-        shown = kSlotRobe;
-    if (!worn_filled(c, shown)) {
+    // The slot-13 wearable takes the armour position while no armour is worn; its own position
+    // then shows empty, so that it is not drawn twice.
+    const bool robe_as_armour = !worn_filled(c, kSlotArmour) && worn_filled(c, kSlotRobe);
+    if (s == kSlotArmour && robe_as_armour) shown = kSlotRobe;
+    if (!worn_filled(c, shown) || (s == kSlotRobe && robe_as_armour)) {
         size_t e = (s == 9 || s == 10) ? 8 : s;
         return {"e" + itos(e) + ".gif", "alt=\"Пустой слот\""};
     }
@@ -96,7 +97,7 @@ SlotView slot_view(const World& w, const player& c, size_t s, BlockMode mode) {
                it.magic.charges_used < it.magic.charges_max) {
         handler = "\" onclick=\"magicpos (" + itos(c.equip[shown]) + ")\"  style=\"cursor:hand";
     }
-    return {it.shortname + ".gif" + handler, tooltip(it, handler)};
+    return {escape_html(it.shortname) + ".gif" + handler, tooltip(it, handler)};
 }
 
 // "#" + digits + "#" at pos naming a worn slot 0 to 13: the slot and the marker's length.

@@ -70,7 +70,7 @@ void append_row(const World& w, std::string& out, const item& it, size_t index, 
     out += odd ? "#D5D5D5" : "#C7C7C7";
     odd = !odd;
     out += "><TD align=center>";
-    if (r.picture) out += "<IMG SRC=\"#gpath#/" + it.shortname + ".gif\" ><BR>";
+    if (r.picture) out += "<IMG SRC=\"#gpath#/" + escape_html(it.shortname) + ".gif\" ><BR>";
     out += r.links;
     // Throwing away is confirmed by the dropItem command itself, in the game's own box.
     out += "<A HREF=\"about:dropItem=" + itos(index) +
@@ -154,7 +154,8 @@ void fill_buttons(const World& w, std::string& page) {
     replace_first(page, "#clani#", clans);
 }
 
-// The page sortInvent returns to: an inventory page only ("invent=N" keeps its tab).
+// The page sortInvent returns to: an inventory page ("invent=N" keeps its tab) or a commission
+// sell page.
 std::string sort_return(const player& u, const std::string& back) {
     if (back == "inventcap") return "about:inventcap";
     if (back.starts_with("invent=")) {
@@ -162,6 +163,8 @@ std::string sort_return(const player& u, const std::string& back) {
         if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
     }
     if (back == "invent") return "about:invent=1;";
+    // The commission shop's sell pages sort the backpack too.
+    if (back == "tradeSell" || back == "tradeSellcap") return "about:" + back;
     return inventory_return(u, 1);
 }
 
@@ -196,6 +199,8 @@ void inventory_page(World& w, Command& c) {
     fill_buttons(w, c.page);
     // The page's way back leads to the square of the city the character is in.
     replace_all(c.page, "#back#", w.user().city == 1 ? "glavncap" : "glavn");
+    // The header names the city, as every other page does.
+    replace_all(c.page, "#city#", w.user().city == 1 ? "CapitalCity" : "DedodaZoze");
     normal_regen(w);
     replace_first(c.page, "#items#",
                   tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");

@@ -4,6 +4,7 @@
 #include "character/panel.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -12,7 +13,10 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/equipment.h"
+#include "character/inventory.h"
 #include "character/names.h"
+#include "character/regeneration.h"
 #include "items/keys.h"
 #include "pages/templates.h"
 
@@ -140,11 +144,9 @@ std::string raise_lines(const player& c, size_t first, size_t last, bool linked,
         const KeyEntry& k = stat_keys[i];
         out += "&bull; " + displayed_label(k.label) + ": " + itos(c.props[stat_to_prop[i]]);
         if (linked) {
+            // The raise command asks in the game's own box, with the label in the right case.
             out += " <A HREF=\"about:" + std::string(command) + "=" + std::string(k.key) +
-                   ";\" onclick=\"return confirm('Вы действительно хотите увеличить " +
-                   std::string(k.label) +
-                   " ?')\" LANGUAGE=\"Javascript\"><IMG SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 "
-                   "ALT=\"увеличить\"></A>";
+                   ";\"><IMG SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 ALT=\"увеличить\"></A>";
         }
         out += LB;
     }
@@ -162,7 +164,8 @@ std::string rise_stats(const player& c, std::string_view command) {
 
 std::string property_label(std::string_view key) {
     int i = key_index(key, property_keys);
-    return i < 0 ? std::string(key) : std::string(property_keys[static_cast<size_t>(i)].label);
+    // An effect's key and title come from the save file: text, never markup.
+    return i < 0 ? escape_html(key) : std::string(property_keys[static_cast<size_t>(i)].label);
 }
 
 std::string effect_row(std::string_view colour, std::string_view key, std::string_view sign,
@@ -170,7 +173,7 @@ std::string effect_row(std::string_view colour, std::string_view key, std::strin
     return "<TR bgcolor=" + std::string(colour) + "><TD style=\"padding-right:5\">&nbsp;&bull; " +
            property_label(key) + "<TD style=\"padding: 1,5,1,5\" align=right><FONT color=#A00000>" +
            std::string(sign) + itos(value) + "</FONT><TD style=\"padding: 1,5,1,5\" align=right>" +
-           std::string(time) + "<TD style=\"padding: 1,5,1,5\" align=right>" + std::string(title) +
+           std::string(time) + "<TD style=\"padding: 1,5,1,5\" align=right>" + escape_html(title) +
            "</TD></TR>";
 }
 
@@ -224,20 +227,6 @@ constexpr std::array<std::string_view, 20> kClanNames = {
     "Хранители Тракта", "Серый Туман",      "Огненный Шторм", "Каменные Демоны", "Лунные Псы",
 };
 
-std::string clan_badge(uint16_t clan) {
-    if (clan >= 1 && clan <= 20) {
-        const bool neutral = clan == 1 || clan == 4 || clan == 5 || clan == 12 || clan == 16;
-        std::string_view image = neutral ? "align2.gif" : "align3.gif";
-        std::string_view text = neutral ? "Нейтральная склонность" : "Темная склонность";
-        return "<img src=\"#gpath#/" + std::string(image) + "\" alt=\"" + std::string(text) +
-               "\"><img src=\"#gpath#/clan" + itos(clan) + ".gif\" alt=\"Клан " +
-               std::string(kClanNames[clan - 1u]) + "\">";
-    }
-    if (clan == 21) return "<img src=\"#gpath#/align5.1.gif\" alt=\"Белое Братство\">";
-    if (clan == 22) return "<img src=\"#gpath#/align4.gif\" alt=\"Хаос\">";
-    return {};
-}
-
 std::string strip_image(std::string_view name, std::string_view attributes = {}) {
     std::string out = "<img src=\"#gpath#/" + std::string(name) + ".gif\"";
     if (!attributes.empty()) out += " " + std::string(attributes);
@@ -279,7 +268,46 @@ std::string strong_text(const player& c) {
     return "<b>" + shown_name(c.name) + "</b><br>" + stat_lines(c);
 }
 
+std::string exact_number(double v) {
+    if (!std::isfinite(v)) return "0";
+    std::array<char, 32> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    return ec == std::errc() ? std::string(buf.data(), end) : std::string("0");
+}
+
+// "#hpregen#": the arguments of the page script that brings the health bar back as the engine
+// does: the exact current health, the maximum, and the divisors of the regenerations running.
+std::string regen_arguments(const World& w, const player& u) {
+    std::string divisors;
+    for (double divisor : running_regen_divisors(w)) {
+        if (!divisors.empty()) divisors += ",";
+        divisors += exact_number(divisor);
+    }
+    return exact_number(u.hp) + ", " + itos(u.props[prop::health]) + ", [" + divisors + "]";
+}
+
 }  // namespace
+
+std::string_view clan_name(int clan) {
+    if (clan >= 1 && clan <= 20) return kClanNames[static_cast<size_t>(clan - 1)];
+    if (clan == 21) return "Белое Братство";
+    if (clan == 22) return "Хаос";
+    return {};
+}
+
+std::string clan_badge(uint16_t clan) {
+    if (clan >= 1 && clan <= 20) {
+        const bool neutral = clan == 1 || clan == 4 || clan == 5 || clan == 12 || clan == 16;
+        std::string_view image = neutral ? "align2.gif" : "align3.gif";
+        std::string_view text = neutral ? "Нейтральная склонность" : "Темная склонность";
+        return "<img src=\"#gpath#/" + std::string(image) + "\" alt=\"" + std::string(text) +
+               "\"><img src=\"#gpath#/clan" + itos(clan) + ".gif\" alt=\"Клан " +
+               std::string(kClanNames[clan - 1u]) + "\">";
+    }
+    if (clan == 21) return "<img src=\"#gpath#/align5.1.gif\" alt=\"Белое Братство\">";
+    if (clan == 22) return "<img src=\"#gpath#/align4.gif\" alt=\"Хаос\">";
+    return {};
+}
 
 std::optional<size_t> parse_slot_number(std::string_view digits) {
     if (digits.empty() || digits.size() > 3) return std::nullopt;
@@ -372,6 +400,7 @@ void fill_character_panel(World& w, std::string& page) {
     numbered("plnowmn", [](const player& c) { return itos(whole_part(c.mana)); });
     numbered("plallhp", [](const player& c) { return itos(c.props[prop::health]); });
     numbered("plallmn", [](const player& c) { return itos(c.props[prop::mana]); });
+    fill_block(page, present, "#hpregen#", [&] { return regen_arguments(w, u); });
     fill_block(page, present, "#gparam#", [&] { return stats_block(w, u); });
     fill_block(page, present, "#clanchik#", [&] { return clan_badge(u.clan); });
     fill_block(page, present, "#verh#", [&] { return city_header(u.city); });
@@ -403,7 +432,8 @@ const player& info_subject(const World& w) {
     return u;
 }
 
-std::string info_sheet(const player& c) {
+// The stats and modifiers: the lines the sheet has always carried.
+std::string sheet_stats(const player& c) {
     std::string line = "<b>" + shown_name(c.name) + "</b> <br>" + four_stats(c);
     if (c.level > 3) line += "Интеллект: " + itos(prop_of(c, prop::intellect)) + " <BR>";
     if (c.level > 6) line += "Мудрость: " + itos(prop_of(c, prop::wisdom)) + " ";
@@ -413,7 +443,63 @@ std::string info_sheet(const player& c) {
     for (const auto& [label, p] : kModifierLines)
         line += "<small>" + std::string(label) + ": " + itos(prop_of(c, p)) + "</small>" +
                 std::string(LB);
-    return std::string(kPageHeader) + "\r\n" + line;
+    return line;
+}
+
+std::string clan_title(uint16_t clan) {
+    if (clan >= 1 && clan <= 20) return "Клан " + std::string(kClanNames[clan - 1u]);
+    if (clan == 21) return "Белое Братство";
+    if (clan == 22) return "Хаос";
+    return "Не состоит в клане";
+}
+
+// The worn items with their pictures, in the order of the slots.
+std::string sheet_worn_items(const player& c) {
+    std::string rows;
+    bool odd = false;
+    for (size_t s = 0; s < 14; ++s) {
+        if (!worn_filled(c, s)) continue;
+        const item& it = worn_item(c, s);
+        rows += std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") +
+                "><td align=center><img src=\"#gpath#/" + escape_html(it.shortname) +
+                ".gif\" alt=\"\"></td><td><b>" + it.name +
+                "</b><br><small>Долговечность: " + itos(it.wear) + "/" + itos(it.durability) +
+                "</small></td></tr>";
+        odd = !odd;
+    }
+    if (rows.empty()) rows = "<tr bgcolor=#C7C7C7><td colspan=2>Ничего не надето</td></tr>";
+    return "<table class=\"items\" width=100% cellspacing=1 cellpadding=3>" + rows + "</table>";
+}
+
+// The sheet as a page of the game: the name, level and clan over the figure with the portrait
+// and the worn items, the stats and modifiers beside it, and the list of worn items with the
+// battle record. It lies in "info/", so the game's pictures and styles are one folder up.
+std::string info_sheet(World& w, const player& c, size_t slot) {
+    // The header leaves the body inside a centred table cell; the page closes it first, so that
+    // the figure's markup is laid out as on the game's own pages.
+    std::string body =
+        "</td></tr></table><link rel=\"stylesheet\" type=\"text/css\" "
+        "href=\"../styles/game.css\">"
+        "<script type=\"text/javascript\" src=\"../styles/game.js\"></script>"
+        "<div class=\"sheet\"><div class=\"place\"><h1>Анкета персонажа</h1><span "
+        "class=\"city\">" +
+        std::string(c.city == 1 ? "CapitalCity" : "DedodaZoze") +
+        "</span></div>\r\n<div class=\"frame\"><div class=\"figcol\"><div class=\"who\"><b>" +
+        shown_name(c.name) + "</b> [" + itos(c.level) + "] " + clan_badge(c.clan) +
+        "</div><div class=\"figure\">#equip=" + itos(static_cast<long long>(slot)) +
+        "#</div></div>\r\n<div class=\"gparam\">" + sheet_stats(c) +
+        "</div>\r\n<div class=\"center\"><div class=\"section\">Снаряжение</div>" +
+        sheet_worn_items(c) + "<div class=\"section\">Бои</div><div class=\"about\">Побед: <b>" +
+        itos(c.wins) + "</b>, поражений: <b>" + itos(c.losses) + "</b>, ничьих: <b>" +
+        itos(c.draws) + "</b>.<br>Опыт: " + itos(c.exp) +
+        "</div><div class=\"section\">Клан</div><div class=\"about\">" + clan_title(c.clan) +
+        "</div></div></div></div>";
+    equipment_block(w, body, BlockMode::plain);
+    // The user's own figure leaves the portrait to the page (other characters get theirs).
+    replace_first(body, "#obraz#", portrait_snippet(c.obraz));
+    replace_all(body, "#strong#", strong_text(c));
+    replace_all(body, "#gpath#", "../ItImages");
+    return std::string(kPageHeader) + "\r\n" + body;
 }
 
 }  // namespace
@@ -436,7 +522,8 @@ void character_sheet(World& w, Command& c) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string file = who.name + ".html";
-    if (!write_file_bytes((folder / file).string(), utf8_to_cp1251(info_sheet(who))))
+    const auto slot = static_cast<size_t>(&who - w.players.data());
+    if (!write_file_bytes((folder / file).string(), utf8_to_cp1251(info_sheet(w, who, slot))))
         throw CommandError("не удалось записать файл \"info/" + file + "\"");
     w.platform.open_document("info/" + file);
 }

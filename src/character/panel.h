@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,9 +36,15 @@ std::string shown_name(std::string_view name);
 // above level 3 and the wisdom line above level 6 (totals from `props`).
 std::string stat_lines(const player& c);
 
+// The name of clan 1 to 22 (badges, clan pages); empty for any other number.
+std::string_view clan_name(int clan);
+
 // Portrait snippet N (0..12) shown on the pages with the character's figure; empty for any
 // other number.
 std::string portrait_snippet(int obraz);
+
+// The clan badge of "#clanchik#": the alignment picture and the clan's own (empty for no clan).
+std::string clan_badge(uint16_t clan);
 
 // `info`: writes the character information sheet "info/<name>.html" and opens it.
 void character_sheet(World& w, Command& c);

@@ -3,6 +3,9 @@
 // cannot spend a stat point on a weapon skill).
 #include "character/raising.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
@@ -82,11 +85,48 @@ bool spend_point(World& w, player& u, Group g, const std::string& key) {
     return true;
 }
 
+// Each stat label in the accusative case, as the question "увеличить ... ?" needs it, in the
+// order of the stat keys.
+constexpr std::array<std::string_view, kStatCount> kAccusativeLabels = {
+    "силу",
+    "ловкость",
+    "интуицию",
+    "выносливость",
+    "интеллект",
+    "мудрость",
+    "ману",
+    "мастерство владения стихией Земли",
+    "мастерство владения стихией Воды",
+    "мастерство владения стихией Воздуха",
+    "мастерство владения стихией Огня",
+    "мастерство владения магией Света",
+    "мастерство владения серой магией",
+    "мастерство владения магией Тьмы",
+    "мастерство владения ножами, кастетами",
+    "мастерство владения дубинами, булавами",
+    "мастерство владения топорами, секирами",
+    "мастерство владения магическими посохами",
+    "мастерство владения мечами",
+};
+
+// A stat or skill point is spent only when the player says yes in the game's own box. Nothing
+// is asked when the point could not be spent anyway (spend_point then says why, or nothing).
+bool raise_confirmed(World& w, Group g, const std::string& key) {
+    if (g == Group::osob) return true;
+    const player& u = w.user();
+    const int i = key_index(key, stat_keys);
+    if (i < 0 || !in_group(g, i) || (g == Group::stats ? u.free_stats : u.free_skills) == 0)
+        return true;
+    return w.platform.ask_yes_no("Ристград",
+                                 "Вы действительно хотите увеличить " +
+                                     std::string(kAccusativeLabels[static_cast<size_t>(i)]) + " ?");
+}
+
 template <Group g, bool cap>
 void rise(World& w, Command& c) {
     if (g == Group::stats) w.st = c.name;
     player& u = w.user();
-    if (spend_point(w, u, g, c.arg(0))) recompute(w, u);
+    if (raise_confirmed(w, g, c.arg(0)) && spend_point(w, u, g, c.arg(0))) recompute(w, u);
     const char* tab = g == Group::magic ? "L2" : g == Group::osob ? "L3" : "L1";
     // The special-ability link is the same in both cities; the page follows the city.
     const bool capital = cap || (g == Group::osob && u.city == 1);

@@ -1,5 +1,8 @@
 #include "character/regeneration.h"
 
+#include <array>
+#include <utility>
+
 #include "app/timer.h"
 #include "app/world.h"
 #include "items/keys.h"
@@ -40,17 +43,38 @@ void regen_tick(World& w, double divisor) {
     }
 }
 
+namespace {
+
+constexpr double kNormal = 100, kSmallRoom = 80, kMediumRoom = 60, kBigRoom = 40;
+
+// The regeneration timers in the order of the timer table, with their divisors.
+constexpr std::array<std::pair<TimerId, double>, 4> kRegenTimers = {{
+    {TimerId::healthRegenTimer, kNormal},
+    {TimerId::regenhpbolsch, kBigRoom},
+    {TimerId::regenhpsredn, kMediumRoom},
+    {TimerId::regenhpmal, kSmallRoom},
+}};
+
+}  // namespace
+
+std::vector<double> running_regen_divisors(const World& w) {
+    std::vector<double> out;
+    for (const auto& [id, divisor] : kRegenTimers)
+        if (timer_on(w, id)) out.push_back(divisor);
+    return out;
+}
+
 void regen_normal_tick(World& w) {
-    regen_tick(w, 100);
+    regen_tick(w, kNormal);
 }
 void regen_small_room_tick(World& w) {
-    regen_tick(w, 80);
+    regen_tick(w, kSmallRoom);
 }
 void regen_medium_room_tick(World& w) {
-    regen_tick(w, 60);
+    regen_tick(w, kMediumRoom);
 }
 void regen_big_room_tick(World& w) {
-    regen_tick(w, 40);
+    regen_tick(w, kBigRoom);
 }
 
 }  // namespace rg

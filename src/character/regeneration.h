@@ -3,6 +3,8 @@
 // timer of each rate adds its share of the maximum health every second.
 #pragma once
 
+#include <vector>
+
 namespace rg {
 
 struct World;
@@ -21,6 +23,10 @@ void set_regen(World& w, Regen mode);
 
 // Adds the maximum health divided by `divisor` to the user's health, up to the maximum.
 void regen_tick(World& w, double divisor);
+
+// The divisors of the regeneration timers that run now, in the order they tick (the order of
+// the timer table): what the page script of the health bar repeats every second.
+std::vector<double> running_regen_divisors(const World& w);
 
 // The handlers of the four regeneration timers.
 void regen_normal_tick(World& w);

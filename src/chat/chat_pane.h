@@ -11,8 +11,9 @@ namespace rg {
 
 struct World;
 
-// The site the game's name in the welcome line links to.
-inline constexpr std::string_view kGameSiteAddress = "http://www.ristgrad.example/";
+// The game's name in the welcome line links to the game's own help page: offline there is no
+// site to visit, and a dead address would be the first link a new player clicks.
+inline constexpr std::string_view kGameSiteAddress = "/help.htm";
 
 // The one line without a time stamp, drawn when the pane first opens.
 std::string welcome_line();

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "chat/chat_pane.h"
+#include "chat/room.h"
 
 namespace rg {
 namespace {
@@ -97,20 +98,34 @@ std::string candidate(const World& w, const Speakers& s, int k) {
     return text;
 }
 
-}  // namespace
-
-std::string chatter_candidate(const World& w, int i, int k) {
-    if (i < 0 || i >= kChatterSpeakers) return {};
-    const auto at = static_cast<size_t>(i);
-    return candidate(w, {nicknames[at], nicknames[at + 1], nicknames[at + 2]}, k);
+// The speaker at room position `at` and the next two present after it.
+Speakers present_speakers(const World& w, size_t at) {
+    const size_t p = w.room.size();
+    return {nicknames[w.room[at % p]], nicknames[w.room[(at + 1) % p]],
+            nicknames[w.room[(at + 2) % p]]};
 }
 
+}  // namespace
+
+std::string chatter_candidate(World& w, int i, int k) {
+    if (i < 0 || i >= kChatterSpeakers) return {};
+    open_room(w);
+    return candidate(w, present_speakers(w, static_cast<size_t>(i) % w.room.size()), k);
+}
+
+// The draws stay those of the rule, speaker place first, then the text; the place picks
+// among the people present in the room (chat/room.h), which the line may change.
 void chatter_tick(World& w) {
     const int i = Random(w.rng, kChatterSpeakers);
     const int k = Random(w.rng, kChatterCandidates);
-    append_chat_line(
-        w, spoken_head(w, nicknames[static_cast<size_t>(i)]) + chatter_candidate(w, i, k));
+    const RoomTurn turn = room_speaker(w, i, k);
+    const Speakers s = present_speakers(w, turn.at);
+    append_chat_line(w, spoken_head(w, s.n0) + candidate(w, s, k));
     w.platform.navigate(Pane::wb2, "about:addmess");
+    if (room_after_line(w, turn.at, k) || turn.arrived)
+        w.platform.navigate(Pane::wb3, "about:room");
+    else
+        redraw_room_if_user_changed(w);
 }
 
 }  // namespace rg

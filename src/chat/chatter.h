@@ -1,5 +1,5 @@
-// The simulated chatter: every tick of `bottimer` one of 24 made-up lines, spoken by a
-// nickname of the built-in list, lands in the chat.
+// The simulated chatter: every tick of `bottimer` one of 24 made-up lines, spoken by one of
+// the people in the chat room, lands in the chat.
 #pragma once
 
 #include <string>
@@ -17,11 +17,13 @@ inline constexpr int kChatterCandidates = 24;
 // The speaker is drawn from 0..219; the addressee and the second fighter follow it.
 inline constexpr int kChatterSpeakers = 220;
 
-// Candidate text k (0..23) for speaker index i (0..219) at the current play time and level;
-// an empty text for any other k or i.
-std::string chatter_candidate(const World& w, int i, int k);
+// Candidate text k (0..23) for the speaker that the drawn place i (0..219) picks among the
+// people in the chat room, at the current play time and level; an empty text for any other k
+// or i. With every name of the list present, place i is the i-th nickname.
+std::string chatter_candidate(World& w, int i, int k);
 
-// One tick: draws the speaker, then the candidate, appends the line and redraws the chat.
+// One tick: draws the speaker's place, then the candidate, appends the line and redraws the
+// chat, and the room's list when someone came or went (chat/room.h).
 void chatter_tick(World& w);
 
 }  // namespace rg

@@ -9,7 +9,7 @@
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
-#include "storage/save_commands.h"  // leaving the game: leave_program
+#include "storage/save_commands.h"  // leaving the game: leave_asking
 
 namespace rg {
 
@@ -49,8 +49,29 @@ void toggle_chatter(World& w, Command& c) {
     c.redirect_to(std::string(kStrip));
 }
 
+// The strip's script sends a typed ";" as "%3B" and a typed "%" as "%25", which the router
+// does not split on; they become the typed characters again here, in one pass, so that a typed
+// "%3B" stays as typed. Spaces stay "%20" for the chat pane to decode as it draws.
+std::string typed_text(std::string_view arg) {
+    std::string out;
+    out.reserve(arg.size());
+    for (size_t i = 0; i < arg.size(); ++i) {
+        std::string_view rest = arg.substr(i);
+        if (rest.starts_with("%25")) {
+            out += '%';
+            i += 2;
+        } else if (rest.starts_with("%3B") || rest.starts_with("%3b")) {
+            out += ';';
+            i += 2;
+        } else {
+            out += arg[i];
+        }
+    }
+    return out;
+}
+
 void send_message(World& w, Command& c) {
-    const std::string& t = c.arg(0);
+    const std::string t = typed_text(c.arg(0));
     if (!t.empty()) append_chat_line(w, user_chat_line(w, t));
     w.platform.navigate(Pane::wb2, "about:addmess");
     c.redirect_to(std::string(kStrip));
@@ -75,10 +96,10 @@ void open_transfers(World& w, Command& c) {
     c.redirect_to(std::string(kStrip));
 }
 
-// Leaving through the strip is leaving like the menu's "Выход": a failed auto-save keeps the
-// game open (the player has been told) and the strip is drawn again.
+// Leaving through the strip is leaving like the menu's "Выход": unsaved changes are asked
+// about, and "Нет" or a failed auto-save keeps the game open with the strip drawn again.
 void leave_game(World& w, Command& c) {
-    if (!leave_program(w)) c.redirect_to(std::string(kStrip));
+    if (!leave_asking(w)) c.redirect_to(std::string(kStrip));
 }
 
 }  // namespace rg

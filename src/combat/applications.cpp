@@ -160,11 +160,6 @@ void application_page(World& w, Command& c, const ApplicationPage& p) {
     fill_placeholders(w, c.page);
 }
 
-template <size_t N>
-void application(World& w, Command& c) {
-    application_page(w, c, kPages[N]);
-}
-
 void hall(World& w, Command& c) {
     w.st = c.name;
     c.page = load_template(w, c.name + ".txt");
@@ -173,23 +168,33 @@ void hall(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-constexpr CommandEntry kCommands[] = {
-    {"poedinki", hall},
-    {"poedinkicap", hall},
-    {kPages[0].command, application<0>},
-    {kPages[1].command, application<1>},
-    {kPages[2].command, application<2>},
-    {kPages[3].command, application<3>},
-    {kPages[4].command, application<4>},
-    {kPages[5].command, application<5>},
-    {kPages[6].command, application<6>},
-};
 static_assert(std::size(kPages) == 7);
 
 }  // namespace
 
-std::span<const CommandEntry> application_commands() {
-    return kCommands;
+void battle_hall_page(World& w, Command& c) {
+    hall(w, c);
+}
+void single_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[0]);
+}
+void capital_single_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[1]);
+}
+void veterans_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[2]);
+}
+void beginners_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[3]);
+}
+void capital_beginners_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[4]);
+}
+void group_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[5]);
+}
+void capital_group_applications_page(World& w, Command& c) {
+    application_page(w, c, kPages[6]);
 }
 
 }  // namespace rg

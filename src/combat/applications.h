@@ -2,14 +2,20 @@
 // application form to a character of the right level and a refusal text to any other.
 #pragma once
 
-#include <span>
-
 #include "pages/command.h"
 
 namespace rg {
 
-// Router commands `poedinki`, `poedinkicap`, `zayavka`, `zayavkacap`, `zayavkadog`,
-// `zayavkanov`, `zayavkanovcap`, `zayavkagroup`, `zayavkagroupcap`.
-std::span<const CommandEntry> application_commands();
+// `poedinki`, `poedinkicap`: the battle hall of the city the command names.
+void battle_hall_page(World& w, Command& c);
+
+// The application pages, each with its form or its refusal text.
+void single_applications_page(World& w, Command& c);             // `zayavka`
+void capital_single_applications_page(World& w, Command& c);     // `zayavkacap`
+void veterans_applications_page(World& w, Command& c);           // `zayavkadog`
+void beginners_applications_page(World& w, Command& c);          // `zayavkanov`
+void capital_beginners_applications_page(World& w, Command& c);  // `zayavkanovcap`
+void group_applications_page(World& w, Command& c);              // `zayavkagroup`
+void capital_group_applications_page(World& w, Command& c);      // `zayavkagroupcap`
 
 }  // namespace rg

@@ -10,8 +10,8 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "character/panel.h"
 #include "character/names.h"
+#include "character/panel.h"
 
 namespace rg {
 namespace {
@@ -43,7 +43,9 @@ bool exists(const std::string& path) {
 }
 
 // Writes the bytes beside `path` and renames them to it; false on any failure (nothing is
-// left behind then).
+// left behind then). A reader sees the whole page or none. Unlike a save, a log page is not
+// flushed to the disk first: that would make the end of every battle wait on the disk, and a
+// page lost to a power cut costs no game.
 bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -58,7 +60,6 @@ bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
         else
             done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) ::unlink(tmp.c_str());
@@ -66,6 +67,17 @@ bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::string whole_battle_log(const World& w) {
+    if (w.battle_log_entries.empty()) return w.battle_log;
+    size_t size = 0;
+    for (const std::string& e : w.battle_log_entries) size += e.size();
+    std::string log;
+    log.reserve(size);
+    for (auto it = w.battle_log_entries.rbegin(); it != w.battle_log_entries.rend(); ++it)
+        log += *it;
+    return log;
+}
 
 std::string battle_log_page(std::string_view name, std::string_view stamp, std::string_view log) {
     std::string page(kHead);
@@ -100,7 +112,7 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
         rel.clear();
     }
     if (rel.empty()) return std::nullopt;
-    const std::string page = battle_log_page(name, shown_stamp, w.battle_log);
+    const std::string page = battle_log_page(name, shown_stamp, whole_battle_log(w));
     if (!write_beside_then_rename((base / rel).string(), utf8_to_cp1251(page))) return std::nullopt;
     return rel;
 }

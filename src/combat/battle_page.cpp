@@ -1,8 +1,9 @@
 // The battle page. `fiz` draws one of three views from the battle's state: the battle itself
 // ("battle.txt"), the onlooker's view of a user at 0 health and the end of the battle (both
 // "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
-// the rules name, the end-of-battle template takes "#battleresult#" (the result box) and
-// "#logpage#" (the link to the kept log).
+// the rules name, the templates take "#targetpos#" (the target's position among the living
+// opponents, which the page marks), and the end-of-battle template "#battleresult#" (the result
+// box) and "#logpage#" (the link to the kept log).
 #include "combat/battle_page.h"
 
 #include <ctime>
@@ -16,7 +17,6 @@
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "character/panel.h"
 #include "pages/logs.h"
 #include "pages/templates.h"
 
@@ -48,8 +48,8 @@ std::string result_box(const World& w) {
 
 std::string onlooker_box(const World& w) {
     return "<h2>Вы погибли</h2>Нанесено урона: <b>" + itos(w.user().damage_dealt) +
-           "</b>. Бой продолжается без вас: союзники ещё сражаются. Обновляйте страницу, "
-           "чтобы следить за боем до его конца.";
+           "</b>. Бой продолжается без вас: союзники ещё сражаются, а страница обновляется сама, "
+           "пока бой не закончится.";
 }
 
 std::string log_link(const World& w) {
@@ -63,6 +63,7 @@ std::string log_link(const World& w) {
 void first_end_view(World& w) {
     if (!w.battle_running) return;
     w.battle_log_file = keep_battle_log(w, std::time(nullptr)).value_or("");
+    w.battle_log_entries.clear();
     end_view_shown(w);
 }
 
@@ -83,28 +84,6 @@ std::string page_template(World& w, View v) {
     replace_first(page, "#logpage#", end ? log_link(w) : std::string());
     return page;
 }
-
-void fiz(World& w, Command& c) {
-    // Before the first battle there is nothing to show.
-    if (w.battle.roster_size[0] == 0) {
-        c.redirect_to(battle_or_location(w));
-        return;
-    }
-    build_battle_page(w, c.page);
-}
-
-void hit(World& w, Command& c) {
-    c.redirect_to(battle_or_location(w));
-    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
-    const int target = current_target(w);
-    if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
-    prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));
-}
-
-constexpr CommandEntry kCommands[] = {
-    {"fiz", fiz},
-    {"hit", hit},
-};
 
 }  // namespace
 
@@ -147,6 +126,7 @@ void build_battle_page(World& w, std::string& page) {
             : std::string());
     // The template names the target in several numbered placeholders, each written with it.
     replace_all(page, "#plid#", itos(static_cast<long long>(target)));
+    replace_all(page, "#targetpos#", itos(w.target_pos));
     replace_first(page, "#log#", w.battle_log);
     replace_first(page, "#naneseno#", itos(w.user().damage_dealt));
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
@@ -156,8 +136,21 @@ void build_battle_page(World& w, std::string& page) {
     fill_placeholders(w, page);
 }
 
-std::span<const CommandEntry> battle_page_commands() {
-    return kCommands;
+void battle_page(World& w, Command& c) {
+    // Before the first battle there is nothing to show.
+    if (w.battle.roster_size[0] == 0) {
+        c.redirect_to(battle_or_location(w));
+        return;
+    }
+    build_battle_page(w, c.page);
+}
+
+void strike_target(World& w, Command& c) {
+    c.redirect_to(battle_or_location(w));
+    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
+    const int target = current_target(w);
+    if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
+    prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));
 }
 
 }  // namespace rg

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,7 +27,10 @@ std::string fighter_list(const World& w, int side, std::string_view attr);
 // the battle's log as a page of the game folder and does the view's own work (end_battle.h).
 void build_battle_page(World& w, std::string& page);
 
-// Router commands `fiz` and `hit`.
-std::span<const CommandEntry> battle_page_commands();
+// `fiz`: the battle page, or the city before the first battle.
+void battle_page(World& w, Command& c);
+// `hit` (attack string; block string): the user's turn against the current target when the
+// strings fit the user's attacks and blocks and the battle is live; then the battle page.
+void strike_target(World& w, Command& c);
 
 }  // namespace rg

@@ -1,9 +1,12 @@
 // The exchange of blows. Each blow of an attack string goes through dodge (with a possible
-// counter-strike), block, critical and damage, then the striker's weapon magic. The text is
-// built newest first: every line goes in front of what was written before.
+// counter-strike), block, critical and damage, then the striker's weapon magic. The text reads
+// newest first: lines are written as they happen and read back from the last one.
 #include "combat/exchange.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "app/world.h"
 #include "base/text.h"
@@ -67,18 +70,61 @@ constexpr std::array<Element, 5> kElements = {{
     {prop::magic_hit_stil, prop::stil, prop::d_stil, "стылого касания"},
 }};
 
-int floor_div(int a, int b) {
-    int q = a / b;
+// Products of figures and levels are taken in 64 bits: a level read from a damaged save must
+// not overflow them.
+int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
 }
 
-std::string side_font(int side, std::string_view name) {
-    return "<font class=B" + itos(side) + ">" + std::string(name) + "</font>";
+// The lines of one exchange, written in the order they happen into one buffer, each piece (a
+// line, or the magic lines of one blow) marked where it starts; read back newest piece first.
+struct ExchangeText {
+    std::string stamp;  // "<font class=date>M:S</font> ", the same for every line
+    std::string buf;
+    std::vector<uint32_t> starts;
+
+    explicit ExchangeText(const World& w)
+        : stamp("<font class=date>" + battle_stamp(w) + "</font> ") {
+        buf.reserve(1024);
+        starts.reserve(16);
+    }
+    std::string& piece() {
+        starts.push_back(static_cast<uint32_t>(buf.size()));
+        return buf;
+    }
+    std::string newest_first() const {
+        std::string out;
+        out.reserve(buf.size());
+        size_t end = buf.size();
+        for (size_t i = starts.size(); i-- > 0;) {
+            out.append(buf, starts[i], end - starts[i]);
+            end = starts[i];
+        }
+        return out;
+    }
+};
+
+void append_int(std::string& out, long long v) {
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, r.ptr);
 }
 
-std::string stamp_font(const World& w) {
-    return "<font class=date>" + battle_stamp(w) + "</font> ";
+// Health as the log prints it, truncated; a damaged save's value beyond any whole number is
+// pinned to the nearest end.
+long long whole_health(double hp) {
+    if (!(hp == hp)) return 0;
+    return static_cast<long long>(std::clamp(hp, -1e15, 1e15));
+}
+
+void append_side(std::string& out, int side, std::string_view name) {
+    out += "<font class=B";
+    append_int(out, side);
+    out += '>';
+    out += name;
+    out += "</font>";
 }
 
 // The state of one blow while it is resolved.
@@ -89,33 +135,88 @@ struct Blow {
     bool critical = false;
 };
 
-std::string dodge_line(const World& w, const player& d, int d_side, const player& a, int a_side,
-                       int zone, bool counter) {
-    return stamp_font(w) + side_font(d_side, d.name) + " уклонился от удара " +
-           side_font(a_side, a.name) + " " + std::string(zone_text(zone)) +
-           (counter ? " и нанес контрудар." : ".") + "<br>\n\r";
+void dodge_line(ExchangeText& t, const player& d, int d_side, const player& a, int a_side, int zone,
+                bool counter) {
+    std::string& out = t.piece();
+    out += t.stamp;
+    append_side(out, d_side, d.name);
+    out += " уклонился от удара ";
+    append_side(out, a_side, a.name);
+    out += ' ';
+    out += zone_text(zone);
+    out += counter ? " и нанес контрудар." : ".";
+    out += "<br>\n\r";
 }
 
-std::string block_line(const World& w, const player& d, const player& a, int zone) {
-    return stamp_font(w) + side_font(d.team, d.name) + " блокировал удар " +
-           side_font(a.team, a.name) + " " + std::string(zone_text(zone)) + "." + "<br>\n\r";
+void block_line(ExchangeText& t, const player& d, const player& a, int zone) {
+    std::string& out = t.piece();
+    out += t.stamp;
+    append_side(out, d.team, d.name);
+    out += " блокировал удар ";
+    append_side(out, a.team, a.name);
+    out += ' ';
+    out += zone_text(zone);
+    out += ".<br>\n\r";
 }
 
-std::string hit_line(const World& w, const player& a, const player& d, const Blow& b, int dmg) {
-    return stamp_font(w) + side_font(a.team, a.name) +
-           (b.critical && b.blocked ? ", пробив блок," : "") + " нанес " +
-           side_font(d.team, d.name) + " удар " + std::string(zone_text(b.zone)) +
-           ". <Font Color=" + (b.critical ? "red" : "#006699") + "><b>-" + itos(dmg) +
-           "</b></font> [" + itos(static_cast<long long>(d.hp)) + "/" +
-           itos(d.props[prop::health]) + "] " + "<br>\n\r";
+void hit_line(ExchangeText& t, const player& a, const player& d, const Blow& b, int dmg) {
+    std::string& out = t.piece();
+    out += t.stamp;
+    append_side(out, a.team, a.name);
+    if (b.critical && b.blocked) out += ", пробив блок,";
+    out += " нанес ";
+    append_side(out, d.team, d.name);
+    out += " удар ";
+    out += zone_text(b.zone);
+    out += ". <Font Color=";
+    out += b.critical ? "red" : "#006699";
+    out += "><b>-";
+    append_int(out, dmg);
+    out += "</b></font> [";
+    append_int(out, whole_health(d.hp));
+    out += '/';
+    append_int(out, d.props[prop::health]);
+    out += "] <br>\n\r";
+}
+
+// The weapon magic of one blow, appended in key order.
+void magic_lines(World& w, player& attacker, player& defender, bool half, std::string_view stamp,
+                 std::string& out) {
+    for (const Element& el : kElements) {
+        const int e = attacker.props[el.hit];
+        if (e == 0) continue;
+        const double f = attacker.props[el.mastery];
+        const int g = Random(w.rng, e / 2);
+        int m =
+            static_cast<int>(std::floor((f / 5 + 1) * (g + e / 2) - defender.props[el.defence]));
+        if (half) m /= 2;
+        if (m < 0) m = 0;
+        defender.hp -= m;
+        if (defender.hp < 0) defender.hp = 0;
+        add_wrap(attacker.damage_dealt, m);
+        // Spells and weapon magic are worth the striker's own row, not the victim's.
+        attacker.battle_exp += experience_for(w, m, defender, attacker.up);
+        out += stamp;
+        append_side(out, defender.team, defender.name);
+        out += " получил урон от ";
+        out += el.word;
+        out += ". <font color=red><b>-";
+        append_int(out, m);
+        out += "</b></font> [";
+        out += format_general(defender.hp, w.decimal_separator);
+        out += '/';
+        append_int(out, defender.props[prop::health]);
+        out += "]<br>\n\r";
+    }
 }
 
 // Steps 7 to 10: the blow lands and its damage is applied.
-std::string land_blow(World& w, player& a, player& d, const Blow& b) {
+void land_blow(World& w, player& a, player& d, const Blow& b, ExchangeText& t) {
     const item& weapon = worn_item(a, b.k % 2 == 1 ? kSlotWeapon : kSlotShield);
     int dmg = blow_damage(w, a, d, weapon, b.zone);
     if (b.critical) {
-        dmg = 2 * dmg + floor_div(a.props[prop::mf_crit_power] * 2 * dmg, 100);
+        dmg = static_cast<int>(2 * int64_t{dmg} +
+                               floor_div(int64_t{a.props[prop::mf_crit_power]} * 2 * dmg, 100));
         if (b.blocked) dmg /= 2;
     }
     const bool weak = a.props[prop::strength] < 0;
@@ -129,16 +230,58 @@ std::string land_blow(World& w, player& a, player& d, const Blow& b) {
     add_wrap(a.damage_dealt, dmg);
     if (b.critical) add_wrap(a.crit_damage, dmg);
     add_wrap(a.hits, 1);
-    return hit_line(w, a, d, b, dmg);
+    hit_line(t, a, d, b, dmg);
+}
+
+// Nothing an exchange changes (health, counters, experience) feeds the derived statistics, so
+// each fighter's recomputed figures are taken once per exchange and handed back before every
+// blow: the same figures a fresh recompute would give, at a fraction of its cost.
+struct RecomputedFigures {
+    std::array<uint16_t, 2> slot{};
+    std::array<Props, 2> props{};
+    size_t known = 0;
+
+    void restore(World& w, player& f, uint16_t s) {
+        for (size_t i = 0; i < known; ++i)
+            if (slot[i] == s) {
+                f.props = props[i];
+                return;
+            }
+        recompute(w, f);
+        if (known < slot.size()) {
+            slot[known] = s;
+            props[known] = f.props;
+            ++known;
+        }
+    }
+};
+
+// Steps 2 to 6 of the hand damage, on figures just recomputed.
+void add_hand_damage(player& f, int parity) {
+    const bool right = worn_filled(f, kSlotWeapon);
+    const bool left = worn_filled(f, kSlotShield);
+    if (!right && !left) return;
+    const size_t slot = right && left ? (parity == 1 ? kSlotShield : kSlotWeapon)
+                                      : (right ? kSlotWeapon : kSlotShield);
+    const item& weapon = worn_item(f, slot);
+    Props& p = f.props;
+    add_wrap(p[prop::max_damage],
+             floor_div(int64_t{weapon.props[prop::max_damage]} * f.level, 3) + p[prop::strength]);
+    add_wrap(p[prop::min_damage], floor_div(int64_t{weapon.props[prop::min_damage]} * f.level, 3) +
+                                      p[prop::strength] / 2);
+    add_wrap(p[prop::magic_hit_long_fire], weapon.props[prop::magic_hit_long_fire]);
+    add_wrap(p[prop::magic_hit_long_water], weapon.props[prop::magic_hit_long_water]);
 }
 
 // One blow of pair[s] against pair[1 - s]; a counter-strike swaps the roles for the rest of it.
 void one_blow(World& w, std::array<uint16_t, 2>& pair, std::array<std::string, 2>& blocks, size_t s,
-              Blow b, std::string& text) {
+              Blow b, RecomputedFigures& figures, ExchangeText& text) {
     const size_t o = 1 - s;
     auto fighter = [&](size_t i) -> player& { return w.players[pair[i]]; };
-    hand_damage(w, fighter(s), (b.k - 1) % 2);
-    hand_damage(w, fighter(o), (b.k - 1) % 2);
+    for (size_t i : {s, o}) {
+        figures.restore(w, fighter(i), pair[i]);
+        add_hand_damage(fighter(i), (b.k - 1) % 2);
+    }
     add_wrap(fighter(s).strikes, 1);
 
     bool counter = false;
@@ -146,8 +289,8 @@ void one_blow(World& w, std::array<uint16_t, 2>& pair, std::array<std::string, 2
         player& d = fighter(o);
         ++d.dodges;
         counter = d.props[prop::mf_counter] > Random(w.rng, 110);
-        text.insert(0, dodge_line(w, d, static_cast<int>(o) + 1, fighter(s),
-                                  static_cast<int>(s) + 1, b.zone, counter));
+        dodge_line(text, d, static_cast<int>(o) + 1, fighter(s), static_cast<int>(s) + 1, b.zone,
+                   counter);
         if (!counter) return;
         std::swap(pair[s], pair[o]);
         std::swap(blocks[0], blocks[1]);
@@ -166,10 +309,10 @@ void one_blow(World& w, std::array<uint16_t, 2>& pair, std::array<std::string, 2
         ++a.crits;
     }
     if (b.blocked && !b.critical)
-        text.insert(0, block_line(w, d, a, b.zone));
+        block_line(text, d, a, b.zone);
     else
-        text.insert(0, land_blow(w, a, d, b));
-    text.insert(0, weapon_magic(w, a, d, b.blocked && !b.critical));
+        land_blow(w, a, d, b, text);
+    magic_lines(w, a, d, b.blocked && !b.critical, text.stamp, text.piece());
     if (counter) std::swap(pair[s], pair[o]);
 }
 
@@ -192,34 +335,23 @@ bool zone_strings_fit(const player& c, std::string_view attack, std::string_view
 
 std::string exchange(World& w, std::array<uint16_t, 2> pair, std::array<std::string, 2> attacks,
                      std::array<std::string, 2> blocks) {
-    std::string text;
+    ExchangeText text(w);
+    RecomputedFigures figures;
     for (size_t s = 0; s < 2; ++s) {
         const std::string attack = attacks[s];
         for (size_t i = 0; i < attack.size(); ++i) {
             Blow b;
             b.zone = attack[i] - '0';
             b.k = static_cast<int>(i) + 1;
-            one_blow(w, pair, blocks, s, b, text);
+            one_blow(w, pair, blocks, s, b, figures, text);
         }
     }
-    return text;
+    return text.newest_first();
 }
 
 void hand_damage(World& w, player& f, int parity) {
     recompute(w, f);
-    const bool right = worn_filled(f, kSlotWeapon);
-    const bool left = worn_filled(f, kSlotShield);
-    if (!right && !left) return;
-    const size_t slot = right && left ? (parity == 1 ? kSlotShield : kSlotWeapon)
-                                      : (right ? kSlotWeapon : kSlotShield);
-    const item& weapon = worn_item(f, slot);
-    Props& p = f.props;
-    add_wrap(p[prop::max_damage],
-             floor_div(weapon.props[prop::max_damage] * f.level, 3) + p[prop::strength]);
-    add_wrap(p[prop::min_damage],
-             floor_div(weapon.props[prop::min_damage] * f.level, 3) + p[prop::strength] / 2);
-    add_wrap(p[prop::magic_hit_long_fire], weapon.props[prop::magic_hit_long_fire]);
-    add_wrap(p[prop::magic_hit_long_water], weapon.props[prop::magic_hit_long_water]);
+    add_hand_damage(f, parity);
 }
 
 int dodge_chance(const player& defender, const player& attacker) {
@@ -267,25 +399,8 @@ int16_t blow_damage(World& w, const player& attacker, const player& defender, co
 
 std::string weapon_magic(World& w, player& attacker, player& defender, bool half) {
     std::string text;
-    for (const Element& el : kElements) {
-        const int e = attacker.props[el.hit];
-        if (e == 0) continue;
-        const double f = attacker.props[el.mastery];
-        const int g = Random(w.rng, e / 2);
-        int m =
-            static_cast<int>(std::floor((f / 5 + 1) * (g + e / 2) - defender.props[el.defence]));
-        if (half) m /= 2;
-        if (m < 0) m = 0;
-        defender.hp -= m;
-        if (defender.hp < 0) defender.hp = 0;
-        add_wrap(attacker.damage_dealt, m);
-        // Spells and weapon magic are worth the striker's own row, not the victim's.
-        attacker.battle_exp += experience_for(w, m, defender, attacker.up);
-        text += stamp_font(w) + side_font(defender.team, defender.name) + " получил урон от " +
-                std::string(el.word) + ". <font color=red><b>-" + itos(m) + "</b></font> [" +
-                format_general(defender.hp, w.decimal_separator) + "/" +
-                itos(defender.props[prop::health]) + "]" + "<br>\n\r";
-    }
+    magic_lines(w, attacker, defender, half, "<font class=date>" + battle_stamp(w) + "</font> ",
+                text);
     return text;
 }
 
@@ -307,8 +422,11 @@ std::string death_line(const World& w, const player& dead, int side, DeathLine s
             return head + "<b><font color=#000000>" + dead.name + "</b></font> мертв." + "<br>\n\r";
         case DeathLine::timer:
             return head + "<b><font color=#000000>" + dead.name + "</font></b> мертв" + "<br>\n\r";
-        case DeathLine::spell:
-            return head + side_font(side, dead.name) + " мертв." + "<br>\n\r";
+        case DeathLine::spell: {
+            std::string line = head;
+            append_side(line, side, dead.name);
+            return line + " мертв." + "<br>\n\r";
+        }
     }
     return {};
 }

@@ -51,8 +51,10 @@ void fist_fight(World& w) {
 }  // namespace
 
 LevelRange level_range(int code, int level) {
-    const int l = level;
-    int low = 0, high = 21;
+    // In 64 bits, so that a level read from a damaged save cannot overflow; the ends are then
+    // taken as bytes.
+    const int64_t l = level;
+    int64_t low = 0, high = 21;
     switch (code) {
         case 1:
             high = l;
@@ -150,6 +152,7 @@ void start_battle(World& w, Command& c) {
 
     w.target_pos = -1;
     w.battle_log.clear();
+    w.battle_log_entries.clear();
     set_timer(w, TimerId::healthRegenTimer, false);
     set_timer(w, TimerId::battleTimer, true);
     set_timer(w, TimerId::koment, true);

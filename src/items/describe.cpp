@@ -19,14 +19,17 @@ std::string text(std::string_view s) {
     return std::string(s);
 }
 
-// An engraving is typed by the player: it is shown as text, never as markup.
+// An engraving is typed by the player, and names and titles come from the item base and from
+// save files, which travel between players: they are shown as text, never as markup. The
+// blacksmith stores an engraving with its HTML characters already escaped, so an "&" stays as it
+// is (a stray one can only spell an entity, never a tag) and is not escaped a second time.
 std::string as_text(std::string_view s) {
-    return escape_html(s);
+    return escape_html(s, {{'&', "&"}});
 }
 
 std::string property_label(std::string_view key) {
     int i = key_index(key, property_keys);
-    return i < 0 ? text(key) : text(property_keys[static_cast<size_t>(i)].label);
+    return i < 0 ? as_text(key) : text(property_keys[static_cast<size_t>(i)].label);
 }
 
 std::string requirements(const World& w, const item& it) {
@@ -68,10 +71,10 @@ std::string title_block(const World& w, const item& it) {
         base_price > u.credits
             ? "<b>Цена: <font color=red>" + itos(base_price) + "</font> " + currency + "</b>"
             : "<b>Цена: " + itos(base_price) + " " + currency + "</b>";
-    return "<a href=#>" + it.name + "</a>" +
+    return "<a href=#>" + as_text(it.name) + "</a>" +
            "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;(Масса: " + itos(it.props[prop::weight]) + ")" +
            "&nbsp;&nbsp;&nbsp;" + g + text(LB) + price + p + text(LB) +
-           "Длоговечность: " + itos(it.wear) + "/" + itos(it.durability) + text(LB);
+           "Долговечность: " + itos(it.wear) + "/" + itos(it.durability) + text(LB);
 }
 
 bool hidden_parameter(size_t i) {
@@ -124,7 +127,9 @@ void spell(const item& it, std::string& d) {
     const TMagic& m = it.magic;
     if (m.spell.empty()) return;
     d += text(LB) + "Вероятность срабатывания: " + itos(m.chance) + "%" + text(LB);
-    d += "Наложены заклятия: " + (it.pos ? m.spell_title2 : m.spell_title) + " ";
+    // The staff's second title is the game's own markup (a picture), taken from the built-in
+    // table, never from a file; the first is stored in save files.
+    d += "Наложены заклятия: " + (it.pos ? m.spell_title2 : as_text(m.spell_title)) + " ";
     const int u = m.charges_used, x = m.charges_max;
     const std::string left = itos(x - u);
     if (it.pos) {

@@ -28,6 +28,7 @@ void prepend_battle_log(World& w, std::string_view entry) {
         }
     }
     w.battle_log.insert(0, entry);
+    w.battle_log_entries.emplace_back(entry);
 }
 
 void prepend_message_log(World& w, std::string_view entry) {

@@ -63,6 +63,13 @@ bool leave_program(World& w) {
     return true;
 }
 
+bool leave_asking(World& w) {
+    if (!w.set_avtosohr && unsaved_changes(w) &&
+        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
+        return false;
+    return leave_program(w);
+}
+
 void savegame_tick(World& w) {
     // The periodic save waits for the end of a battle rather than keep a character mid-fight.
     if (w.set_sohrmin && !w.battle_running) save_user(w);

@@ -41,6 +41,10 @@ bool on_close(World& w);
 // through the close handler again, as closing always does). A failed auto-save keeps the program
 // open (the player has been told) and gives false, so that leaving never loses the game silently.
 bool leave_program(World& w);
+// "Выход" of the menu and of the strip: when the character has changed since it was last saved
+// or loaded and " Автосохранение" is not ticked, a Yes/No box asks first; "Нет" keeps the game
+// and gives false. Otherwise it leaves at once, as leave_program does.
+bool leave_asking(World& w);
 // The `savegame` timer: the periodic save when "Сохранять игру каждые 30 минут" is ticked.
 void savegame_tick(World& w);
 

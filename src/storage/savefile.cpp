@@ -440,45 +440,11 @@ std::string io_reason(int err) {
             return "папка игры недоступна";
         case EISDIR:
             return "на месте файла стоит папка";
+        case EFBIG:
+            return "файл больше, чем система разрешает записать";
         default:
             return "ошибка записи (код " + std::to_string(err) + ")";
     }
-}
-
-// Writes bytes to "<path>.tmp", flushes them to the disk and renames the file over path, so
-// that path holds either the old or the new content whatever happens. Returns the errno of
-// the step that failed, or 0.
-int write_replacing(const std::string& path, std::string_view bytes) {
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return errno;
-    int err = 0;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-    if (err) {
-        ::unlink(tmp.c_str());
-        return err;
-    }
-    // The rename itself reaches the disk with the folder's entry.
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return 0;
 }
 
 }  // namespace
@@ -546,7 +512,7 @@ FileResult write_save(const World& w, const std::string& file_name, player& c, u
         return failure("Игра не сохранена: не удалось защитить пароль банковского счёта.");
     const std::string bytes =
         scramble(utf8_to_cp1251(save_text(c, play_time, w.decimal_separator)));
-    if (int err = write_replacing(game_path(w, file_name), bytes))
+    if (int err = write_file_replacing(game_path(w, file_name), bytes))
         return failure("Не удалось сохранить игру в файл \"" + file_name + "\": " + io_reason(err) +
                        ". Прежнее сохранение не тронуто.");
     return {};
@@ -575,8 +541,10 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
         FieldReader fields(text);
         read_fields(fields, g);
     } catch (const LoadError& e) {
+        // A reason that quotes a whole sentence brings its own full stop.
+        const std::string stop = e.reason.ends_with('.') ? "" : ".";
         return failure("Файл \"" + file_name + "\" повреждён или не является сохранением игры: " +
-                       e.reason + "." + unchanged);
+                       e.reason + stop + unchanged);
     }
     if (!protect_password(g.character.bank[1]))
         return failure("Не удалось защитить пароль банковского счёта из файла \"" + file_name +
@@ -589,8 +557,53 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     return {};
 }
 
+std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name) {
+    if (name_problem(file_name)) return std::nullopt;
+    const std::string path = game_path(w, file_name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxSaveFileBytes) return std::nullopt;
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) return std::nullopt;
+    return bytes;
+}
+
+FileResult restore_save_bytes(const World& w, const std::string& file_name,
+                              const std::optional<std::string>& bytes) {
+    if (auto problem = name_problem(file_name))
+        return failure("Файл \"" + file_name + "\" не лежит в папке игры.");
+    const std::string path = game_path(w, file_name);
+    if (!bytes) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) return failure("Не удалось удалить файл \"" + file_name + "\".");
+        return {};
+    }
+    if (int err = write_file_replacing(path, *bytes))
+        return failure("Не удалось восстановить файл \"" + file_name + "\": " + io_reason(err) +
+                       ".");
+    return {};
+}
+
+namespace {
+
+std::string progress_state(const player& c) {
+    player p = c;
+    p.hp = 0;
+    return save_text(p, 0);
+}
+
+}  // namespace
+
+bool unsaved_changes(const World& w) {
+    return w.saved_state.empty() || progress_state(w.user()) != w.saved_state;
+}
+
 FileResult save_game(World& w, const std::string& file_name) {
-    return write_save(w, file_name, w.user(), w.play_time);
+    FileResult r = write_save(w, file_name, w.user(), w.play_time);
+    if (r) w.saved_state = progress_state(w.user());
+    return r;
 }
 
 FileResult load_game(World& w, const std::string& file_name) {
@@ -600,6 +613,9 @@ FileResult load_game(World& w, const std::string& file_name) {
     if (!r) return r;
     w.user() = std::move(loaded);
     w.play_time = play_time;
+    // A loaded character never inherits the previous one's open bank session.
+    w.bank_logged_in = false;
+    w.saved_state = progress_state(w.user());
     draw_buy_table(w);
     draw_sell_table(w);
     return r;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,18 @@ std::string save_text(const World& w);
 // catalogue lookup and otherwise changes nothing of the World.
 FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time);
 FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time);
+
+// The file's bytes as they lie on disk, or nothing when it is missing or cannot be a save; and
+// putting such bytes back (nothing: the file is removed). A command that rewrites several save
+// files undoes the ones it wrote when a later one fails.
+std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name);
+FileResult restore_save_bytes(const World& w, const std::string& file_name,
+                              const std::optional<std::string>& bytes);
+
+// Whether leaving now would lose something: the user's character differs from what it was when
+// last saved or loaded (or it has never been saved). The clock and the current health, which
+// the clock restores by itself, do not count.
+bool unsaved_changes(const World& w);
 
 // Writes the user's character to file_name in the game folder. A bank password that is held in
 // clear is turned into its verifier first; a file name that is not a plain name of the game

@@ -31,6 +31,7 @@ bool write_settings(World& w) {
                            "Ристград");
         return false;
     }
+    w.settings_from_file = true;
     return true;
 }
 
@@ -39,6 +40,7 @@ void read_settings(World& w) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) write_file_bytes(path, "checked=0-0-0");
     std::string text;
+    w.settings_from_file = false;
     if (!read_file_bytes(path, text))
         throw CommandError("не удалось прочитать файл \"settings.set\"");
     static constexpr std::array<std::string_view, 8> kTexts = {
@@ -47,6 +49,7 @@ void read_settings(World& w) {
     bool known = false;
     for (auto t : kTexts) known = known || text == t;
     if (!known) return;
+    w.settings_from_file = true;
     if (text == "checked=0-0-0") {
         w.set_autorun = w.set_avtosohr = w.set_sohrmin = false;
     } else {

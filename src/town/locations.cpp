@@ -11,7 +11,7 @@
 #include "character/regeneration.h"
 #include "pages/logs.h"
 #include "pages/templates.h"
-#include "storage/settings.h"  // the squares of DedodaZoze read the settings file
+#include "storage/settings.h"  // the squares of both cities read the settings file
 
 namespace rg {
 namespace {
@@ -83,8 +83,10 @@ constexpr std::string_view kTimetableHead =
 void square_page(World& w, Command& c) {
     show_location(w, c, Regen::unchanged, true);
 }
+// CapitalCity's square reads the settings too: a character loaded there, or arriving there,
+// must find the boxes as the file keeps them.
 void capital_square_page(World& w, Command& c) {
-    show_location(w, c, Regen::unchanged, false);
+    show_location(w, c, Regen::unchanged, true);
 }
 void street_page(World& w, Command& c) {
     show_location(w, c, Regen::normal, false);

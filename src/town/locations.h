@@ -1,8 +1,8 @@
 // The location pages of the two cities, the railway station and the journey between them.
 //
 // A location page is the template named after its command, with the character's figure, the
-// panel and the regeneration rate of the place. The squares of DedodaZoze read the settings
-// file, as the first page after the login does.
+// panel and the regeneration rate of the place. The squares of both cities read the settings
+// file: one of them is the first page after the creation, the login and every load.
 #pragma once
 
 #include "pages/command.h"
@@ -13,7 +13,7 @@ struct World;
 
 // `main`, `glavn`: the central square of DedodaZoze (reads the settings).
 void square_page(World& w, Command& c);
-// `maincap`, `glavncap`: the palace square of CapitalCity.
+// `maincap`, `glavncap`: the palace square of CapitalCity (reads the settings).
 void capital_square_page(World& w, Command& c);
 // `strasch`, `straschcap`, `parkcap`: outdoor places, health back at the normal rate.
 void street_page(World& w, Command& c);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace rg {
 namespace {
@@ -23,10 +24,8 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-}  // namespace
-
-std::string make_token() {
-    std::array<unsigned char, 16> bytes{};
+std::string random_hex(size_t n) {
+    std::vector<unsigned char> bytes(n);
     std::ifstream in("/dev/urandom", std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
         throw std::runtime_error("the system's random source cannot be read");
@@ -37,6 +36,20 @@ std::string make_token() {
         out += kHex[b & 15];
     }
     return out;
+}
+
+}  // namespace
+
+std::string make_token() {
+    return random_hex(16);
+}
+
+std::string make_site_name() {
+    return "ristgrad-" + random_hex(8) + ".localhost";
+}
+
+std::string site_origin(const Site& site) {
+    return "http://" + site.name + ":" + std::to_string(site.port);
 }
 
 std::string token_cookie_name(int port) {
@@ -70,26 +83,26 @@ bool same_secret(std::string_view a, std::string_view b) {
     return diff == 0;
 }
 
-bool host_allowed(std::string_view host, int port) {
-    std::string suffix = ":" + std::to_string(port);
+bool host_allowed(std::string_view host, const Site& site) {
+    std::string suffix = ":" + std::to_string(site.port);
     if (!host.ends_with(suffix)) return false;
-    std::string_view name = host.substr(0, host.size() - suffix.size());
-    return name == "127.0.0.1" || iequals(name, "localhost");
+    return iequals(host.substr(0, host.size() - suffix.size()), site.name);
 }
 
-bool origin_allowed(std::string_view origin, int port) {
+bool origin_allowed(std::string_view origin, const Site& site) {
     static constexpr std::string_view kScheme = "http://";
     if (!origin.starts_with(kScheme)) return false;
-    return host_allowed(origin.substr(kScheme.size()), port);
+    return host_allowed(origin.substr(kScheme.size()), site);
 }
 
 bool fetch_site_allowed(std::string_view site) {
     return site == "same-origin" || site == "none";
 }
 
-Access check_access(const RequestFacts& r, int port, std::string_view token) {
-    if (!host_allowed(r.host, port)) return Access::refused;
-    if (r.origin && !origin_allowed(*r.origin, port)) return Access::refused;
+Access check_access(const RequestFacts& r, const Site& site, std::string_view token) {
+    const int port = site.port;
+    if (!host_allowed(r.host, site)) return Access::refused;
+    if (r.origin && !origin_allowed(*r.origin, site)) return Access::refused;
     if (r.fetch_site && !fetch_site_allowed(*r.fetch_site)) return Access::refused;
     if (r.token_param && same_secret(*r.token_param, token)) return Access::allowed_by_link;
     if (r.token_header && same_secret(*r.token_header, token)) return Access::allowed;

@@ -1,6 +1,12 @@
 // Who may talk to the game: only the user's own browser (or a test driving it) on this machine.
-// A random token per run, handed over once in the URL and kept in a cookie; the Host header
-// must name the loopback address with our port; requests started by another site are refused.
+// A random token per run, handed over once in the URL and kept in a cookie; requests started by
+// another site are refused.
+//
+// The game is served under a host name of its own that only this run uses,
+// "ristgrad-<random>.localhost" (browsers send every "*.localhost" name to the loopback address
+// themselves). Cookies do not keep ports apart, so a cookie of 127.0.0.1 would reach every
+// other server there; a cookie of this name reaches only this run of the game. The Host header
+// must be exactly that name with our port.
 #pragma once
 
 #include <optional>
@@ -11,6 +17,16 @@ namespace rg {
 
 // 32 hex digits from the system's random source.
 std::string make_token();
+
+// Where this run of the game is served.
+struct Site {
+    std::string name;  // "ristgrad-<16 hex digits>.localhost"
+    int port = 0;
+};
+// A fresh name from the system's random source.
+std::string make_site_name();
+// "http://NAME:PORT".
+std::string site_origin(const Site& site);
 
 // The cookie that carries the token; the port is in its name because the cookies of
 // 127.0.0.1 are shared by every port.
@@ -23,10 +39,10 @@ std::optional<std::string> cookie_value(std::string_view cookie_header, std::str
 // Compares without stopping at the first difference.
 bool same_secret(std::string_view a, std::string_view b);
 
-// "127.0.0.1:PORT" or "localhost:PORT".
-bool host_allowed(std::string_view host, int port);
-// An Origin header of the game's own pages ("http://127.0.0.1:PORT", "http://localhost:PORT").
-bool origin_allowed(std::string_view origin, int port);
+// "NAME:PORT" (the name in any case).
+bool host_allowed(std::string_view host, const Site& site);
+// An Origin header of the game's own pages, "http://NAME:PORT".
+bool origin_allowed(std::string_view origin, const Site& site);
 // Sec-Fetch-Site: only the game's own pages ("same-origin") and the user's own action of opening
 // the address ("none") may reach it; another site or another port of this host may not.
 bool fetch_site_allowed(std::string_view sec_fetch_site);
@@ -45,6 +61,6 @@ enum class Access {
     allowed,
     allowed_by_link,  // the one-time link: the shell is served and the cookie set
 };
-Access check_access(const RequestFacts& r, int port, std::string_view token);
+Access check_access(const RequestFacts& r, const Site& site, std::string_view token);
 
 }  // namespace rg

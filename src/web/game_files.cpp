@@ -160,9 +160,13 @@ std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view
     for (const auto& s : rel) candidate /= fs::path(s);
     fs::path real = fs::canonical(candidate, ec);
     if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
-    // A symlink that leads out of the folder does not count as a file of the folder.
+    // A symlink counts for where it leads: out of the folder, or to a file of the folder that
+    // is not served (a save, the settings), it is no file to serve.
     auto [r, f] = std::mismatch(real_root.begin(), real_root.end(), real.begin(), real.end());
     if (r != real_root.end()) return std::nullopt;
+    std::vector<std::string> real_rel;
+    for (; f != real.end(); ++f) real_rel.push_back(f->string());
+    if (!served_shape(real_rel)) return std::nullopt;
     return real;
 }
 

@@ -23,6 +23,7 @@
 #include "web/event_hub.h"
 #include "web/event_loop.h"
 #include "web/game_files.h"
+#include "web/intake.h"
 #include "web/pane_url.h"
 #include "web/requests.h"
 #include "web/shipped_files.h"
@@ -50,12 +51,15 @@ using Handled = httplib::Server::HandlerResponse;
 // at most six connections per host, so none may wait for the user.
 constexpr auto kGameThreadWait = std::chrono::milliseconds(1500);
 constexpr auto kHeartbeat = std::chrono::seconds(5);
-constexpr int kHttpThreads = 64;
+constexpr size_t kHttpThreads = 64;
 constexpr size_t kMaxBody = 64 * 1024;
 
+// The pages' scripts are inline (handlers in the markup), so inline script must run; nothing
+// else is allowed: no eval, no plug-ins, no other origin, no base URL.
 constexpr std::string_view kPaneCsp =
-    "default-src 'self' 'unsafe-inline' 'unsafe-eval' data:; form-action 'self'; "
-    "frame-ancestors 'self'";
+    "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
+    "img-src 'self' data:; connect-src 'none'; object-src 'none'; base-uri 'none'; "
+    "form-action 'self'; frame-src 'none'; frame-ancestors 'self'";
 constexpr std::string_view kShellCsp =
     "default-src 'self'; img-src 'self' data:; style-src 'self'; script-src 'self'; "
     "connect-src 'self'; frame-src 'self'; object-src 'none'; base-uri 'none'; "
@@ -173,6 +177,13 @@ struct Job {
     PaneAnswer answer;
 };
 
+IntakeOptions intake_options() {
+    IntakeOptions o;
+    o.limits.body = kMaxBody;
+    o.workers = kHttpThreads;
+    return o;
+}
+
 class HttpHost {
   public:
     HttpHost(fs::path folder, const HostOptions& options)
@@ -180,7 +191,10 @@ class HttpHost {
           base_path_(make_base_path(folder_.string())),
           options_(options),
           platform_(loop_, hub_, pages_, folder_),
-          world_(platform_) {
+          world_(platform_),
+          server_(intake_options(), [this](const RequestFacts& facts) {
+              return check_access(facts, site_, token_) != Access::refused;
+          }) {
         platform_.attach(world_);
         statics_.load(folder_);
         if (auto* shell = statics_.find("shell/shell.html"))
@@ -217,19 +231,19 @@ class HttpHost {
     std::string token_ = make_token();
     std::atomic<bool> exiting_{false};
     int port_ = 0;
+    Site site_{make_site_name(), 0};
 
     GameLoop loop_;
     EventHub hub_;
     PanePages pages_;
     WebPlatform platform_;
     World world_;
-    httplib::Server server_;
+    GuardedServer server_;
     // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
 };
 
 void HttpHost::configure() {
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
     server_.set_tcp_nodelay(true);
     server_.set_payload_max_length(kMaxBody);
     server_.set_keep_alive_max_count(1000);
@@ -237,16 +251,6 @@ void HttpHost::configure() {
         [this](const Request& req, Response& res) { return route(req, res); });
     server_.Post("/ui", [this](const Request& req, Response& res) { post_ui(req, res); });
     server_.Post("/answer", [this](const Request& req, Response& res) { post_answer(req, res); });
-    // A request line longer than the library reads (8 KB) never reaches the routes. Only a
-    // pane navigation can be that long, and a command that cannot exist leaves the pane as it
-    // is: answer it like any unknown command.
-    server_.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const Request&, Response& res) {
-            if (res.status != 414) return Handled::Unhandled;
-            res.status = 204;
-            res.body.clear();
-            return Handled::Handled;
-        }));
     server_.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
         log("a request failed");
         send_status(res, 500, "Внутренняя ошибка");
@@ -265,7 +269,7 @@ Handled HttpHost::route(const Request& req, Response& res) {
     facts.cookie = header(req, "Cookie");
     facts.token_header = header(req, "X-Ristgrad-Token");
     if (req.method == "GET") facts.token_param = link_token(req.target);
-    Access access = check_access(facts, port_, token_);
+    Access access = check_access(facts, site_, token_);
     if (access == Access::refused) {
         send_status(res, 403, "Доступ запрещён");
         return Handled::Handled;
@@ -484,6 +488,7 @@ int HttpHost::run() {
     }
     std::thread listener([this] { server_.listen_after_bind(); });
 
+    site_.port = port_;
     // Interrupt and terminate close the main window as the user would; a second one ends the
     // process at once.
     std::thread signals([this] {
@@ -521,14 +526,15 @@ int HttpHost::run() {
         });
         // The address goes out only once the game has started: a first request must not wait
         // behind the start-up (it would be let go with 204 after the host's wait).
-        std::string url = "http://127.0.0.1:" + std::to_string(port_) + "/?t=" + token_;
+        std::string url = site_origin(site_) + "/?t=" + token_;
         std::cout << url << std::endl;
-        log("the game is served on 127.0.0.1:" + std::to_string(port_));
+        log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
         if (options_.open_browser) open_in_browser(url);
     });
     loop_.run_until(nullptr);
 
     hub_.shut_down(std::chrono::seconds(1));
+    server_.stop_intake();
     server_.stop();
     listener.join();
     exiting_ = true;
@@ -675,6 +681,9 @@ int run_game(const HostOptions& options) {
     sigaddset(&set, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    // Under a file-size limit a write that passes it must fail (and the save report it), not
+    // end the process.
+    signal(SIGXFSZ, SIG_IGN);
 
     auto folder = prepare_game_folder(options);
     if (!folder) return 1;

@@ -5,9 +5,10 @@
 //
 // The game folder is DIR, or the per-user folder ($XDG_DATA_HOME/ristgrad, by default
 // ~/.local/share/ristgrad); the shipped files are brought up to date there from the folder the
-// program was installed or built with, and the program runs in it. When it listens it prints
-// one line, "http://127.0.0.1:PORT/?t=TOKEN", to standard output and opens it in the user's
-// browser; everything else it has to say goes to standard error.
+// program was installed or built with, and the program runs in it. It listens on 127.0.0.1
+// and serves under a host name of this run's own; when it listens it prints one line,
+// "http://ristgrad-<random>.localhost:PORT/?t=TOKEN", to standard output and opens it in the
+// user's browser; everything else it has to say goes to standard error.
 #pragma once
 
 #include <cstdint>

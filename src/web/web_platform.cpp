@@ -62,7 +62,26 @@ WebPlatform::WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages,
 
 // --- commands -------------------------------------------------------------------------------
 
+bool WebPlatform::too_many_boxes() {
+    if (waiting_boxes_ < kMaxOpenBoxes) return false;
+    if (!notice_open_) {
+        notice_open_ = true;
+        int64_t id = next_box_id_++;
+        WaitingBox box;
+        box.kind = "warning";
+        box.waited = false;
+        boxes_.emplace(id, std::move(box));
+        hub_.add_box(id, {{"type", "box"},
+                          {"id", id},
+                          {"kind", "warning"},
+                          {"title", "Ристград"},
+                          {"text", std::string(kTooManyBoxes)}});
+    }
+    return true;
+}
+
 RouteResult WebPlatform::run_command(Pane pane, const std::string& url) {
+    if (too_many_boxes()) return {};
     World& w = *world_;
     w.now_ms = std::max(w.now_ms, loop_.now_ms());
     contexts_.push_back({pane, std::nullopt});
@@ -164,10 +183,12 @@ nlohmann::json WebPlatform::wait_for_answer(nlohmann::json event, WaitingBox box
     boxes_.emplace(id, std::move(box));
     hub_.add_box(id, event);
     if (on_box_waiting) on_box_waiting();
+    ++waiting_boxes_;
     loop_.run_until([this, id] {
         auto it = boxes_.find(id);
         return it == boxes_.end() || it->second.answered;
     });
+    --waiting_boxes_;
     nlohmann::json value;
     if (auto it = boxes_.find(id); it != boxes_.end()) {
         value = std::move(it->second.value);
@@ -192,6 +213,12 @@ int WebPlatform::answer_box(int64_t id, const nlohmann::json& value) {
         ok = value.is_null() || value == true;
     }
     if (!ok) return 400;
+    if (!b.waited) {
+        boxes_.erase(it);
+        notice_open_ = false;
+        hub_.remove_box(id);
+        return 204;
+    }
     b.answered = true;
     b.value = value;
     // Answered boxes leave the state at once, even when a newer box still holds the loop.
@@ -274,6 +301,7 @@ void WebPlatform::refresh_open_windows() {
 void WebPlatform::ui_action(const std::string& action,
                             const std::map<std::string, std::string>& fields) {
     if (action == "window.close") return close_by_user();
+    if (too_many_boxes()) return;
     UiAction a{action, fields};
     run_outside_command([&] { handle_ui_action(*world_, a); });
     refresh_open_windows();

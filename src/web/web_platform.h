@@ -48,6 +48,16 @@ struct PaneAnswer {
     std::string url;                                       // for view and go
 };
 
+// Each waiting box is a nested event loop on the game thread's stack; beyond this many, a new
+// command or window action is refused before it runs (and the player is told once), so no
+// sequence of requests can exhaust the stack.
+inline constexpr int kMaxOpenBoxes = 32;
+
+// The notice shown in place of a refused command while kMaxOpenBoxes boxes wait.
+inline constexpr std::string_view kTooManyBoxes =
+    "Открыто слишком много окон сообщений. Ответьте на них, прежде чем продолжать: "
+    "это действие не выполнено.";
+
 class WebPlatform : public Platform {
   public:
     WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages, std::filesystem::path folder);
@@ -106,9 +116,12 @@ class WebPlatform : public Platform {
         std::vector<std::string> files;
         bool answered = false;
         nlohmann::json value;
+        bool waited = true;  // false for the notice of kTooManyBoxes, which holds no loop
     };
 
     RouteResult run_command(Pane pane, const std::string& url);
+    // True (after telling the player once) when a new command must not run now.
+    bool too_many_boxes();
     void store(Pane pane, const RouteResult& r);
     nlohmann::json wait_for_answer(nlohmann::json event, WaitingBox box);
     nlohmann::json window_extra(Window w) const;
@@ -124,6 +137,8 @@ class WebPlatform : public Platform {
     std::vector<Context> contexts_;
     std::map<int64_t, WaitingBox> boxes_;
     int64_t next_box_id_ = 1;
+    int waiting_boxes_ = 0;  // boxes whose nested loop is running
+    bool notice_open_ = false;
     std::array<bool, 6> open_windows_{};
     bool file_entries_visible_ = true;
     bool classic_menu_ = false;

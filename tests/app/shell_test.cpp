@@ -115,20 +115,27 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         const char* action;
         const char* settings;
         bool chatter;
+        double city = 0;  // where the saved character is
     };
     const Case cases[] = {
         {"regpl.create", "checked=1-0-0", false},
         {"regpl.create", "checked=0-2-0", true},
         {"vhod.enter", "checked=1-2-3", false},
         {"vhod.enter", "checked=0-0-0", true},
+        // A character saved in CapitalCity finds its settings as well.
+        {"vhod.enter", "checked=1-2-3", false, 1},
+        {"vhod.enter", "checked=0-2-0", true, 1},
     };
     for (const auto& c : cases) {
         TestWorld t;
         init_timers(t.w(), 0);
         set_catalogue(t.w(), {make_item("sword1", kSlotWeapon)});
         t.user().name = "Герой";
+        t.user().city = c.city;
         ASSERT_TRUE(save_game(t.w(), "Герой.rgsav"));
+        t.user().city = 0;
         t.write_cp1251("main.txt", "<p>площадь</p>");
+        t.write_cp1251("maincap.txt", "<p>площадь столицы</p>");
         t.write_cp1251("kn.txt", "#kuku#");
         t.write_cp1251("settings.set", c.settings);
 
@@ -136,6 +143,8 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         const std::string strip = run_navigations(t.w(), t.platform);
         const std::string label = std::string(c.action) + " " + c.settings;
         EXPECT_EQ(timer_on(t.w(), TimerId::bottimer), c.chatter) << label;
+        EXPECT_EQ(t.w().set_avtosohr, std::string(c.settings).find('2') != std::string::npos)
+            << label;
         const char* picture = c.chatter ? "b___filter_off.gif" : "b___filter_on.gif";
         EXPECT_NE(strip.find(picture), std::string::npos) << label << ": " << strip;
     }
@@ -315,6 +324,9 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         {"tray.exit", true, false, false, false, std::nullopt},
         {"strip:exit", true, true, true, true, std::nullopt},
         {"strip:exit", false, true, false, true, std::nullopt},
+        // Never saved and no auto-save: the menu and the strip ask, and "Нет" keeps the game.
+        {"menu.vihod", false, false, false, false, std::nullopt},
+        {"strip:exit", false, false, false, false, "about:kn"},
     };
     for (const auto& c : cases) {
         TestWorld w;
@@ -331,9 +343,43 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
             ASSERT_EQ(w.platform.questions.size(), 1u) << label;
             EXPECT_EQ(w.platform.questions[0].first, "Зарвик");
             EXPECT_EQ(w.platform.questions[0].second, "Вы действительно хотите выйти ?");
+        } else if (c.autosave) {
+            EXPECT_TRUE(w.platform.questions.empty()) << label;
         } else {
-            EXPECT_TRUE(w.platform.questions.empty());
+            ASSERT_EQ(w.platform.questions.size(), 1u) << label;
+            EXPECT_EQ(w.platform.questions[0].first, "Зарвик");
+            EXPECT_EQ(w.platform.questions[0].second,
+                      "Выйти из игры? Несохранённые изменения будут потеряны.");
         }
+    }
+}
+
+// "Выход" of the menu and of the strip asks only when leaving would lose something.
+TEST(Leaving, TheMenuAndTheStripAskOnlyAboutChangesSinceTheLastSaveOrLoad) {
+    for (const char* how : {"menu.vihod", "strip:exit"}) {
+        TestWorld w;
+        init_timers(w.w(), 0);
+        w.user().name = "Бережливый";
+        w.user().hp = 5;
+        ASSERT_TRUE(save_game(w.w(), "Бережливый.rgsav"));
+        // The clock and the health it restores are no change.
+        fire_due_timers(w.w(), 5000);
+        w.user().hp = 6;
+        leave_by(w.w(), how);
+        EXPECT_TRUE(w.platform.questions.empty()) << how;
+        EXPECT_EQ(w.platform.closed, 1) << how;
+
+        // Money earned since is.
+        w.user().credits += 10;
+        leave_by(w.w(), how);
+        EXPECT_EQ(w.platform.questions.size(), 1u) << how;
+        EXPECT_EQ(w.platform.closed, 1) << how;
+
+        // After loading, the loaded state is the saved one.
+        ASSERT_TRUE(load_game(w.w(), "Бережливый.rgsav"));
+        leave_by(w.w(), how);
+        EXPECT_EQ(w.platform.questions.size(), 1u) << how;
+        EXPECT_EQ(w.platform.closed, 2) << how;
     }
 }
 
@@ -422,6 +468,32 @@ TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
                                                   {Window::about, true}}));
 }
 
+// The station's fare and money are drawn from the character: after the gift the main pane
+// shows its page again (the raising page for a raise, which records the raise command).
+TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
+    struct Case {
+        const char* st;
+        double city;
+        std::vector<std::string> urls;
+    };
+    const Case cases[] = {
+        {"vokz", 0, {"about:vokz"}},
+        {"invent=2;", 0, {"about:invent=2;"}},
+        {"riseStatcap", 1, {"about:riseParamscap"}},
+        {"", 0, {}},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        t.w().st = c.st;
+        t.user().city = c.city;
+        act(t.w(), "about.key", {{"key", "s"}});
+        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
+        // Nothing changed the second time: nothing is redrawn.
+        act(t.w(), "about.key", {{"key", "s"}});
+        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
+    }
+}
+
 TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {
     TestWorld t;
     t.user().credits = 5;
@@ -468,6 +540,33 @@ TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
 
     act(t.w(), "nastr.close");
     EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::nastr, false));
+}
+
+TEST(SettingsWindow, OpensFilledFromTheFileAndCloseWritesOnlyWhatItWasFilledWith) {
+    TestWorld t;
+    init_timers(t.w(), 0);
+    t.write_cp1251("settings.set", "checked=1-2-3");
+    std::string text;
+    // Closing a window that the file never filled leaves the file as it is.
+    act(t.w(), "nastr.close");
+    read_file_bytes((t.dir / "settings.set").string(), text);
+    EXPECT_EQ(text, "checked=1-2-3");
+
+    // Opening it reads the file first; a click then keeps the other two boxes.
+    act(t.w(), "menu.Nastoyki");
+    EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::nastr, true));
+    EXPECT_TRUE(t.w().set_autorun && t.w().set_avtosohr && t.w().set_sohrmin);
+    act(t.w(), "nastr.toggle", {{"box", "sohrmin"}, {"checked", "false"}});
+    act(t.w(), "nastr.close");
+    read_file_bytes((t.dir / "settings.set").string(), text);
+    EXPECT_EQ(text, "checked=1-2-0");
+
+    // A file of unknown content does not fill the window: closing keeps the file.
+    t.write_cp1251("settings.set", "checked=9");
+    act(t.w(), "menu.Nastoyki");
+    act(t.w(), "nastr.close");
+    read_file_bytes((t.dir / "settings.set").string(), text);
+    EXPECT_EQ(text, "checked=9");
 }
 
 }  // namespace

@@ -258,14 +258,19 @@ TEST(EquipmentBlock, TheSlot13WearableTakesTheArmourPlace) {
     give(u, make_item("shirt", kSlotRobe));
     u.equip[kSlotRobe] = 1;
     std::string b = t.block("#equip=1#", BlockMode::inventory);
-    // Shown twice: in the armour place (taken off as slot 13) and in its own place.
+    // Drawn once, in the armour place (taken off as slot 13); its own place shows empty.
     EXPECT_TRUE(has(b,
                     "[<img src=\"#gpath#/shirt.gif\" onclick=\"document.location='about:"
                     "layOff=13;'\" style=\"cursor:hand\" alt=\"shirt"));
+    EXPECT_EQ(occurrences(b, "shirt.gif"), 1u);
+    EXPECT_TRUE(has(b, "[<img src=\"#gpath#/e13.gif\" alt=\"Пустой слот\">]"));
+    // Under armour it is back in its own place.
     give(u, make_item("armour", kSlotArmour));
     u.equip[kSlotArmour] = 2;
     b = t.block("#equip=1#", BlockMode::inventory);
     EXPECT_TRUE(has(b, "armour.gif\" onclick=\"document.location='about:layOff=2;'"));
+    EXPECT_EQ(occurrences(b, "shirt.gif"), 1u);
+    EXPECT_FALSE(has(b, "e13.gif"));
 }
 
 TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {

@@ -18,7 +18,8 @@ Command run(World& w, std::string name, std::vector<std::string> args = {}) {
 
 struct InventoryWorld : TestWorld {
     InventoryWorld() {
-        write_cp1251("invent.txt", "[#obraz#]#equip=1#{#pered#}{#clani#}<#back#>LIST:#items#");
+        write_cp1251("invent.txt",
+                     "[#obraz#]#equip=1#{#pered#}{#clani#}<#back#>(#city#)LIST:#items#");
         write_cp1251("inventcap.txt", "#equip=1#1:#itemsob#2:#itemszakl#3:#itemsel#");
         write_cp1251("equip.txt", "<fig>");
         // Pictures keep their "#gpath#" form, so rows can be compared as they are built.
@@ -178,15 +179,15 @@ TEST(InventoryPage, ButtonsByLevelNameAndClanHead) {
     }
 }
 
-TEST(InventoryPage, ShowsPortraitFigureAndTheWayBackOfTheCity) {
+TEST(InventoryPage, ShowsPortraitFigureAndTheWayBackAndNameOfTheCity) {
     InventoryWorld t;
     t.user().obraz = 4;
     std::string page = t.tab(1);
     EXPECT_TRUE(has(page, "#gpath#/o4.gif"));
     EXPECT_TRUE(has(page, "<fig>"));
-    EXPECT_TRUE(has(page, "<glavn>"));
+    EXPECT_TRUE(has(page, "<glavn>(DedodaZoze)"));
     t.user().city = 1;
-    EXPECT_TRUE(has(t.tab(1), "<glavncap>"));
+    EXPECT_TRUE(has(t.tab(1), "<glavncap>(CapitalCity)"));
 }
 
 TEST(InventoryPage, SwitchesToTheNormalRegeneration) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/commands.h"
+#include "app/timers.h"
 #include "base/cp1251.h"
 #include "character/levels.h"
 #include "character/panel.h"
@@ -26,6 +27,55 @@ void set_stats(player& c, int s, int d, int i, int v, int x, int y) {
     c.props[prop::vinos] = static_cast<int16_t>(v);
     c.props[prop::intellect] = static_cast<int16_t>(x);
     c.props[prop::wisdom] = static_cast<int16_t>(y);
+}
+
+// The page script repeats the engine's regeneration from "#hpregen#": the exact health, the
+// maximum and the divisors of the timers that run, in the order they tick. Played through,
+// it must land on the health the engine reaches (an 18-health character gains 0.18 a second,
+// which a rounded step would never add).
+TEST(Panel, TheHealthBarGetsTheExactHealthAndTheRegenerationsThatRun) {
+    struct Case {
+        std::vector<TimerId> on;
+        const char* divisors;
+    };
+    const Case cases[] = {
+        {{TimerId::healthRegenTimer}, "[100]"},
+        {{TimerId::regenhpbolsch}, "[40]"},
+        {{TimerId::healthRegenTimer, TimerId::regenhpmal}, "[100,80]"},
+        {{TimerId::regenhpsredn, TimerId::regenhpmal}, "[60,80]"},
+        {{}, "[]"},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        for (TimerId id : {TimerId::healthRegenTimer, TimerId::regenhpbolsch, TimerId::regenhpsredn,
+                           TimerId::regenhpmal})
+            set_timer(t.w(), id, false);
+        for (TimerId id : c.on) set_timer(t.w(), id, true);
+        player& u = t.user();
+        u.props[prop::health] = 18;
+        u.hp = 2.5;
+        EXPECT_EQ(panel(t.w(), "startRegen(#hpregen#);"),
+                  "startRegen(2.5, 18, " + std::string(c.divisors) + ");")
+            << c.divisors;
+
+        // What the script computes over 120 seconds, against the engine's timers.
+        std::vector<double> divisors;
+        for (TimerId id : c.on)
+            divisors.push_back(id == TimerId::healthRegenTimer ? 100
+                               : id == TimerId::regenhpbolsch  ? 40
+                               : id == TimerId::regenhpsredn   ? 60
+                                                               : 80);
+        double shown = u.hp;
+        for (int second = 1; second <= 120; ++second) {
+            for (double d : divisors) {
+                if (18 > shown) shown = std::min(18.0, shown + 18 / d);
+            }
+            fire_due_timers(t.w(), second * 1000);
+            ASSERT_EQ(shown, u.hp) << c.divisors << " after " << second << " s";
+        }
+        EXPECT_EQ(u.hp, c.on.empty() ? 2.5 : 18) << c.divisors;
+    }
 }
 
 TEST(Panel, IntellectFromLevelFourAndWisdomFromLevelSeven) {
@@ -64,10 +114,9 @@ TEST(Panel, StatLinesCarryRaiseLinksOnlyWhileStatPointsAreFree) {
     u.free_stats = 1;
     std::string linked = panel(t.w(), "#riseChStats#|#riseChStatscap#");
     EXPECT_TRUE(has(linked,
-                    "&bull; Сила: 3 <A HREF=\"about:riseStat=strength;\" onclick=\"return "
-                    "confirm('Вы действительно хотите увеличить сила ?')\" "
-                    "LANGUAGE=\"Javascript\"><IMG SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 "
-                    "ALT=\"увеличить\"></A><br>\n\r"));
+                    "&bull; Сила: 3 <A HREF=\"about:riseStat=strength;\"><IMG "
+                    "SRC='#gpath#/up.gif' WIDTH=11 HEIGHT=11 ALT=\"увеличить\"></A><br>\n\r"));
+    EXPECT_FALSE(has(linked, "confirm("));
     EXPECT_TRUE(has(linked, "about:riseStatcap=vinos;"));
     EXPECT_FALSE(has(linked, "riseStat=intellect"));  // level 0: not shown at all
 }
@@ -344,8 +393,18 @@ TEST(Panel, SpecialAbilityLineLinksOnlyWithFreePoints) {
 
 // --- the information sheet --------------------------------------------------------------
 
+// The figure's layout of the shipped game folder, with its 14 worn slots around the portrait.
+struct SheetWorld : TestWorld {
+    SheetWorld() {
+        std::string layout = "<div class=\"equip\">";
+        for (int s = 0; s < 14; ++s)
+            layout += "<img src=\"#gpath#/#" + std::to_string(s) + "#\" alt=@>";
+        write_cp1251("equip.txt", layout + "<div>#obraz#</div></div>");
+    }
+};
+
 TEST(InfoSheet, IsWrittenInWindows1251AndOpened) {
-    TestWorld t;
+    SheetWorld t;
     player& u = t.user();
     u.name = "Игрок";
     u.level = 7;
@@ -357,11 +416,24 @@ TEST(InfoSheet, IsWrittenInWindows1251AndOpened) {
     std::string bytes;
     ASSERT_TRUE(read_file_bytes((t.dir / "info" / "Игрок.html").string(), bytes));
     // "Игрок" in Windows-1251.
-    EXPECT_NE(bytes.find("\r\n<b>\xC8\xE3\xF0\xEE\xEA</b>"), std::string::npos);
+    EXPECT_NE(bytes.find("<b>\xC8\xE3\xF0\xEE\xEA</b>"), std::string::npos);
     std::string text = cp1251_to_utf8(bytes);
-    EXPECT_TRUE(text.starts_with(std::string(kPageHeader) + "\r\n<b>Игрок</b> <br>Сила: 12<BR>"));
+    EXPECT_TRUE(text.starts_with(std::string(kPageHeader) + "\r\n"));
+    EXPECT_TRUE(has(text, "<b>Игрок</b> <br>Сила: 12<BR>"));
     EXPECT_TRUE(has(text, "Мудрость: 0 <hr><small>Уровень: 7</small><hr><small>удар: "));
     EXPECT_TRUE(has(text, "<small>мф. броня ног (%): 0</small><br>\n\r"));
+    // A page of the game: title, figure with portrait and worn items, record and clan, with
+    // pictures one folder up and no placeholder left.
+    EXPECT_TRUE(has(text, "<h1>Анкета персонажа</h1>"));
+    EXPECT_TRUE(has(text, "../styles/game.css"));
+    EXPECT_TRUE(has(text, "src=\"../ItImages/o" + std::to_string(u.obraz) + ".gif\""));
+    EXPECT_TRUE(has(text, "src=\"../ItImages/e0.gif\""));
+    EXPECT_TRUE(has(text, "Ничего не надето"));
+    EXPECT_TRUE(has(text, "Побед: <b>0</b>, поражений: <b>0</b>, ничьих: <b>0</b>."));
+    EXPECT_TRUE(has(text, "Не состоит в клане"));
+    EXPECT_FALSE(has(text, "#gpath#"));
+    EXPECT_FALSE(has(text, "#equip="));
+    EXPECT_FALSE(has(text, "#obraz#"));
     // Outside a battle the pane goes back to the inventory page of the city.
     EXPECT_EQ(c.redirect, "about:invent=1;");
 }
@@ -388,7 +460,7 @@ TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
     // After the battle the record still holds the last target; the sheet is then the user's.
     const Case cases[] = {{true, "Громила", "about:fiz"}, {false, "Игрок", "about:invent=1;"}};
     for (const auto& k : cases) {
-        TestWorld t;
+        SheetWorld t;
         t.user().name = "Игрок";
         player& enemy = t.w().players[5];
         enemy.name = "Громила";
@@ -406,7 +478,10 @@ TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
         std::string bytes;
         ASSERT_TRUE(
             read_file_bytes((t.dir / "info" / (std::string(k.sheet) + ".html")).string(), bytes));
-        EXPECT_EQ(has(cp1251_to_utf8(bytes), "<small>мф. броня головы (%): 9</small>"), k.running);
+        const std::string text = cp1251_to_utf8(bytes);
+        EXPECT_EQ(has(text, "<small>мф. броня головы (%): 9</small>"), k.running);
+        // The figure is the sheet's own character's.
+        EXPECT_TRUE(has(text, "<b>" + std::string(k.sheet) + "</b> [0]"));
     }
 }
 

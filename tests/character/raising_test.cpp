@@ -45,6 +45,7 @@ TEST(Raising, EachCommandSpendsItsOwnPointsAndOpensItsTab) {
         u.free_stats = 2;
         u.free_skills = 3;
         u.free_osob = 1;
+        t.platform.answers = {true};
         Command cmd = t.run(c.command, {c.key});
         EXPECT_TRUE(cmd.page.starts_with(c.page)) << c.command << ": " << cmd.page;
         const bool osob = c.stat == kStatCount;
@@ -59,6 +60,44 @@ TEST(Raising, EachCommandSpendsItsOwnPointsAndOpensItsTab) {
     }
 }
 
+TEST(Raising, EachPointIsAskedForInTheGamesOwnBoxWithTheLabelInTheAccusative) {
+    struct Case {
+        const char* command;
+        const char* key;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"riseStat", "strength", "силу"},
+        {"riseStatcap", "intuition", "интуицию"},
+        {"riseStat", "vinos", "выносливость"},
+        {"riseWeapSkill", "club", "мастерство владения дубинами, булавами"},
+        {"riseMagiccap", "water", "мастерство владения стихией Воды"},
+    };
+    for (const auto& c : cases) {
+        for (bool yes : {false, true}) {
+            RaisingWorld t;
+            player& u = t.user();
+            u.free_stats = 1;
+            u.free_skills = 1;
+            t.platform.answers = {yes};
+            Command cmd = t.run(c.command, {c.key});
+            ASSERT_EQ(t.platform.questions.size(), 1u) << c.command;
+            EXPECT_EQ(t.platform.questions[0].first, "Ристград");
+            EXPECT_EQ(t.platform.questions[0].second,
+                      "Вы действительно хотите увеличить " + std::string(c.what) + " ?");
+            // "Нет" spends nothing and shows the page again.
+            EXPECT_EQ(u.free_stats + u.free_skills, yes ? 1 : 2) << c.command;
+            EXPECT_FALSE(cmd.page.empty());
+        }
+    }
+    // The special ability is raised from its own link, without a question.
+    RaisingWorld t;
+    t.user().free_osob = 1;
+    t.run("riseosob", {"zapas"});
+    EXPECT_TRUE(t.platform.questions.empty());
+    EXPECT_EQ(t.user().free_osob, 0);
+}
+
 TEST(Raising, VinosRaisesTheMaximumHealthAtOnce) {
     RaisingWorld t;
     player& u = t.user();
@@ -66,6 +105,7 @@ TEST(Raising, VinosRaisesTheMaximumHealthAtOnce) {
     u.free_stats = 1;
     recompute(t.w(), u);
     ASSERT_EQ(u.props[prop::health], 18);
+    t.platform.answers = {true};
     Command c = t.run("riseStat", {"vinos"});
     EXPECT_EQ(u.props[prop::health], 24);
     EXPECT_TRUE(has(c.page, "&bull; Выносливость: 4<br>"));

@@ -53,7 +53,7 @@ TEST(ChatPane, FirstDrawingShowsOnlyTheWelcomeLineInRedWithTheGameLinked) {
     // The template's own tags are not neutralised by the start drawing.
     EXPECT_EQ(page,
               "<div id=log><font color=red>Внимание !</font>  Вы играете в оффлайн версию онлайн "
-              "игры \"<a href=\"http://www.ristgrad.example/\" target=_blank>Ристград</a>\". "
+              "игры \"<a href=\"/help.htm\" target=_blank>Ристград</a>\". "
               "Удачи в игре.\r\n</div><i>" +
                   t.dir.string() + "/ItImages</i>");
     ASSERT_EQ(t.w().chat_log.size(), 1u);
@@ -79,8 +79,7 @@ TEST(ChatPane, LaterRedrawsKeepTheWelcomeLink) {
     t.draw("about:main_chat_pr");
     std::string page = t.draw("about:addmess");
     EXPECT_NE(page.find("<font color=red>Внимание !</font>"), std::string::npos);
-    EXPECT_NE(page.find("<a href=\"http://www.ristgrad.example/\" target=_blank>Ристград</a>"),
-              std::string::npos);
+    EXPECT_NE(page.find("<a href=\"/help.htm\" target=_blank>Ристград</a>"), std::string::npos);
 }
 
 TEST(ChatPane, ClearEmptiesTheLogAndTheNextLineStartsANewOne) {

@@ -3,6 +3,7 @@
 #include "app/timers.h"
 #include "character/nicknames.h"
 #include "chat/chatter.h"
+#include "chat/room.h"
 #include "test_world.h"
 
 namespace rg {
@@ -18,14 +19,23 @@ std::string head(const std::string& speaker) {
            speaker + "</span>] ";
 }
 
+// Every name of the chatter's part of the list in the room: the drawn place i is nickname i.
+std::vector<uint8_t> everyone() {
+    std::vector<uint8_t> room;
+    for (size_t n = 0; n < kRoomPlaces; ++n) room.push_back(static_cast<uint8_t>(n));
+    return room;
+}
+
 struct ChatterWorld : TestWorld {
     ChatterWorld() {
         init_timers(w(), 0);
         w().play_time = 62 * 60 + 5;
         user().level = 7;
+        w().room = everyone();
     }
-    // One tick with the given draws; returns the line it appended.
+    // One tick with the given draws, everyone present; returns the line it appended.
     std::string tick(int i, int k) {
+        w().room = everyone();
         w().rng.script = {i, k};
         const uint64_t before = w().rng.draws;
         chatter_tick(w());
@@ -79,6 +89,7 @@ TEST(Chatter, EveryCandidateIsSpokenByTheDrawnNicknameInTheStatedForm) {
     };
     for (int k = 0; k < kChatterCandidates; ++k) {
         EXPECT_EQ(t.tick(static_cast<int>(i), k), head(n0) + texts[k]) << "candidate " << k;
+        t.w().room = everyone();
         EXPECT_EQ(chatter_candidate(t.w(), static_cast<int>(i), k), texts[k]) << k;
     }
     EXPECT_EQ(t.w().chat_log.size(), static_cast<size_t>(kChatterCandidates));

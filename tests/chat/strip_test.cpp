@@ -75,15 +75,22 @@ TEST(BottomStrip, SendingAppendsTheUsersLineAndRedrawsChatAndStrip) {
     EXPECT_EQ(t.platform.urls(Pane::wb2), std::vector<std::string>{"about:addmess"});
 }
 
-TEST(BottomStrip, MessagesAreCutAtTheFirstSemicolonAndAnEmptyOneAddsNoLine) {
+TEST(BottomStrip, MessagesEndAtARawSemicolonEscapedOnesArriveAsTypedAndAnEmptyOneAddsNoLine) {
     struct Case {
         const char* url;
         const char* tail;  // the end of the line added, or nullptr for none
     };
     const Case cases[] = {
-        {"about:addmess=раз;два;", "] раз"}, {"about:addmess=a;", "] a"},
-        {"about:addmess=;", nullptr},        {"about:addmess=", nullptr},
-        {"about:addmess", nullptr},          {"about:addmess=без точки с запятой", nullptr},
+        {"about:addmess=раз;два;", "] раз"},
+        {"about:addmess=a;", "] a"},
+        {"about:addmess=;", nullptr},
+        {"about:addmess=", nullptr},
+        {"about:addmess", nullptr},
+        {"about:addmess=без точки с запятой", nullptr},
+        // What the strip's script sends for a typed ";" and "%" arrives as typed.
+        {"about:addmess=раз%3B%20два%3b%20три;", "] раз;%20два;%20три"},
+        {"about:addmess=100%25%3B;", "] 100%;"},
+        {"about:addmess=%253B%2525;", "] %3B%25"},
     };
     for (const auto& c : cases) {
         StripWorld t;
@@ -147,6 +154,7 @@ TEST(BottomStrip, InventoryAndTransferButtonsFollowBattleAndLevel) {
 
 TEST(BottomStrip, ExitClosesTheMainWindowAndUnknownCommandsDoNothing) {
     StripWorld t;
+    t.platform.answers = {true};  // the character was never saved: leaving asks
     EXPECT_EQ(route_strip(t.w(), "about:exit").outcome, Outcome::show);
     EXPECT_EQ(t.platform.closed, 1);
     EXPECT_EQ(route_strip(t.w(), "about:blank").outcome, Outcome::allow);
@@ -165,8 +173,8 @@ TEST(BottomStrip, ShippedTemplateTurnsTheTypedTextIntoTheSendCommand) {
     RouteResult r = route_strip(t.w(), "about:kn");
     ASSERT_EQ(r.outcome, Outcome::show);
     for (const char* needed :
-         {"id=\"chatline\"", "'about:addmess=' + encodeURIComponent(", "b___filter_off.gif",
-          "'about:' + command", "go('clear');", "go('invent');", "go('pered');", "go('exit');"})
+         {"id=\"chatline\"", "'about:addmess=' + sent", "b___filter_off.gif", "'about:' + command",
+          "go('clear');", "go('invent');", "go('pered');", "go('exit');"})
         EXPECT_NE(r.page.find(needed), std::string::npos) << needed;
     EXPECT_EQ(r.page.find("#kuku#"), std::string::npos);
     EXPECT_EQ(r.page.find("#gpath#"), std::string::npos);

@@ -6,24 +6,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/commands.h"
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
-#include "app/commands.h"
+#include "pages/logs.h"
 #include "pages/router.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr uint16_t kFoe = Arena::kFoe;
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 Command run(World& w, std::string name, std::vector<std::string> args = {}) {
     Command c{std::move(name), std::move(args), {}, {}};
@@ -303,6 +301,30 @@ TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
     EXPECT_EQ(battle_log_url("logs/Я б/x.html"), "/logs/%D0%AF%20%D0%B1/x.html");
 }
 
+TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
+    PageArena a;
+    a.w().battle_log.clear();
+    a.w().battle_log_entries.clear();
+    // Blocks of about 100 characters: the shown log keeps only the newest 5500 or so.
+    for (int i = 1; i <= 200; ++i)
+        prepend_battle_log(a.w(), "<font class=date>2:5</font> удар номер " + std::to_string(i) +
+                                      " и ещё немного слов для длины строки<br>\n\r" +
+                                      std::string(kLogSeparator));
+    ASSERT_FALSE(has(a.w().battle_log, "удар номер 1 "));
+    const std::string whole = whole_battle_log(a.w());
+    EXPECT_TRUE(whole.starts_with("<font class=date>2:5</font> удар номер 200 "));
+    EXPECT_TRUE(has(whole, "удар номер 1 и ещё"));
+    EXPECT_LT(whole.find("номер 2 "), whole.find("номер 1 "));
+
+    a.user().city = 1;
+    a.w().battle.alive_count[1] = 0;
+    a.fiz();
+    std::string bytes;
+    ASSERT_TRUE(read_file_bytes((a.dir / a.w().battle_log_file).string(), bytes));
+    EXPECT_TRUE(has(bytes, utf8_to_cp1251("удар номер 1 и ещё")));
+    EXPECT_TRUE(a.w().battle_log_entries.empty());
+}
+
 // The application pages with the shipped templates: the form for the right levels, the
 // refusal text for the others, the location recorded by all but the level-4 page.
 TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
@@ -369,7 +391,7 @@ TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
     ASSERT_TRUE(w.battle_running);
     const std::string page = run(w, "fiz").page;
     for (const char* word : {"#alive#", "#plid#", "#log#", "#naneseno#", "#attacks#", "#blocks#",
-                             "#obraz#", "#equip=", "#plname=", "#plnowhp="})
+                             "#obraz#", "#equip=", "#plname=", "#plnowhp=", "#targetpos#"})
         EXPECT_FALSE(has(page, word)) << word;
     EXPECT_TRUE(has(page, "zonePicker(1, 2)"));
     EXPECT_TRUE(has(page, "<font class=B1>"));

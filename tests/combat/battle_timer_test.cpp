@@ -3,6 +3,7 @@
 #include "arena.h"
 #include "combat/battle_timer.h"
 #include "combat/commentator.h"
+#include "combat/setup.h"
 
 namespace rg {
 namespace {
@@ -61,6 +62,35 @@ TEST(BattleTimer, ComputerFightersFightEachOtherAndTheUserIsNeverDrawn) {
     EXPECT_EQ(t.at(3).hp, 58);
     EXPECT_EQ(t.w().battle.alive_count[1], 0);
     EXPECT_FALSE(timer_on(t.w(), TimerId::battleTimer));
+}
+
+TEST(BattleTimer, AGroupBattleWithAFallenUserIsFoughtToItsEndByTheTimerAlone) {
+    Arena a;
+    a.w().battle_running = false;
+    a.user().team = 0;
+    a.w().next_slot = 2;
+    Command c;
+    c.args = {"6", "6", "3", "3", ""};
+    start_battle(a.w(), c);
+    a.user().hp = 0;
+    int ticks = 0;
+    while (timer_on(a.w(), TimerId::battleTimer) && ticks < 2000) {
+        battle_timer_tick(a.w());
+        ++ticks;
+    }
+    const BattleRecord& b = a.w().battle;
+    EXPECT_TRUE(b.alive_count[0] == 0 || b.alive_count[1] == 0);
+    EXPECT_GT(ticks, 5);
+    EXPECT_TRUE(a.w().battle_log.find("Победила команда") != std::string::npos ||
+                a.w().battle_log.starts_with("<b>Ничья.</b>"));
+    // Computer fighters never strike the fallen user, who left its side at the first check.
+    for (size_t i = 0; i < b.alive_count[0]; ++i) EXPECT_NE(b.alive[0][i], kUserSlot);
+    for (size_t t = 0; t < 2; ++t)
+        for (size_t i = 0; i < b.roster_size[t]; ++i) EXPECT_EQ(a.at(b.roster[t][i]).team, 0);
+    EXPECT_EQ(a.user().losses + a.user().wins + a.user().draws, 1);
+    EXPECT_EQ(a.w().next_slot, 2);
+    EXPECT_FALSE(timer_on(a.w(), TimerId::koment));
+    EXPECT_TRUE(timer_on(a.w(), TimerId::healthRegenTimer));
 }
 
 TEST(BattleTimer, TheFileEntriesFollowTheRegenerationTimers) {

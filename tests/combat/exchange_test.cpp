@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "arena.h"
 #include "combat/exchange.h"
 
@@ -157,6 +159,17 @@ TEST(Exchange, BothSidesStrikeInTurnAndTheFallenStillStrike) {
                         " удар в пояс. <Font Color=#006699><b>-2</b></font> [58/60] <br>\n\r" +
                         kStamp + kUser + " нанес " + kFoeName +
                         " удар в голову. <Font Color=#006699><b>-22</b></font> [0/60] <br>\n\r");
+}
+
+TEST(HandDamage, AnAbsurdLevelFromADamagedSaveWrapsInsteadOfOverflowing) {
+    Arena a;
+    a.wear(kUserSlot, kSlotWeapon, {{prop::min_damage, 10}, {prop::max_damage, 10}}, kSlotWeapon);
+    a.user().level = std::numeric_limits<int32_t>::max();
+    hand_damage(a.w(), a.user(), 0);
+    // The weapon's 10 from the worn figures, then 10 × level / 3 wrapped to 16 bits.
+    const int16_t expected = wrap16(10 + int64_t{10} * std::numeric_limits<int32_t>::max() / 3);
+    EXPECT_EQ(a.user().props[prop::max_damage], expected);
+    EXPECT_EQ(a.user().props[prop::min_damage], expected);
 }
 
 TEST(ChanceFormulas, DodgeAndCritChancesFollowTheirThresholds) {

@@ -177,6 +177,21 @@ TEST(UseMagic, ASpellCastWithABlowWritesTheExchangeFirst) {
                   kSeparator);
 }
 
+TEST(UseMagic, ASharpeningScrollSharpensTheWeaponAndIsSpentOnce) {
+    Spellbook s;
+    const size_t weapon =
+        s.wear(kUserSlot, kSlotWeapon, {{prop::min_damage, 3}, {prop::max_damage, 6}}, kSlotWeapon);
+    s.learn("zatoch5");
+    s.script({0});
+    const Command c = s.cast();
+    EXPECT_EQ(c.redirect, "about:fiz");
+    EXPECT_EQ(box_texts(s.platform), std::vector<std::string>{"Оружие успешно заточенно на +5"});
+    EXPECT_EQ(s.user().invent[weapon].props[prop::max_damage], 11);
+    EXPECT_TRUE(s.user().invent[weapon].sharpened5);
+    EXPECT_EQ(s.spell().magic.charges_used, 1);
+    EXPECT_EQ(s.spell().wear, 1);
+}
+
 TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
     struct Case {
         const char* what;

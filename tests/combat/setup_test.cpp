@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "arena.h"
 #include "combat/setup.h"
-#include "app/commands.h"
 
 namespace rg {
 namespace {
@@ -33,9 +33,23 @@ TEST(LevelRange, EveryCodeGivesItsRange) {
         int code, level, low, high;
     };
     const Case cases[] = {
-        {0, 7, 0, 21}, {1, 7, 0, 7},  {2, 1, 0, 0},   {2, 7, 0, 6},    {3, 0, 0, 0},
-        {3, 7, 7, 7},  {4, 7, 0, 8},  {5, 3, 2, 14},  {5, 0, 0, 21},   {6, 0, 0, 1},
-        {6, 5, 4, 6},  {9, 7, 0, 21}, {-1, 7, 0, 21}, {5, 20, 19, 14},
+        {0, 7, 0, 21},
+        {1, 7, 0, 7},
+        {2, 1, 0, 0},
+        {2, 7, 0, 6},
+        {3, 0, 0, 0},
+        {3, 7, 7, 7},
+        {4, 7, 0, 8},
+        {5, 3, 2, 14},
+        {5, 0, 0, 21},
+        {6, 0, 0, 1},
+        {6, 5, 4, 6},
+        {9, 7, 0, 21},
+        {-1, 7, 0, 21},
+        {5, 20, 19, 14},
+        // A damaged save's level: the ends wrap as bytes instead of overflowing.
+        {4, 2147483647, 0, 0},
+        {6, 2147483647, 254, 0},
     };
     for (const Case& c : cases) {
         const LevelRange r = level_range(c.code, c.level);

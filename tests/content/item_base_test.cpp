@@ -293,3 +293,33 @@ TEST(ItemBase, HoldsEveryItemTheGameLooksUpAndStockForEveryShop) {
 }
 
 }  // namespace
+
+namespace {
+
+// CapitalCity's weapons (itype 30 to 32 and 40 to 42) fight as clubs, so each is named as a
+// club-like weapon and none as a blade.
+TEST(ItemBase, CapitalCityWeaponsAreNamedAsTheClubsTheyFightAs) {
+    constexpr std::array<std::string_view, 14> kClubLike = {
+        "Дубин",  "Свинчатк", "Кистен",      "Цеп",      "Булав", "Чекан",        "Молот",
+        "Кувалд", "Скипетр",  "Моргенштерн", "Шестопёр", "Палиц", "Боевой Посох", "Боевая Трость"};
+    constexpr std::array<std::string_view, 14> kBlades = {
+        "Кинжал", "Кортик", "Мизерикорд", "Дага",  "Топор",  "Секир",   "Лабрис",
+        "Меч",    "Шпаг",   "Рапир",      "Палаш", "Клинок", "Клеймор", "Алебард"};
+    int weapons = 0;
+    for (const Entry& e : parse(read_base())) {
+        const int itype = e.number("itype");
+        if (!((itype >= 30 && itype <= 32) || (itype >= 40 && itype <= 42))) continue;
+        ++weapons;
+        const std::string name = rg::cp1251_to_utf8(e.get("name"));
+        const std::string text = name + " " + rg::cp1251_to_utf8(e.get("bazar"));
+        bool club = false;
+        for (auto word : kClubLike) club = club || name.find(word) != std::string::npos;
+        EXPECT_TRUE(club) << name;
+        for (auto word : kBlades) EXPECT_EQ(name.find(word), std::string::npos) << name;
+        for (std::string_view blade : {"клинок", "кинжал", "лезви", "топор", "меч "})
+            EXPECT_EQ(text.find(blade), std::string::npos) << name << ": " << blade;
+    }
+    EXPECT_EQ(weapons, 39);
+}
+
+}  // namespace

@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { createCharacter, mainFrame, waitForPaneText, withGame } from './support/game.mjs';
+import {
+  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForPaneText, withGame,
+} from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
 
@@ -49,13 +51,14 @@ async function startBeginnersBattle(page) {
 }
 
 // The hit commands the page sends, as the host receives them.
-function recordHits(page) {
-  const hits = [];
+function recordCommands(page, name) {
+  const sent = [];
+  const pattern = new RegExp(`/p/wb/${name}=([^/]*)$`);
   page.on('request', (r) => {
-    const m = /\/p\/wb\/hit=([^/]*)$/.exec(r.url());
-    if (m) hits.push(decodeURIComponent(m[1]));
+    const m = pattern.exec(r.url());
+    if (m) sent.push(decodeURIComponent(m[1]));
   });
-  return hits;
+  return sent;
 }
 
 async function strikeWithMouse(page, attack, blocks) {
@@ -69,7 +72,9 @@ async function strikeWithMouse(page, attack, blocks) {
 
 test('a beginners\' battle fought to its end with the mouse and the keyboard', () => withGame(async ({ page, dir }) => {
   await page.setViewportSize({ width: 1280, height: 800 });
-  const hits = recordHits(page);
+  const hits = recordCommands(page, 'hit');
+  const spells = recordCommands(page, 'useMagic');
+  const wornSpells = recordCommands(page, 'usepos');
   await startBeginnersBattle(page);
   const frame = mainFrame(page);
 
@@ -101,6 +106,25 @@ test('a beginners\' battle fought to its end with the mouse and the keyboard', (
   await page.setViewportSize({ width: 1024, height: 700 });
   await shot(page, 'battle-1024');
 
+  // The spell of a slot and of a worn item go with the zone choice, and not without one. (The
+  // new character owns no spell, so the game answers with the battle page unchanged.)
+  assert.equal(await frame.evaluate(() => { magic(7); return document.getElementById('zoneWarn').textContent; }),
+    'Выберите зоны удара: ещё 1, зоны защиты: ещё 2.');
+  await frame.locator('#a0_4').click();
+  await frame.locator('#b_1').click();
+  await frame.locator('#b_5').click();
+  await markPage(page);
+  await frame.evaluate(() => magic(7));
+  await waitForNewPage(page);
+  await mainFrame(page).locator('#a0_5').click();
+  await mainFrame(page).locator('#b_2').click();
+  await mainFrame(page).locator('#b_4').click();
+  await markPage(page);
+  await mainFrame(page).evaluate(() => magicpos(3));
+  await waitForNewPage(page);
+  assert.deepEqual(spells, ['4;15;7;']);
+  assert.deepEqual(wornSpells, ['5;24;3;']);
+
   // The rest with the mouse, until the end-of-battle view.
   for (let i = 0; i < 150 && !(await paneText(page)).includes('Бой окончен'); i++) {
     await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
@@ -131,4 +155,65 @@ test('a beginners\' battle fought to its end with the mouse and the keyboard', (
   // Back to the city.
   await frame.locator('input[value="Вернуться"]').click();
   await waitForPaneText(page, 'wb', 'Центральная площадь');
+}));
+
+test('saving and travelling by a typed address are refused during a battle', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await startBeginnersBattle(page);
+  for (const [command, text] of [
+    ['save', 'Во время боя сохранять игру нельзя.'],
+    ['capmainper', 'Во время боя уехать нельзя.'],
+  ]) {
+    await markPage(page);
+    await navigatePane(page, 'wb', command);
+    const box = await waitForBox(page, { text });
+    assert.equal(box.kind, 'warning');
+    await answerBox(page, 'ОК');
+    // The command goes on to the battle page.
+    await waitForNewPage(page);
+    await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+  }
+  assert.equal(fs.existsSync(path.join(dir, 'Новобранец.rgsav')), false);
+  assert.doesNotMatch(await paneText(page), /CapitalCity/);
+}));
+
+test('the application forms send the sizes, levels and fight kind they show', () => withGame(async ({ page }) => {
+  await createCharacter(page, 'Заявитель');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  // The applications are only recorded here; no battle starts.
+  const sent = [];
+  await page.route(/\/p\/wb\/startBattle=/, (route) => {
+    sent.push(decodeURIComponent(/startBattle=(.*)$/.exec(route.request().url())[1]));
+    return route.fulfill({ status: 204 });
+  });
+  await navigatePane(page, 'wb', 'zayavkanov');
+  await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+  const frame = mainFrame(page);
+
+  const sentCount = async (n) => {
+    for (let i = 0; i < 100 && sent.length < n; i++) await page.waitForTimeout(50);
+  };
+  await frame.locator('input[value="Принять вызов"]').first().click();
+  await sentCount(1);
+  await frame.locator('select[name="supfufelomi2"]').selectOption('6');
+  await frame.locator('input[name="k"]').check();
+  await frame.locator('input[value="Начать бой"]').click();
+  await sentCount(2);
+
+  // The group form as a level-2 character sees it, put into this page: the team sizes typed
+  // and both level choices.
+  await frame.evaluate(() => {
+    document.querySelector('.application').insertAdjacentHTML('beforeend',
+      '<input name="nlogin1" value="4"><input name="nlogin2" value=" 12 ">' +
+      '<select name="levellogin1"><option value="5" selected></option></select>' +
+      '<select name="levellogin2"><option value="4" selected></option></select>' +
+      '<input type="hidden" name="fufel1" value="3"><input type="hidden" name="fufel2" value="3">' +
+      '<input type="hidden" name="supfufel1" value="3"><input type="hidden" name="supfufel2" value="3">');
+  });
+  // One navigation at a time: a second one at once would cancel the first.
+  for (const [script, count] of [['genBattle', 3], ['genBattle1', 4]]) {
+    await frame.evaluate((name) => window[name](), script);
+    await sentCount(count);
+  }
+  assert.deepEqual(sent, ['1;1;3;3;false;', '1;1;3;6;true;', '4;12;5;4;true;', '3;3;3;3;true;']);
 }));

@@ -37,7 +37,7 @@ TEST(DescribeItem, RequirementsTheUserMissesAreRed) {
     helmet.props[prop::weight] = 2;
     EXPECT_EQ(
         describe_item(t.w(), helmet),
-        title("Шлем", 2) + "<b>Цена: 30 кр.</b>" + LB + "Длоговечность: 0/20" + LB +
+        title("Шлем", 2) + "<b>Цена: 30 кр.</b>" + LB + "Долговечность: 0/20" + LB +
             "<b>Требуется минимальное:</b>" + LB + "&bull; <font color=\"red\">уровень: 5</font>" +
             LB + "&bull; <font color=red>сила: 10" + LB + "</font>" + "&bull; ловкость: 3" + LB +
             "<b>Параметры</b>" + LB + "&bull; сила: +2" + LB + "&bull; броня головы: 3 - 10" + LB);
@@ -55,7 +55,7 @@ TEST(DescribeItem, NoRequirementsMeansNoRequirementHeader) {
     TestWorld t;
     item plain = priced("Палка", kSlotOther, 0);
     EXPECT_EQ(describe_item(t.w(), plain),
-              title("Палка", 0) + "<b>Цена: 0 кр.</b>" + LB + "Длоговечность: 0/20" + LB);
+              title("Палка", 0) + "<b>Цена: 0 кр.</b>" + LB + "Долговечность: 0/20" + LB);
 }
 
 TEST(DescribeItem, ForeignItemShowsBothPrices) {
@@ -66,12 +66,12 @@ TEST(DescribeItem, ForeignItemShowsBothPrices) {
     t.user().credits = 150;
     EXPECT_EQ(describe_item(t.w(), ring),
               title("Кольцо", 0) + "<b>Цена: 100 кр.</b>" + LB + "Стоимость: <b>200</b> кр." + LB +
-                  "Длоговечность: 0/20" + LB + LB + "<i>иностранная вещь</i>" + LB);
+                  "Долговечность: 0/20" + LB + LB + "<i>иностранная вещь</i>" + LB);
     t.user().credits = 50;
     EXPECT_EQ(describe_item(t.w(), ring),
               title("Кольцо", 0) + "<b>Цена: <font color=red>100</font> кр.</b>" + LB +
                   "<b>Стоимость: <font color=\"red\">200</font> кр.</b>" + LB +
-                  "Длоговечность: 0/20" + LB + LB + "<i>иностранная вещь</i>" + LB);
+                  "Долговечность: 0/20" + LB + LB + "<i>иностранная вещь</i>" + LB);
 }
 
 TEST(DescribeItem, PricesUseTheGeneralFormWithTheSeparator) {
@@ -104,7 +104,7 @@ TEST(DescribeItem, ElixirShowsDurationHealAndEffects) {
     weak.value3 = 2;
     elixir.effects = {e, weak};
     EXPECT_EQ(describe_item(t.w(), elixir),
-              title("Зелье силы", 0) + "<b>Цена: 5 кр.</b>" + LB + "Длоговечность: 0/20" + LB +
+              title("Зелье силы", 0) + "<b>Цена: 5 кр.</b>" + LB + "Долговечность: 0/20" + LB +
                   "<b>Бонус</b>" + LB + "&bull; Продолжительность: 6 мин. " + LB +
                   "&bull; Восстановление НР: +20" + LB + "&bull; сила: +5" + LB +
                   "&bull; ловкость: +3" + LB + "&bull; интуиция: -1" + LB +
@@ -147,7 +147,7 @@ TEST(DescribeItem, EngravedSharpenedWeaponWithElementalMagic) {
     axe.sets[6] = true;  // Огненной Зари
     axe.sets[0] = true;  // Жернова
     EXPECT_EQ(describe_item(t.w(), axe),
-              title("Секира", 12) + "<b>Цена: 120 кр.</b>" + LB + "Длоговечность: 7/50" + LB +
+              title("Секира", 12) + "<b>Цена: 120 кр.</b>" + LB + "Долговечность: 7/50" + LB +
                   "<b>Параметры</b>" + LB + "&bull; урон: 8 - 13" + LB +
                   "&bull; мф. крит. удара (%): +5" + LB + LB +
                   "<img src=\"#gpath#/demonsgr.gif\" alt=\"Dedodazoze\"> На клинке выгравирована "
@@ -177,7 +177,7 @@ TEST(DescribeItem, ArtefactPriceIsInEuroCreditsWithItsSpell) {
               "<a href=#>Амулет Силы</a>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;(Масса: 0)"
               "&nbsp;&nbsp;&nbsp;<img src=\"#gpath#/podarok.gif\" alt=\"Подарок Мироздателя\">" +
                   LB + "<b>Цена: <font color=red>7</font> <FONT COLOR=\"339900\">екр.</font></b>" +
-                  LB + "Длоговечность: 0/20" + LB + LB + "Вероятность срабатывания: 30%" + LB +
+                  LB + "Долговечность: 0/20" + LB + LB + "Вероятность срабатывания: 30%" + LB +
                   "Наложены заклятия: Малое лечение 3 шт. на бой / осталось: 2 шт. " + LB + LB +
                   "<font color=red>артефакт</font>" + LB);
 }

@@ -187,8 +187,10 @@ const Family kFixed[] = {
     {"ItImages/btn_close.jpg", 1, 0, "", 20, 20},
 };
 
-const char* const kPlaces[] = {"main", "strasch", "nutr", "vokz",   "shop",  "shopcv", "trade",
-                               "kuz",  "bank",    "heal", "obrazi", "clani", "zayavka"};
+// The inn and the hotel have a picture of each room besides the one of the house.
+const char* const kPlaces[] = {"main", "strasch", "nutr",   "nutrm",  "nutrs", "nutrb",
+                               "vokz", "shop",    "shopcv", "trade",  "kuz",   "bank",
+                               "heal", "obrazi",  "clani",  "zayavka"};
 
 std::vector<std::pair<std::string, Size>> fixed_pictures() {
     std::vector<std::pair<std::string, Size>> all;

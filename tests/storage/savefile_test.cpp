@@ -470,6 +470,7 @@ TEST_F(SaveFixture, ADamagedFileChangesNothing) {
         {"an out-of-range stat", with(f.size() - 14, "40000")},
         {"a city that does not exist", with(17, "2")},
         {"a name that leaves the folder", with(2, "../x")},
+        {"an empty name", with(2, "")},
         {"a huge effect count", with(36 + 56, "99999999")},
         {"missing fields", cut(30)},
         {"a file cut inside the stats", cut(f.size() - 20)},
@@ -486,6 +487,7 @@ TEST_F(SaveFixture, ADamagedFileChangesNothing) {
         FileResult r = load_game(t.w(), "bad.rgsav");
         EXPECT_FALSE(r) << c.what;
         EXPECT_NE(r.message.find("Игра не изменилась"), std::string::npos) << c.what;
+        EXPECT_EQ(r.message.find(".."), std::string::npos) << r.message;
         EXPECT_EQ(save_text(t.w()), before) << c.what;
         EXPECT_EQ(t.user().magic_slots[0], 1) << c.what;
         EXPECT_EQ(t.w().sell_table, TtradeSellTable{{1.5}}) << c.what;

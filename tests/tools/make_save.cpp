@@ -1,8 +1,12 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
-//   make_save GAME_FOLDER NAME SHORTNAME...
+//   make_save GAME_FOLDER NAME [hp=H] [city=C] [--effect TITLE] [--spell-title TEXT] SHORTNAME...
+// --effect gives the character an hour of "strength +1" under that title; --spell-title
+// replaces the spell title of every given item that carries a spell (texts a save file may
+// hold, such as markup, for the tests that show them).
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "app/startup.h"
 #include "app/world.h"
@@ -13,20 +17,49 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_save GAME_FOLDER NAME SHORTNAME...\n");
+        std::fprintf(stderr,
+                     "usage: make_save GAME_FOLDER NAME [hp=H] [city=C] [--effect TITLE] "
+                     "[--spell-title TEXT] SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
     rg::World w(platform);
     rg::start_up(w, argv[1], 0);
-    w.user().name = argv[2];
+    rg::player& u = w.user();
+    u.name = argv[2];
+    const char* spell_title = nullptr;
     for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.starts_with("hp=")) {
+            w.user().hp = std::stod(arg.substr(3));
+            continue;
+        }
+        if (arg.starts_with("city=")) {
+            w.user().city = std::stod(arg.substr(5));
+            continue;
+        }
+        if (arg == "--effect" && i + 1 < argc) {
+            rg::sostayanie e;
+            e.key1 = "strength";
+            e.value1 = 1;
+            e.duration = 3600;
+            e.title = argv[++i];
+            u.sost.push_back(e);
+            continue;
+        }
+        if (arg == "--spell-title" && i + 1 < argc) {
+            spell_title = argv[++i];
+            continue;
+        }
         int index = rg::find_item(w, argv[i]);
-        if (index < 0 || rg::add_item(w, w.user(), w.catalogue[static_cast<size_t>(index)]) < 0) {
+        if (index < 0 || rg::add_item(w, u, w.catalogue[static_cast<size_t>(index)]) < 0) {
             std::fprintf(stderr, "make_save: no item %s\n", argv[i]);
             return 1;
         }
     }
+    if (spell_title)
+        for (auto& it : u.invent)
+            if (!it.magic.spell.empty()) it.magic.spell_title = spell_title;
     if (!platform.boxes.empty()) {
         std::fprintf(stderr, "make_save: %s\n", platform.boxes.front().text.c_str());
         return 1;

@@ -33,6 +33,11 @@ struct GameFolder {
         fs::create_symlink(root.parent_path() / (root.filename().string() + "-outside.gif"),
                            root / "ItImages" / "link.gif");
         fs::create_directories(root / "ItImages" / "sub");
+        // Links inside the folder: to files that are not served, and to a served picture.
+        fs::create_symlink("../settings.set", root / "ItImages" / "in.gif");
+        fs::create_symlink("../Игрок.rgsav", root / "info" / "save.html");
+        fs::create_symlink(root / "main.txt", root / "capital" / "main.jpg");
+        fs::create_symlink("../ItImages/green.gif", root / "capital" / "green.gif");
     }
     ~GameFolder() {
         std::error_code ec;
@@ -43,9 +48,10 @@ struct GameFolder {
 
 TEST(GameFiles, ThePicturesShellAndPagesOfTheFolderAreServed) {
     GameFolder g;
-    for (const std::string raw : {"/ItImages/green.gif", "/capital/bg.jpg", "/shell/shell.js",
-                                  "/styles/game.css", "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html",
-                                  "/bonusi.htm", "ItImages/green.gif", "/ItImages/gr%65en.gif"})
+    for (const std::string raw :
+         {"/ItImages/green.gif", "/capital/bg.jpg", "/shell/shell.js", "/styles/game.css",
+          "/info/%D0%98%D0%B3%D1%80%D0%BE%D0%BA.html", "/bonusi.htm", "ItImages/green.gif",
+          "/ItImages/gr%65en.gif", "/capital/green.gif"})
         EXPECT_TRUE(g.served(raw)) << raw;
     // "#gpath#" builds absolute paths under the game folder.
     EXPECT_TRUE(g.served(g.base + "/ItImages/green.gif"));
@@ -70,7 +76,10 @@ TEST(GameFiles, NothingOutsideTheServedFoldersIsServed) {
              "/ItImages\\..\\..\\" + outside,
              "/ItImages/green.gif%00.png",
              "/ItImages/link.gif",  // a symlink out of the folder
-             "/ItImages/sub",       // a folder is not a file
+             "/ItImages/in.gif",    // symlinks to files of the folder that are not served
+             "/info/save.html",
+             "/capital/main.jpg",
+             "/ItImages/sub",  // a folder is not a file
              "/ItImages",
              "/etc/passwd",
              "/",

@@ -60,6 +60,9 @@ class GameProcess {
             throw std::runtime_error("the game printed no address");
         port_ = std::stoi(url_.substr(colon + 1, slash - colon - 1));
         token_ = url_.substr(t + 3);
+        const std::string scheme = "http://";
+        if (!url_.starts_with(scheme)) throw std::runtime_error("the game printed no address");
+        host_ = url_.substr(scheme.size(), slash - scheme.size());
     }
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -71,7 +74,8 @@ class GameProcess {
     int port() const { return port_; }
     const std::string& token() const { return token_; }
     const std::string& url() const { return url_; }
-    std::string host_header() const { return "127.0.0.1:" + std::to_string(port_); }
+    // "NAME:PORT" of the printed address: the only Host the game answers.
+    const std::string& host_header() const { return host_; }
 
     // Whether the process has ended; keeps its status.
     bool ended() {
@@ -135,7 +139,7 @@ class GameProcess {
     int out_ = -1;
     int status_ = -1;
     int port_ = 0;
-    std::string url_, token_;
+    std::string url_, token_, host_;
 };
 
 // Sends `request` as it stands to 127.0.0.1:port and returns the status code of the answer

@@ -53,18 +53,22 @@ struct Game {
         process = std::make_unique<GameProcess>(folder.dir);
     }
     GameProcess& p() { return *process; }
-    std::unique_ptr<httplib::Client> client(bool with_token = true) {
+    // A client of 127.0.0.1 that names the game's host (unless a request names its own).
+    std::unique_ptr<httplib::Client> client(bool with_token = true, bool with_host = true) {
         auto c = std::make_unique<httplib::Client>("127.0.0.1", p().port());
         c->set_read_timeout(20, 0);
-        if (with_token) c->set_default_headers({{"X-Ristgrad-Token", p().token()}});
+        httplib::Headers h;
+        if (with_token) h.emplace("X-Ristgrad-Token", p().token());
+        if (with_host) h.emplace("Host", p().host_header());
+        c->set_default_headers(h);
         return c;
     }
     int get(const std::string& target, httplib::Headers h = {}) {
-        auto r = client()->Get(target.c_str(), h);
+        auto r = client(true, !h.contains("Host"))->Get(target.c_str(), h);
         return r ? r->status : -1;
     }
     int post(const std::string& path, const std::string& body, httplib::Headers h = {}) {
-        auto r = client()->Post(path.c_str(), h, body, "application/json");
+        auto r = client(true, !h.contains("Host"))->Post(path.c_str(), h, body, "application/json");
         return r ? r->status : -1;
     }
 };
@@ -73,25 +77,26 @@ struct Game {
 class EventReader {
   public:
     explicit EventReader(GameProcess& g) {
-        thread_ = std::thread([this, port = g.port(), token = g.token()] {
+        thread_ = std::thread([this, port = g.port(), token = g.token(), host = g.host_header()] {
             httplib::Client c("127.0.0.1", port);
             c.set_read_timeout(60, 0);
             std::string buffer;
-            c.Get("/events", {{"X-Ristgrad-Token", token}}, [&](const char* data, size_t n) {
-                buffer.append(data, n);
-                size_t end;
-                while ((end = buffer.find("\n\n")) != std::string::npos) {
-                    std::string block = buffer.substr(0, end);
-                    buffer.erase(0, end + 2);
-                    if (block.starts_with("data: ")) {
-                        std::lock_guard lock(mutex_);
-                        events_.push_back(json::parse(block.substr(6)));
-                        cv_.notify_all();
-                    }
-                }
-                std::lock_guard lock(mutex_);
-                return !stop_;
-            });
+            c.Get("/events", {{"X-Ristgrad-Token", token}, {"Host", host}},
+                  [&](const char* data, size_t n) {
+                      buffer.append(data, n);
+                      size_t end;
+                      while ((end = buffer.find("\n\n")) != std::string::npos) {
+                          std::string block = buffer.substr(0, end);
+                          buffer.erase(0, end + 2);
+                          if (block.starts_with("data: ")) {
+                              std::lock_guard lock(mutex_);
+                              events_.push_back(json::parse(block.substr(6)));
+                              cv_.notify_all();
+                          }
+                      }
+                      std::lock_guard lock(mutex_);
+                      return !stop_;
+                  });
             std::lock_guard lock(mutex_);
             ended_ = true;
             cv_.notify_all();
@@ -195,18 +200,21 @@ TEST(Host, TheLinkSetsTheCookieThatAdmitsTheShellsRequests) {
 TEST(Host, AForeignHostOrOriginIsRefusedEvenWithTheToken) {
     Game g;
     std::string port = std::to_string(g.p().port());
-    for (const std::string& host :
-         std::vector<std::string>{"attacker.invalid:" + port, "127.0.0.1:1", "127.0.0.1",
-                                  "127.0.0.2:" + port, "localhost.attacker.invalid:" + port})
+    for (const std::string& host : std::vector<std::string>{
+             "attacker.invalid:" + port, "127.0.0.1:1", "127.0.0.1", "127.0.0.2:" + port,
+             "localhost.attacker.invalid:" + port,
+             // Only this run's own name is the game's.
+             "127.0.0.1:" + port, "localhost:" + port, "other.localhost:" + port})
         EXPECT_EQ(g.get("/p/wb/", {{"Host", host}}), 403) << host;
-    EXPECT_EQ(g.get("/p/wb/", {{"Host", "localhost:" + port}}), 200);
-    for (const std::string& origin : std::vector<std::string>{
-             "http://attacker.invalid", "http://127.0.0.1:1", "null", "https://127.0.0.1:" + port})
+    EXPECT_EQ(g.get("/p/wb/", {{"Host", g.p().host_header()}}), 200);
+    const std::string own = "http://" + g.p().host_header();
+    for (const std::string& origin :
+         std::vector<std::string>{"http://attacker.invalid", "http://127.0.0.1:1", "null",
+                                  "https://127.0.0.1:" + port, "http://127.0.0.1:" + port,
+                                  "http://localhost:" + port, "https://" + g.p().host_header()})
         EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})", {{"Origin", origin}}), 403)
             << origin;
-    EXPECT_EQ(
-        g.post("/ui", R"({"action":"test.nothing"})", {{"Origin", "http://127.0.0.1:" + port}}),
-        204);
+    EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})", {{"Origin", own}}), 204);
     EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "same-site"}}), 403);
     EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "cross-site"}}), 403);
     EXPECT_EQ(g.get("/p/wb/", {{"Sec-Fetch-Site", "same-origin"}}), 200);
@@ -423,10 +431,14 @@ TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
         int status = raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz" + raw));
         EXPECT_TRUE(status == 204 || status == 400 || status == 404) << status;
     }
-    // A 1 MB URL is longer than the HTTP library reads; it leaves the pane as it is, like any
-    // unknown command.
-    EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz=" + std::string(1 << 20, 'a'))),
-              204);
+    // A URL over 8 KB is refused as too long, after the access check.
+    for (size_t n : {9u << 10, 60u << 10, 1u << 20})
+        EXPECT_EQ(raw_status(g.p().port(), raw_get(g.p(), "/p/wb/zz=" + std::string(n, 'a'))), 414)
+            << n;
+    EXPECT_EQ(
+        raw_status(g.p().port(), "GET /p/wb/zz=" + std::string(9 << 10, 'a') +
+                                     " HTTP/1.1\r\nHost: " + g.p().host_header() + "\r\n\r\n"),
+        403);
     EXPECT_EQ(raw_status(g.p().port(), "\x16\x03\x01 garbage\r\n\r\n"), 400);
     EXPECT_EQ(g.post("/ui", "{not json"), 400);
     EXPECT_EQ(g.post("/ui", std::string(100 * 1024, ' ')), 413);
@@ -579,7 +591,8 @@ TEST(Host, TerminatingTheProcessEndsItCleanly) {
 
 TEST(Host, TheAddressIsTheOnlyLineOnStandardOutput) {
     Game g;
-    EXPECT_TRUE(g.p().url().starts_with("http://127.0.0.1:"));
+    EXPECT_TRUE(g.p().url().starts_with("http://ristgrad-"));
+    EXPECT_TRUE(g.p().host_header().ends_with(".localhost:" + std::to_string(g.p().port())));
     EXPECT_EQ(g.p().token().size(), 32u);
     g.p().stop();
     EXPECT_EQ(g.p().remaining_output(), "");

@@ -227,6 +227,39 @@ TEST(WebPlatform, BoxesAnsweredOutOfOrderReturnNewestFirst) {
     EXPECT_EQ(events[2]["id"], 1);
 }
 
+TEST(WebPlatform, BoxesNestNoDeeperThanTheBoundAndCommandsBeyondItAreRefused) {
+    Rig r;
+    // Every command opens a box that nobody answers, each inside the one before.
+    for (int i = 0; i < kMaxOpenBoxes + 8; ++i)
+        r.loop.post([&] { r.platform.browser_navigation(Pane::wb, "about:box"); });
+    r.loop.post([&] { r.platform.ui_action("about.key", {}); });
+    size_t ran = 0;
+    bool answered = false;
+    r.loop.post([&] {
+        ran = r.w.chat_log.size();
+        for (int64_t id = kMaxOpenBoxes + 1; id >= 1; --id)
+            EXPECT_EQ(r.platform.answer_box(id, json()), 204) << id;
+        answered = true;
+    });
+    r.loop.run_until([&] { return answered; });
+    EXPECT_EQ(ran, static_cast<size_t>(kMaxOpenBoxes));
+
+    // The refused commands and the window action are told of once, in a box that holds no loop.
+    auto events = r.events();
+    std::vector<json> boxes;
+    for (const auto& e : events)
+        if (e["type"] == "box") boxes.push_back(e);
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(kMaxOpenBoxes + 1));
+    EXPECT_EQ(boxes.back()["text"], std::string(kTooManyBoxes));
+    EXPECT_EQ(boxes.back()["kind"], "warning");
+
+    // With the boxes answered, commands run again.
+    r.loop.post([&] { r.platform.browser_navigation(Pane::wb, "about:page"); });
+    r.settle();
+    EXPECT_EQ(r.w.chat_log.back(), "wb about:page");
+    EXPECT_EQ(r.w.chat_log.size(), static_cast<size_t>(kMaxOpenBoxes + 1));
+}
+
 TEST(WebPlatform, AnswersABoxDoesNotTakeAreRefused) {
     Rig r;
     std::ofstream(r.folder.dir / "Alpha.rgsav") << "a";

@@ -24,7 +24,6 @@
 #include "app/startup.h"
 #include "app/world.h"
 #include "character/derived.h"
-#include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
 #include "combat/setup.h"
@@ -148,7 +147,7 @@ bool fight(World& w, const player& fresh, int level, Progress& progress, Row& ro
         ++n;
     }
     const bool won = w.battle.alive_count[0] > 0 && w.battle.alive_count[1] == 0;
-    if (u.team != 0) end_battle(w);  // an endless battle is simply stopped
+    // A battle cut off at the limit simply stops: the next one starts from a fresh record.
     row.exchanges += n;
     row.experience += u.exp - exp_before;
     row.money += u.credits - money_before;

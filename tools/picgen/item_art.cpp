@@ -46,7 +46,35 @@ struct Words {
     bool any(std::initializer_list<const char*> words) const { return has_any(all, words); }
 };
 
+// CapitalCity's weapons (kinds 10 to 15) fight as clubs, so they are drawn as one of the
+// club-like weapons: by the words of the name alone (their shortnames keep older words such as
+// "knife"), or else by their shop section.
+ItemKind capital_weapon_kind(const ItemInfo& it) {
+    ItemInfo named = it;
+    named.shortname.clear();
+    const Words w(named);
+    if (w.any({"боевой посох", "боевая трость"})) return ItemKind::BattleStaff;
+    if (w.any({"кистен", "цеп"})) return ItemKind::Flail;
+    if (w.any({"молот", "кувалд", "чекан"})) return ItemKind::Hammer;
+    if (w.any({"булав", "шестопер", "шестопёр", "моргенштерн", "палиц", "скипетр", "пернач"}))
+        return ItemKind::Mace;
+    if (w.any({"дубин", "дубь"})) return ItemKind::Club;
+    switch (it.weapon_kind) {
+        case 10:
+            return ItemKind::Club;
+        case 11:
+            return ItemKind::Flail;
+        case 14:
+            return ItemKind::BattleStaff;
+        case 15:
+            return ItemKind::Hammer;
+        default:
+            return ItemKind::Mace;
+    }
+}
+
 ItemKind weapon_kind_of(const ItemInfo& it, const Words& w) {
+    if (it.weapon_kind >= 10 && it.weapon_kind <= 15) return capital_weapon_kind(it);
     if (w.any({"staff", "wand", "посох", "жезл"}) || it.value("n_wand") > 0) return ItemKind::Staff;
     if (w.any({"knife", "dagger", "нож", "кинжал", "стилет", "кортик", "мизерикорд", "дага "}))
         return ItemKind::Dagger;
@@ -594,7 +622,7 @@ void paint_axe(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
     cairo_restore(cr);
 }
 
-void paint_mace(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
+void paint_mace(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
     cairo_save(cr);
     along_diagonal(cr, w, h);
     double half = std::hypot(w, h) / 2 - 6;
@@ -602,7 +630,8 @@ void paint_mace(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     draw_grip(cr, k, half - 15, half - 2, 2.5);
     double cy = -half + 11, r = 8.5;
     const Metal& m = k.metal;
-    bool spiked = pick(k, 6, 2) == 0;
+    // A morning star always carries its spikes; other maces are flanged or spiked by the hash.
+    bool spiked = Words(it).any({"моргенштерн", "morning"}) || pick(k, 6, 2) == 0;
     int n = spiked ? 10 : 7;
     cairo_new_path(cr);
     for (int i = 0; i < n; ++i) {
@@ -684,6 +713,43 @@ void paint_club(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
             cairo_new_path(cr);
         }
     draw_grip(cr, k, half - 13, half - 1, 2.4);
+    cairo_restore(cr);
+}
+
+// A battle staff: a long hardwood staff shod with iron at both ends, banded along its length,
+// with a knobbed iron head for striking.
+void paint_battle_staff(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
+    cairo_save(cr);
+    along_diagonal(cr, w, h);
+    double half = std::hypot(w, h) / 2 - 4;
+    const Metal& m = k.metal;
+    draw_shaft(cr, k, -half + 6, half - 3, 2.3);
+    draw_grip(cr, k, -3, 9, 2.7);
+    for (double y : {-half + 17.0, half - 13.0}) band(cr, k.trim, y, 2.8, 2.2);
+    // Iron shoe at the foot.
+    cairo_new_path(cr);
+    rounded_rect(cr, -2.8, half - 7, 5.6, 6, 1.2);
+    fill_linear(cr, -2.8, 0, 2.8, 0, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+    stroke(cr, m.line, 0.7);
+    // The head: an iron cap with four knobs.
+    double cy = -half + 7;
+    cairo_new_path(cr);
+    rounded_rect(cr, -3.6, cy - 3, 7.2, 9, 2);
+    fill_linear(cr, -3.6, 0, 3.6, 0, {{0, m.hi}, {0.5, m.mid}, {1, m.lo}});
+    stroke(cr, m.line, 0.8);
+    for (int s = -1; s <= 1; s += 2)
+        for (double y : {cy - 1.0, cy + 3.5}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, s * 4.6, y, 1.7, 0, 2 * M_PI);
+            fill_radial2(cr, s * 4.6 - 0.6, y - 0.6, 0.2, s * 4.6, y, 1.7, {{0, m.hi}, {1, m.lo}});
+            stroke(cr, m.line, 0.5);
+        }
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, cy - 4, 2.2, 0, 2 * M_PI);
+    fill_radial2(cr, -0.6, cy - 4.6, 0.2, 0, cy - 4, 2.2, {{0, m.hi}, {1, m.lo}});
+    stroke(cr, m.line, 0.6);
+    cairo_new_path(cr);
+    if (k.jewel) gem(cr, 0, cy + 1.2, 1.8, k.gem);
     cairo_restore(cr);
 }
 
@@ -2452,6 +2518,8 @@ Painter painter_for(ItemKind kind) {
             return paint_club;
         case ItemKind::Staff:
             return paint_staff;
+        case ItemKind::BattleStaff:
+            return paint_battle_staff;
         case ItemKind::Armour:
             return paint_armour;
         case ItemKind::Chainmail:

@@ -70,6 +70,7 @@ enum class ItemKind {
     Spear,
     Halberd,
     Flail,
+    BattleStaff,
     Hat,
     Shirt,
     Key,

@@ -119,12 +119,16 @@ export function newContext(browser) {
 }
 
 // Starts the program and opens the shell in a fresh browser. `args` are added to the command
-// line; with `open: false` no tab is opened. `folderName` names the game folder; a given
-// `folder` (from copyGameFolder) is played in and kept, and a given `context` of a browser is
-// used and left open, so that a second run can find what the browser kept of the first.
-export async function startGame({ args = [], open = true, folderName, folder, context: given } = {}) {
-  const { dir, written } = folder || copyGameFolder(folderName);
-  const removeDir = () => { if (!folder) fs.rmSync(folderName ? path.dirname(dir) : dir, { recursive: true, force: true }); };
+// line; with `open: false` no tab is opened. With `dir` the program runs in that game folder
+// (one a game before left with `stop({ keepFolder: true })`), as a restart does. `folderName`
+// names a new game folder; a given `folder` (from copyGameFolder) is played in and kept, and a
+// given `context` of a browser is used and left open, so that a second run can find what the
+// browser kept of the first.
+export async function startGame({ args = [], open = true, dir: reuse = null, folderName, folder, context: given } = {}) {
+  const { dir, written } = folder || (reuse ? { dir: reuse, written: [] } : copyGameFolder(folderName));
+  const removeDir = (keep) => {
+    if (!folder && !keep) fs.rmSync(folderName ? path.dirname(dir) : dir, { recursive: true, force: true });
+  };
   let program;
   try {
     program = await startProgram(dir, args);
@@ -153,7 +157,7 @@ export async function startGame({ args = [], open = true, folderName, folder, co
       await waitForShell(page);
       return page;
     },
-    async stop() {
+    async stop({ keepFolder = false } = {}) {
       if (given) await Promise.all(given.pages().map((p) => p.close().catch(() => {})));
       else await browser.close().catch(() => {});
       if (program.child.exitCode === null && program.child.signalCode === null) {
@@ -162,7 +166,7 @@ export async function startGame({ args = [], open = true, folderName, folder, co
         await game.exited;
         clearTimeout(timer);
       }
-      removeDir();
+      removeDir(keepFolder);
     },
   };
   if (open) {

@@ -1,0 +1,105 @@
+#include "town/flowers.h"
+
+#include <array>
+#include <string>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/panel.h"
+#include "items/describe.h"
+#include "pages/templates.h"
+#include "town/shops.h"
+
+namespace rg {
+namespace {
+
+struct FlowerSection {
+    std::string_view page;  // the page command
+    std::string_view template_file;
+    int32_t slot;
+    int32_t weapon_kind;
+    std::string_view buy;  // the buy command
+};
+
+constexpr std::array<FlowerSection, 5> kSections = {{
+    {"shopcv", "shopcv.txt", 1, 8, "buycv"},
+    {"shopcv1", "shopcv.txt", 1, 9, "buyel"},
+    {"shopcv2", "shopcv.txt", 0, 2, "buyven"},
+    {"shopcvcap", "shopcvcap.txt", 1, 16, "buycvcap"},
+    {"shopcvcap1", "shopcvcap.txt", 1, 17, "buycvcap1"},
+}};
+
+std::string flower_list(const World& w, const FlowerSection& s) {
+    std::string out;
+    RowColour colour;
+    for (size_t i = 0; i < w.catalogue.size(); ++i) {
+        const item& it = w.catalogue[i];
+        if (it.slot != s.slot || it.weapon_kind != s.weapon_kind || it.shortname.empty()) continue;
+        out += "<TR bgcolor=";
+        out += colour.advance();
+        out += "><TD align=center><IMG SRC=\"#gpath#/" + it.shortname +
+               ".gif\" ><BR><A HREF=\"about:" + std::string(s.buy) + "=" +
+               itos(static_cast<long long>(i)) + ";1;\">купить</A><TD valign=top>";
+        out += describe_item(w, it);
+        out += "</TD></TR>";
+    }
+    return out;
+}
+
+template <size_t n>
+void section_page(World& w, Command& c) {
+    const FlowerSection& s = kSections[n];
+    w.st = std::string(s.page);
+    c.page = load_template(w, s.template_file);
+    // Both cities' templates take the list in the same placeholder.
+    replace_first(c.page, "#shopcv#", flower_list(w, s));
+    fill_placeholders(w, c.page);
+}
+
+template <size_t n>
+void section_buy(World& w, Command& c) {
+    const FlowerSection& s = kSections[n];
+    const std::string back = "about:" + std::string(s.page) + "=";
+    const item* it = item_on_sale(w, c, 0);
+    if (!it) {
+        c.redirect_to(back);
+        return;
+    }
+    buy_copies(w, *it, buy_count(c, 1), false);
+    c.redirect_to(back + itos(it->slot) + ";" + itos(it->weapon_kind) + ";");
+}
+
+}  // namespace
+
+void flower_section_page(World& w, Command& c) {
+    section_page<0>(w, c);
+}
+void gift_section_page(World& w, Command& c) {
+    section_page<1>(w, c);
+}
+void wreath_section_page(World& w, Command& c) {
+    section_page<2>(w, c);
+}
+void capital_flower_section_page(World& w, Command& c) {
+    section_page<3>(w, c);
+}
+void capital_gift_section_page(World& w, Command& c) {
+    section_page<4>(w, c);
+}
+void buy_flowers(World& w, Command& c) {
+    section_buy<0>(w, c);
+}
+void buy_gift(World& w, Command& c) {
+    section_buy<1>(w, c);
+}
+void buy_wreath(World& w, Command& c) {
+    section_buy<2>(w, c);
+}
+void buy_capital_flowers(World& w, Command& c) {
+    section_buy<3>(w, c);
+}
+void buy_capital_gift(World& w, Command& c) {
+    section_buy<4>(w, c);
+}
+
+}  // namespace rg

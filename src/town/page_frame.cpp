@@ -1,0 +1,22 @@
+#include "town/page_frame.h"
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/panel.h"
+
+namespace rg {
+
+void fill_figure(World& w, std::string& page, BlockMode mode) {
+    equipment_block(w, page, mode);
+    replace_first(page, "#obraz#", portrait_snippet(w.user().obraz));
+}
+
+void fill_way_back(const World& w, std::string& page) {
+    const bool capital = w.user().city == 1;
+    replace_all(page, "#back#", capital ? "glavncap" : "glavn");
+    replace_all(page, "#inv#", capital ? "inventcap" : "invent=1;");
+    replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
+    replace_all(page, "#scenes#", capital ? "#cpath#" : "#gpath#");
+}
+
+}  // namespace rg

@@ -1,0 +1,281 @@
+// The state shops. Every catalogue index, entry number and count arrives in a URL: one that
+// names nothing on sale or no owned item changes nothing, and the command still shows the page
+// it returns to.
+#include "town/shops.h"
+
+#include <array>
+#include <string>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/equipment.h"
+#include "character/inventory.h"
+#include "character/panel.h"
+#include "character/trade_rows.h"
+#include "items/describe.h"
+#include "pages/templates.h"
+
+namespace rg {
+namespace {
+
+struct Section {
+    int32_t slot;
+    int32_t weapon_kind;
+    bool buy_several;
+};
+
+// The CapitalCity sections 1 to 19.
+constexpr std::array<Section, 19> kCapitalSections = {{
+    {1, 10, true},  {1, 11, true}, {1, 12, true}, {1, 13, true}, {1, 14, true},
+    {1, 15, false}, {12, 1, true}, {7, 1, true},  {13, 1, true}, {2, 1, true},
+    {0, 1, true},   {6, 1, true},  {3, 1, true},  {11, 1, true}, {4, 1, true},
+    {5, 1, true},   {8, 1, true},  {14, 1, true}, {15, 1, true},
+}};
+
+const Section& capital_section(int n) {
+    return kCapitalSections[static_cast<size_t>(n - 1)];
+}
+
+// A name inside the script call AddCount('index', 'name') of an HTML attribute: shown as text,
+// and an apostrophe cannot end the script's string.
+std::string script_text(std::string_view name) {
+    return escape_html(name, {{'\'', "\u2019"}, {'\\', "&#92;"}});
+}
+
+std::string buy_several_button(size_t index, const item& it) {
+    return "&nbsp;<IMG SRC=\"#gpath#/up.gif\" WIDTH=11 HEIGHT=11 BORDER=0 ALT=\"Купить несколько "
+           "штук\" style=\"cursor:hand\" onclick=\"AddCount('" +
+           itos(static_cast<long long>(index)) + "', '" + script_text(it.name) + "')\"></TD>";
+}
+
+bool listed_in(const item& it, int32_t slot, int32_t weapon_kind) {
+    return it.slot == slot && it.weapon_kind == weapon_kind && !it.shortname.empty();
+}
+
+// The DedodaZoze department of the pair: artefacts are bought with euro-credits and one at a
+// time, every other item also several at once.
+std::string department_list(const World& w, int32_t slot, int32_t weapon_kind) {
+    std::string out;
+    RowColour colour;
+    for (size_t i = 0; i < w.catalogue.size(); ++i) {
+        const item& it = w.catalogue[i];
+        if (!listed_in(it, slot, weapon_kind)) continue;
+        const std::string index = itos(static_cast<long long>(i));
+        out += "<TR bgcolor=";
+        out += colour.advance();
+        out += "><TD align=center><IMG SRC=\"#gpath#/" + it.shortname + ".gif\" ><BR>";
+        if (it.art)
+            out += "<A HREF=\"about:buyart=" + index + ";1;\">купить</A><TD valign=top>";
+        else
+            out += "<A HREF=\"about:buy=" + index + ";1;\">купить</A>" + buy_several_button(i, it) +
+                   "<TD valign=top>";
+        out += describe_item(w, it);
+        out += "</TD></TR>";
+    }
+    return out;
+}
+
+// A CapitalCity section: every row is paid in credits, through the section's own command.
+std::string section_list(const World& w, int n) {
+    const Section& s = capital_section(n);
+    const std::string command = "buycap" + itos(n);
+    std::string out;
+    RowColour colour;
+    for (size_t i = 0; i < w.catalogue.size(); ++i) {
+        const item& it = w.catalogue[i];
+        if (!listed_in(it, s.slot, s.weapon_kind)) continue;
+        out += "<TR bgcolor=";
+        out += colour.advance();
+        out += "><TD align=center><IMG SRC=\"#gpath#/" + it.shortname +
+               ".gif\" ><BR><A HREF=\"about:" + command + "=" + itos(static_cast<long long>(i)) +
+               ";1;\">купить</A>";
+        out += s.buy_several ? buy_several_button(i, it) : std::string("</TD>");
+        out += "<TD valign=top>";
+        out += describe_item(w, it);
+        out += "</TD></TR>";
+    }
+    return out;
+}
+
+void shop(World& w, Command& c) {
+    // A department that is not a pair of numbers shows the first one.
+    const int a = index_arg(c, 0).value_or(1);
+    const int b = index_arg(c, 1).value_or(1);
+    w.st = "shop=" + itos(a) + ";" + itos(b) + ";";
+    c.page = load_template(w, "shop.txt");
+    replace_first(c.page, "#items#", department_list(w, a, b));
+    fill_placeholders(w, c.page);
+}
+
+void shopcap(World& w, Command& c, int n) {
+    w.st = "shopcap" + itos(n);
+    c.page = load_template(w, "shopcap.txt");
+    replace_first(c.page, "#shopcap#", section_list(w, n));
+    fill_placeholders(w, c.page);
+}
+
+std::string department_url(const item& it) {
+    return "about:shop=" + itos(it.slot) + ";" + itos(it.weapon_kind) + ";";
+}
+
+// The DedodaZoze page a purchase of an unknown entry returns to: the department on view.
+std::string current_department(const World& w) {
+    return w.st.starts_with("shop=") ? "about:" + w.st : std::string("about:shop=1;1;");
+}
+
+template <bool euro>
+void buy(World& w, Command& c) {
+    const item* it = item_on_sale(w, c, 0);
+    if (!it) {
+        c.redirect_to(current_department(w));
+        return;
+    }
+    buy_copies(w, *it, buy_count(c, 1), euro);
+    c.redirect_to(department_url(*it));
+}
+
+void buycap(World& w, Command& c, int n) {
+    const item* it = item_on_sale(w, c, 0);
+    const std::string back = "about:shopcap" + itos(n) + "=";
+    if (!it) {
+        c.redirect_to(back);
+        return;
+    }
+    buy_copies(w, *it, buy_count(c, 1), false);
+    c.redirect_to(back + itos(it->slot) + ";" + itos(it->weapon_kind) + ";");
+}
+
+// The backpack for sale: everything not worn and not in a spell slot. Artefacts are not bought
+// back, yet they still advance the row colour.
+std::string sell_list(const World& w, std::string_view command) {
+    const player& u = w.user();
+    std::string out;
+    RowColour colour;
+    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
+        if (worn_or_placed(u, e)) continue;
+        const std::string_view bg = colour.advance();
+        const item& it = u.invent[e];
+        if (it.art) continue;
+        out += "<TR bgcolor=";
+        out += bg;
+        out += "><TD align=center><IMG SRC=\"#gpath#/" + it.shortname + ".gif\" ><BR>";
+        if (it.slot == kSlotNone) {
+            out += "</TD></TR>";
+            continue;
+        }
+        out += "<A HREF=\"about:" + std::string(command) + "=" + itos(static_cast<long long>(e)) +
+               ";1;\">Продать за полцены</A></TD><TD valign=top>";
+        out += describe_item(w, it);
+        out += "</TD></TR>";
+    }
+    if (out.empty()) return "<TR bgcolor=#C7C7C7><td align=center>Рюкзак пуст.</td></tr>";
+    return out;
+}
+
+template <bool capital>
+void prodgos(World& w, Command& c) {
+    w.st = capital ? "prodgoscap" : "prodgos";
+    c.page = load_template(w, capital ? "prodgoscap.txt" : "prodgos.txt");
+    replace_first(c.page, capital ? "#prodcap#" : "#prod#",
+                  sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
+    equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_placeholders(w, c.page);
+}
+
+template <bool capital>
+void drop_item_prod(World& w, Command& c) {
+    player& u = w.user();
+    if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e))) {
+        u.credits += u.invent[static_cast<size_t>(*e)].cost / 2;
+        remove_item(w, u, static_cast<size_t>(*e));
+    }
+    c.redirect_to(capital ? "about:prodgoscap" : "about:prodgos");
+}
+
+void prod(World& w, Command& c) {
+    player& u = w.user();
+    if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e)))
+        remove_item(w, u, static_cast<size_t>(*e));
+    c.redirect_to("about:prodgos");
+}
+
+}  // namespace
+
+bool has_room(const player& c) {
+    return c.inv_count < kMaxOwnedItems + 1;
+}
+
+const item* item_on_sale(const World& w, const Command& c, size_t arg) {
+    auto i = index_arg(c, arg);
+    if (!i || *i < 0 || static_cast<size_t>(*i) >= w.catalogue.size()) return nullptr;
+    const item& it = w.catalogue[static_cast<size_t>(*i)];
+    return it.shortname.empty() ? nullptr : &it;
+}
+
+int buy_count(const Command& c, size_t arg) {
+    auto n = index_arg(c, arg);
+    return n && *n >= 1 && *n <= 65535 ? *n : 0;
+}
+
+void buy_copies(World& w, const item& it, int count, bool euro) {
+    player& u = w.user();
+    for (int k = 0; k < count; ++k) {
+        if (!has_room(u)) {
+            w.platform.message("В рюкзаке нет места: нельзя носить с собой больше " +
+                                   itos(kMaxOwnedItems) + " вещей.",
+                               BoxKind::warning);
+            return;
+        }
+        double& balance = euro ? u.euro_credits : u.credits;
+        if (it.cost > balance) {
+            // The balance only falls while buying, so every further copy would fail the same
+            // way: one message, not one per copy.
+            w.platform.message("У вас не достаточно денег для покупки предмета '" + it.name + "'!");
+            return;
+        }
+        balance -= it.cost;
+        add_user_item(w, it);
+    }
+}
+
+bool worn_or_placed(const player& c, size_t entry) {
+    for (size_t s = 0; s < 14; ++s)
+        if (c.equip[s] == entry) return true;
+    for (uint16_t k : c.magic_slots)
+        if (k == entry) return true;
+    return false;
+}
+
+void shop_department_page(World& w, Command& c) {
+    shop(w, c);
+}
+void capital_shop_section_page(World& w, Command& c, int section) {
+    shopcap(w, c, section);
+}
+void buy_for_credits(World& w, Command& c) {
+    buy<false>(w, c);
+}
+void buy_artefact(World& w, Command& c) {
+    buy<true>(w, c);
+}
+void buy_in_capital_section(World& w, Command& c, int section) {
+    buycap(w, c, section);
+}
+void sell_page(World& w, Command& c) {
+    prodgos<false>(w, c);
+}
+void capital_sell_page(World& w, Command& c) {
+    prodgos<true>(w, c);
+}
+void sell_to_state(World& w, Command& c) {
+    drop_item_prod<false>(w, c);
+}
+void sell_to_state_capital(World& w, Command& c) {
+    drop_item_prod<true>(w, c);
+}
+void discard_item(World& w, Command& c) {
+    prod(w, c);
+}
+
+}  // namespace rg

@@ -1,0 +1,188 @@
+// The blacksmith's pages. Entry numbers arrive in URLs: one that names no owned item changes
+// nothing and costs nothing.
+#include "town/smith.h"
+
+#include <string>
+
+#include "app/world.h"
+#include "base/text.h"
+#include "character/equipment.h"
+#include "character/inventory.h"
+#include "character/names.h"
+#include "character/panel.h"
+#include "pages/templates.h"
+#include "town/shops.h"
+
+namespace rg {
+namespace {
+
+constexpr double kEngravingPrice = 30;
+
+double repair_price(const item& it) {
+    return it.wear * 0.1;
+}
+
+int recharge_price(const item& it) {
+    return it.magic.charges_max / 2;
+}
+
+bool needs_recharge(const item& it) {
+    return it.pos && it.magic.charges_used == it.magic.charges_max && it.magic.charge_mode == 0;
+}
+
+std::string picture_cell(std::string_view colour, const item& it) {
+    return "<TR bgcolor=" + std::string(colour) + "><TD align=center><BR><IMG SRC=\"#gpath#/" +
+           it.shortname + ".gif\" ><BR>";
+}
+
+// The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.
+template <bool capital>
+std::string repair_list(const World& w) {
+    const player& u = w.user();
+    std::string out;
+    RowColour colour;
+    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
+        if (worn_or_placed(u, e)) continue;
+        const std::string_view bg = colour.advance();
+        const item& it = u.invent[e];
+        const std::string entry = itos(static_cast<long long>(e));
+        const bool repairable =
+            capital ? it.wear != 0 && it.slot != kSlotElixir && it.slot != kSlotScroll && !it.art
+                    : it.wear != 0 && it.slot != kSlotElixir && it.slot != kSlotScroll &&
+                          it.slot != kSlotOther && !it.art && !it.pos;
+        if (repairable)
+            out += picture_cell(bg, it) + "<A HREF=\"about:" + (capital ? "repaircap" : "repair") +
+                   "=" + entry + ";\">чинить за " +
+                   format_general(repair_price(it), w.decimal_separator) + " кр.</A><BR><BR>";
+        if (needs_recharge(it))
+            out += picture_cell(bg, it) + "<A HREF=\"about:repairMagic=" + entry +
+                   ";\">перез-ть за " + itos(recharge_price(it)) + " кр.</A><BR><BR>";
+    }
+    if (out.empty())
+        return "<TR bgcolor=#C7C7C7><td align=center><b>В рюкзаке нет повреждённых "
+               "вещей.</b></td></tr>";
+    return out;
+}
+
+template <bool capital>
+void repair_page(World& w, Command& c) {
+    w.st = capital ? "kuzcap" : "kuz";
+    c.page = load_template(w, capital ? "kuzcap.txt" : "kuz.txt");
+    replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list<capital>(w));
+    equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_placeholders(w, c.page);
+}
+
+template <bool capital>
+void repair(World& w, Command& c) {
+    c.redirect_to(capital ? "about:kuzcap" : "about:kuz");
+    player& u = w.user();
+    auto e = index_arg(c, 0);
+    if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
+    const double price = repair_price(u.invent[static_cast<size_t>(*e)]);
+    if (u.credits < price) {
+        w.platform.message("У вас недостаточно денег.");
+        return;
+    }
+    item& it = u.invent[static_cast<size_t>(*e)];
+    it.wear = 0;
+    // Each repair costs a point of the maximum, which never goes below 0.
+    if (it.durability > 0) --it.durability;
+    u.credits -= price;
+}
+
+void recharge(World& w, Command& c) {
+    player& u = w.user();
+    c.redirect_to(u.city == 1 ? "about:kuzcap" : "about:kuz");
+    auto e = index_arg(c, 0);
+    if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
+    const int price = recharge_price(u.invent[static_cast<size_t>(*e)]);
+    if (u.credits < price) {
+        w.platform.message("У вас недостаточно денег.");
+        return;
+    }
+    TMagic& m = u.invent[static_cast<size_t>(*e)].magic;
+    // A charge count never goes below 0.
+    m.charges_used = m.charges_used > m.charges_max ? m.charges_used - m.charges_max : 0;
+    u.credits -= price;
+}
+
+std::string engraving_list(const World& w) {
+    const player& u = w.user();
+    std::string out;
+    RowColour colour;
+    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
+        if (worn_or_placed(u, e)) continue;
+        const std::string_view bg = colour.advance();
+        const item& it = u.invent[e];
+        if (it.slot != kSlotWeapon) continue;
+        out += picture_cell(bg, it) + "<a href=\"#\" onclick=\"vigrav('" +
+               itos(static_cast<long long>(e)) + "','" +
+               escape_html(it.name, {{'\'', "\u2019"}, {'\\', "&#92;"}}) +
+               "')\"><small>Выгравировать надпись: 30 кр.</small> </a><BR><BR>";
+    }
+    if (out.empty())
+        return "<TR bgcolor=#C7C7C7><td align=center><b>В рюкзаке нет оружия для "
+               "гравировки.</b></td></tr>";
+    return out;
+}
+
+void grav_page(World& w, Command& c) {
+    w.st = "grav";
+    c.page = load_template(w, "kuz.txt");
+    replace_first(c.page, "#items#", engraving_list(w));
+    equipment_block(w, c.page, BlockMode::inventory);
+    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_placeholders(w, c.page);
+}
+
+void engrave(World& w, Command& c) {
+    c.redirect_to("about:grav");
+    player& u = w.user();
+    auto e = index_arg(c, 0);
+    if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
+    if (u.credits < kEngravingPrice) {
+        w.platform.message("Не достаточно денег !");
+        return;
+    }
+    std::string text = engraving_text(w, c.arg(1));
+    // Filling placeholders cannot change the inventory, but the entry is looked up afresh.
+    if (item* it = owned_item(u, static_cast<size_t>(*e))) {
+        it->engraving = std::move(text);
+        u.credits -= kEngravingPrice;
+    }
+}
+
+}  // namespace
+
+std::string engraving_text(World& w, std::string_view typed) {
+    std::string text(typed);
+    replace_all(text, "%20", " ");
+    fill_placeholders(w, text);
+    return field_text(escape_html(text));
+}
+
+void smith_repair_page(World& w, Command& c) {
+    repair_page<false>(w, c);
+}
+void capital_smith_repair_page(World& w, Command& c) {
+    repair_page<true>(w, c);
+}
+void repair_item(World& w, Command& c) {
+    repair<false>(w, c);
+}
+void repair_item_capital(World& w, Command& c) {
+    repair<true>(w, c);
+}
+void recharge_item(World& w, Command& c) {
+    recharge(w, c);
+}
+void engraving_page(World& w, Command& c) {
+    grav_page(w, c);
+}
+void engrave_item(World& w, Command& c) {
+    engrave(w, c);
+}
+
+}  // namespace rg

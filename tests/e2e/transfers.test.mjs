@@ -1,0 +1,68 @@
+// A transfer, played in a real browser: credits typed into the page's question go to another
+// character of the player, picked in the file chooser, and arrive in that character's save file.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import {
+  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForPaneText, withGame,
+} from './support/game.mjs';
+
+async function menu(page, title, action) {
+  await page.locator('#menubar .menu-title', { hasText: title }).click();
+  await page.locator(`#menubar .item[data-action="${action}"]`).click();
+}
+
+// The about box's one-time gift: 10 кр.
+async function takeTheGift(page) {
+  await menu(page, '?', 'about');
+  await page.locator('#win-about').waitFor({ state: 'visible' });
+  await page.keyboard.press('s');
+  await waitForBox(page);
+  await answerBox(page, 'ОК');
+  await page.locator('#win-about .buttons button').click();
+  await page.locator('#win-about').waitFor({ state: 'hidden' });
+}
+
+// The fields of a save file: each byte was lowered by its 1-based position mod 13 plus 7, the
+// text is Windows-1251 and its fields end with "|".
+function saveFields(file) {
+  const bytes = fs.readFileSync(file);
+  for (let i = 0; i < bytes.length; i++) bytes[i] = (bytes[i] + ((i + 1) % 13) + 7) & 0xff;
+  return new TextDecoder('windows-1251').decode(bytes).split('|');
+}
+const NAME = 2;
+const TRANSFERS = 6;
+const CREDITS = 15;
+
+test('credits given to another saved character reach its file', () => withGame(async (game) => {
+  const { page, dir } = game;
+  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Получатель'], { stdio: 'inherit' });
+  const file = path.join(dir, 'Получатель.rgsav');
+  const before = saveFields(file);
+  assert.equal(before[NAME], 'Получатель');
+
+  await createCharacter(page, 'Даритель');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await takeTheGift(page);
+  await navigatePane(page, 'wb', 'about:pered');
+  await waitForPaneText(page, 'wb', 'Вещи из рюкзака');
+
+  page.once('dialog', (d) => d.accept('4'));
+  await mainFrame(page).locator('input[type=button][value="Передать"]').click();
+  await page.locator('#chooser').waitFor({ state: 'visible' });
+  await page.locator('#chooser .file', { hasText: 'Получатель.rgsav' }).click();
+  await page.locator('#chooser-open').click();
+  const box = await waitForBox(page, { text: '4 кр был(о) успешно передан(о) "Получатель"' });
+  assert.equal(box.kind, 'info');
+  await answerBox(page, 'ОК');
+  await waitForPaneText(page, 'wb', 'Деньги: 6 кр.');
+
+  const after = saveFields(file);
+  assert.equal(Number(after[CREDITS]), Number(before[CREDITS]) + 4);
+  assert.equal(Number(after[TRANSFERS]), 1);
+  const own = saveFields(path.join(dir, 'Даритель.rgsav'));
+  assert.equal(Number(own[CREDITS]), 6);
+  assert.equal(Number(own[TRANSFERS]), 1);
+}));
