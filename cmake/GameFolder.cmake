@@ -50,6 +50,13 @@ foreach(src ${STYLE_FILES})
   list(APPEND STYLE_OUTPUTS ${GAME_STAGE}/styles/${fname})
 endforeach()
 
+# The icon of the game: the tab's icon and the desktop menu's.
+add_custom_command(OUTPUT ${GAME_STAGE}/favicon.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/ristgrad.svg
+          ${GAME_STAGE}/favicon.svg
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/icons/ristgrad.svg VERBATIM)
+list(APPEND STATIC_OUTPUTS ${GAME_STAGE}/favicon.svg)
+
 set(GAME_CONTENT_TARGETS)
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/itembase/CMakeLists.txt)
   add_subdirectory(tools/itembase)   # defines target itembase_file -> ${GAME_STAGE}/itemsBase.txt
@@ -65,3 +72,11 @@ add_custom_target(gamefolder ALL DEPENDS ${TEMPLATE_OUTPUTS} ${STATIC_OUTPUTS} $
 if(GAME_CONTENT_TARGETS)
   add_dependencies(gamefolder ${GAME_CONTENT_TARGETS})
 endif()
+
+# The list of the shipped files with the digest of the set, written after everything else;
+# the file is rewritten only when its text changes.
+add_custom_target(shipped_manifest ALL
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${GAME_STAGE} -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_SOURCE_DIR}/cmake/ShippedManifest.cmake
+  COMMENT "Listing the shipped files" VERBATIM)
+add_dependencies(shipped_manifest gamefolder)

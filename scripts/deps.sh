@@ -5,7 +5,7 @@ RUNTIME_PACKAGES=(cmake g++ ninja-build pkg-config libcpp-httplib-dev nlohmann-j
                   libsodium-dev libcairo2-dev libgif-dev libjpeg-dev fonts-dejavu-core)
 # clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets of fuzz/.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium clang
-               libclang-rt-14-dev)
+               libclang-rt-14-dev dpkg-dev)
 
 ensure_packages() {
     local missing=()

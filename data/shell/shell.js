@@ -59,6 +59,7 @@
     switch (ev.type) {
       case 'caption': document.title = ev.text || 'Ристград'; break;
       case 'navigate': navigatePane(ev.pane, ev.url); break;
+      case 'append': appendToPane(ev); break;
       case 'box':
       case 'choose': addBox(ev); break;
       case 'boxclose': removeBox(ev.id); break;
@@ -80,6 +81,30 @@
     } catch (_) {
       frame.src = url;
     }
+  }
+
+  // Entries the program added to a pane's growing page (the chat's log). The open page adds
+  // them itself; a page still loading gets them when it has loaded, and skips those it was
+  // already drawn with, so the last ones are kept for it.
+  const added = {};
+  const KEPT_ADDITIONS = 200;
+  function appendToPane(ev) {
+    if (!PANES.includes(ev.pane) || typeof ev.html !== 'string') return;
+    const list = added[ev.pane] || (added[ev.pane] = []);
+    list.push(ev);
+    if (list.length > KEPT_ADDITIONS) list.shift();
+    deliverAdditions(ev.pane, [ev]);
+  }
+  function deliverAdditions(pane, list) {
+    let win = null;
+    try {
+      win = $(pane).contentWindow;
+      if (!win || win.document.readyState === 'loading' || typeof win.paneGrow !== 'function') return;
+    } catch (_) { return; }
+    for (const ev of list) win.paneGrow(ev.from, ev.to, ev.html);
+  }
+  for (const name of PANES) {
+    $(name).addEventListener('load', () => deliverAdditions(name, added[name] || []));
   }
 
   // --- menu bar --------------------------------------------------------------------------
@@ -475,14 +500,28 @@
   }
   function hideNotice() { $('notice').hidden = true; }
 
+  // The game is over for this tab: the panes' pages and their timers go, so nothing asks the
+  // program (or the port it left) for anything any more.
+  function stopPanes() {
+    for (const name of PANES) {
+      const frame = $(name);
+      try {
+        frame.contentWindow.location.replace('about:blank');
+      } catch (_) {
+        frame.src = 'about:blank';
+      }
+    }
+  }
   function ended() {
     state.ended = true;
     if (source) source.close();
+    stopPanes();
     showNotice('Игра закрыта', 'Программа завершила работу. Эту вкладку можно закрыть.');
   }
   function replaced() {
     state.ended = true;
     if (source) source.close();
+    stopPanes();
     showNotice('Игра открыта в другой вкладке',
       'Играть можно только в одной вкладке. Здесь игра остановлена.',
       'Играть здесь', () => location.reload());
@@ -490,6 +529,7 @@
   function restarted() {
     state.ended = true;
     if (source) source.close();
+    stopPanes();
     showNotice('Программа перезапущена',
       'Эта вкладка больше не связана с игрой. Откройте игру по новой ссылке программы или обновите страницу.',
       'Обновить', () => location.reload());

@@ -1,6 +1,15 @@
 /* Scripts shared by the game's page templates. The pages call these functions from their own
    markup; the pages' own inline scripts stay one statement per call. */
 
+/* The game folder's files as this script was loaded from them ("/v/<version>/"): pictures the
+   scripts name come from the same set, which the browser keeps. */
+var gameFiles = (function () {
+  var me = document.currentScript;
+  var src = me && me.src ? me.src : '';
+  var at = src.lastIndexOf('styles/game.js');
+  return at >= 0 ? src.substring(0, at) : '';
+})();
+
 /* A divider between two entries of a log. */
 function dv() {
   document.write('<hr class="dv">');
@@ -9,11 +18,11 @@ function dv() {
 /* The health bar of the page header: green above two thirds, yellow above one third, red below;
    177 pixels shared between the bar (HP1) and the empty rest (HP2). */
 function setGLine(nowHp, allHp) {
-  var img = 'ItImages/red.gif';
+  var img = gameFiles + 'ItImages/red.gif';
   if (allHp > 0 && nowHp > allHp * 0.66) {
-    img = 'ItImages/green.gif';
+    img = gameFiles + 'ItImages/green.gif';
   } else if (allHp > 0 && nowHp > allHp * 0.33) {
-    img = 'ItImages/yellow.gif';
+    img = gameFiles + 'ItImages/yellow.gif';
   }
   var w1 = allHp > 0 ? Math.round(177 * Math.min(Math.max(nowHp, 0), allHp) / allHp) : 0;
   var h1 = document.getElementById('HP1');
@@ -37,7 +46,7 @@ function drwfl(name, id, level) {
     s += ' [' + level + ']';
   }
   if (id != -1) {
-    s += '<img src="ItImages/inf.gif" width="12" height="11" alt="Инфо">';
+    s += '<img src="' + gameFiles + 'ItImages/inf.gif" width="12" height="11" alt="Инфо">';
   }
   document.write(s);
 }

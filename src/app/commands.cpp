@@ -261,7 +261,10 @@ RouteResult route_main(World& w, std::string_view url) {
     return route_table(w, main_commands(), url);
 }
 RouteResult route_chat(World& w, std::string_view url) {
-    return route_table(w, chat_commands(), url);
+    RouteResult r = route_table(w, chat_commands(), url);
+    // An empty pane holds nothing of the log to add to.
+    if (r.outcome == Outcome::allow) w.chat_pane_drawn.reset();
+    return r;
 }
 RouteResult route_strip(World& w, std::string_view url) {
     return route_table(w, strip_commands(), url);

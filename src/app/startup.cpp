@@ -19,7 +19,8 @@ std::string make_base_path(const std::string& current_dir) {
     return p;
 }
 
-void start_up(World& w, const std::string& current_dir, int64_t now_ms) {
+void start_up(World& w, const std::string& current_dir, int64_t now_ms,
+              std::string_view page_root) {
     init_timers(w, now_ms);
     // 1. The commentator waits for a battle.
     set_timer(w, TimerId::koment, false);
@@ -32,10 +33,12 @@ void start_up(World& w, const std::string& current_dir, int64_t now_ms) {
     set_timer(w, TimerId::regenhpmal, false);
     // 4. The empty item is not wearable.
     w.catalogue[0] = empty_item();
-    // 5. Paths.
+    // 5. Paths. Files are read under the base path; pages name pictures under the page root,
+    // so that no page carries the folder's own name (which may hold "#", "?" or "%").
     w.base_path = make_base_path(current_dir);
-    w.image_path = w.base_path + "/ItImages";
-    w.capital_path = w.base_path + "/capital";
+    w.page_root = page_root.empty() ? w.base_path : std::string(page_root);
+    w.image_path = w.page_root + "/ItImages";
+    w.capital_path = w.page_root + "/capital";
     // 6. The item base; a file that cannot be read leaves the game without items and without
     // a default character, as does a load error, which the reader has reported itself.
     const std::string base_file = item_base_path(w.base_path);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,10 @@ struct World {
     std::string battle_log_file;
     std::string message_log;
 
-    // Paths built from the current directory at start-up.
+    // Paths built from the current directory at start-up: the folder of the files, and the
+    // game folder as pages address it ("#path#", "#gpath#", "#cpath#").
     std::string base_path;
+    std::string page_root;
     std::string image_path;
     std::string capital_path;
     uint32_t play_time = 0;
@@ -93,6 +96,13 @@ struct World {
 
     // Chat pane: lines in the chat's own markup, never trimmed.
     std::vector<std::string> chat_log;
+    // Entries ever appended, never reset: the chat pane's pages carry it, so that a page and
+    // the entries added after it can be matched.
+    uint64_t chat_lines_total = 0;
+    // chat_lines_total when the chat pane's page was drawn, while that page is what a redraw
+    // draws and can grow by the entries added since; nothing otherwise.
+    std::optional<uint64_t> chat_pane_drawn;
+    size_t chat_pane_lines = 0;  // lines of the log that page holds
     // The chat room (chat/room.h): nickname indices of the simulated people present, in the
     // order of the list, and the user's entry as the right pane last showed it.
     std::vector<uint8_t> room;

@@ -13,13 +13,16 @@
 
 namespace rg {
 
+// The button shows the filter "only the lines addressed to me" as it is now: on (the green
+// funnel) while the chatter is silent, off (crossed out) while every line shows. The state
+// word says the same as the picture.
 std::string_view filter_button(bool chatter_on) {
     static constexpr std::string_view kChatterOff =
-        "<img src=\"#gpath#/b___filter_on.gif\" alt=\"(Выключено) Показывать в чате сообщения "
+        "<img src=\"#gpath#/b___filter_on.gif\" alt=\"(Включено) Показывать в чате сообщения "
         "адресованные только мне\" name=\"b___filter\" width=\"30\" height=\"30\" "
         "id=\"b___filter\" style=\"cursor: hand\" onclick=\"location.href='about:kukuper'\">";
     static constexpr std::string_view kChatterOn =
-        "<img src=\"#gpath#/b___filter_off.gif\" alt=\"(Включено) Показывать в чате сообщения "
+        "<img src=\"#gpath#/b___filter_off.gif\" alt=\"(Выключено) Показывать в чате сообщения "
         "адресованные только мне\" name=\"b___filter\" width=\"30\" height=\"30\" "
         "id=\"b___filter\" style=\"cursor: hand\" onclick=\"location.href='about:kukuper'\">";
     return chatter_on ? kChatterOn : kChatterOff;

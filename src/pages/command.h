@@ -1,6 +1,7 @@
 // One command of a pane's router: its parsed URL, the page it builds and its redirect.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,11 +12,24 @@ namespace rg {
 
 struct World;
 
+// A page that later commands may add to at one point without drawing it again (the chat's
+// log): `at` is where its growing part ends (its ending follows), and its entries are counted
+// in the pane's own numbering, which never goes back.
+struct Growth {
+    size_t at = 0;
+    uint64_t from = 0;  // of an addition: the entries the page held before it
+    uint64_t to = 0;    // the entries the page holds (with the addition)
+};
+
 struct Command {
     std::string name;
     std::vector<std::string> args;
     std::string page;                     // the page buffer, empty at the start
     std::optional<std::string> redirect;  // the later of two requests wins
+    // Where the page grows, for a page that can; with `adds`, the page is an addition: the
+    // text that replaces what followed the growing point of the page the pane shows.
+    std::optional<Growth> growth = std::nullopt;
+    bool adds = false;
 
     // The argument at i, or an empty text when there are fewer arguments.
     const std::string& arg(size_t i) const;

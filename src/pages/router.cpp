@@ -102,9 +102,10 @@ RouteResult route_table(World& w, const CommandTable& table, std::string_view ur
                            "Ристград");
         return result;
     }
-    result.outcome = Outcome::show;
+    result.outcome = c.adds && c.growth ? Outcome::add : Outcome::show;
     result.page = std::move(c.page);
     result.redirect = std::move(c.redirect);
+    result.growth = c.growth;
     return result;
 }
 

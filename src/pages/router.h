@@ -47,12 +47,14 @@ enum class Outcome {
     show,    // the pane shows `page` (possibly empty)
     cancel,  // the pane keeps its page
     allow,   // "about:blank": an empty page
+    add,     // the pane's page grows: `page` replaces what follows its growing point
 };
 
 struct RouteResult {
     Outcome outcome = Outcome::cancel;
     std::string page;
     std::optional<std::string> redirect;  // a URL for the same pane, run as its own command
+    std::optional<Growth> growth;         // see Command::growth
 };
 
 // One navigation against a command table: the table's hook runs first. A handler's

@@ -14,7 +14,7 @@ namespace {
 // opened in a tab.
 constexpr std::array<std::string_view, 6> kServedFolders = {"ItImages", "capital", "info",
                                                             "logs",     "styles",  "shell"};
-constexpr std::array<std::string_view, 2> kServedPages = {"bonusi.htm", "help.htm"};
+constexpr std::array<std::string_view, 3> kServedPages = {"bonusi.htm", "help.htm", "favicon.svg"};
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -119,17 +119,39 @@ std::optional<std::vector<std::string>> decode_path_segments(std::string_view ra
     return out;
 }
 
-std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view base_path,
-                                          std::string_view raw_path) {
+namespace {
+
+// The served file's segments relative to the game folder, or nothing.
+std::optional<std::vector<std::string>> served_segments(std::string_view base_path,
+                                                        std::string_view raw_path) {
     auto segments = decode_path_segments(raw_path);
     if (!segments) return std::nullopt;
     std::vector<std::string> rel = std::move(*segments);
-    // An absolute path under the game folder, as "#gpath#" and "#cpath#" build them.
+    // An absolute path under the game folder, as older pages and sheets built them.
     if (auto base = decode_path_segments(base_path);
         base && !base->empty() && rel.size() > base->size() &&
         std::equal(base->begin(), base->end(), rel.begin()))
         rel.erase(rel.begin(), rel.begin() + static_cast<std::ptrdiff_t>(base->size()));
     if (!served_shape(rel)) return std::nullopt;
+    return rel;
+}
+
+}  // namespace
+
+std::optional<std::string> served_relative_path(std::string_view base_path,
+                                                std::string_view raw_path) {
+    auto rel = served_segments(base_path, raw_path);
+    if (!rel) return std::nullopt;
+    std::string out;
+    for (const auto& s : *rel) out += (out.empty() ? "" : "/") + s;
+    return out;
+}
+
+std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view base_path,
+                                          std::string_view raw_path) {
+    auto served = served_segments(base_path, raw_path);
+    if (!served) return std::nullopt;
+    const std::vector<std::string>& rel = *served;
 
     std::error_code ec;
     fs::path real_root = fs::canonical(root, ec);

@@ -23,6 +23,11 @@ std::optional<std::filesystem::path> resolve_game_file(const std::filesystem::pa
                                                        std::string_view base_path,
                                                        std::string_view raw_path);
 
+// The path relative to the game folder ("ItImages/x.gif") of a file that resolve_game_file
+// would look for, or nothing.
+std::optional<std::string> served_relative_path(std::string_view base_path,
+                                                std::string_view raw_path);
+
 // The Content-Type of a served file; HTML gets the character set its own meta tag names, or
 // `default_charset`.
 std::string content_type_for(const std::filesystem::path& file, std::string_view head_bytes,

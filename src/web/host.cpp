@@ -26,7 +26,16 @@
 #include "web/intake.h"
 #include "web/pane_url.h"
 #include "web/requests.h"
+#include "web/shipped_files.h"
+#include "web/static_files.h"
 #include "web/web_platform.h"
+
+#ifndef RISTGRAD_VERSION
+#define RISTGRAD_VERSION "0"
+#endif
+#ifndef RISTGRAD_DATA_DIR
+#define RISTGRAD_DATA_DIR ""
+#endif
 
 extern char** environ;
 
@@ -92,6 +101,9 @@ std::optional<std::string_view> header(const Request& req, const char* name) {
     if (it == req.headers.end()) return std::nullopt;
     return std::string_view(it->second);
 }
+
+// Versioned URLs name one content for ever; the rest is asked for again with its tag.
+constexpr std::string_view kKeepForever = "public, max-age=31536000, immutable";
 
 // The validator of a served file: its size and modification time.
 std::string file_tag(uintmax_t size, long long mtime) {
@@ -187,6 +199,10 @@ class HttpHost {
               return check_access(facts, site_, token_) != Access::refused;
           }) {
         platform_.attach(world_);
+        statics_.load(folder_);
+        if (auto* shell = statics_.find("shell/shell.html"))
+            shell_page_ = std::make_shared<const std::string>(
+                versioned_shell_page(shell->bytes, statics_.root_url()));
     }
 
     int run();
@@ -199,7 +215,7 @@ class HttpHost {
     void events(Response& res);
     void pane(const Request& req, Response& res, std::string_view after_p);
     void navigation(Response& res, Pane pane, std::string url);
-    void file(const Request& req, Response& res, std::string_view raw_path);
+    void file(const Request& req, Response& res, std::string_view raw_path, bool versioned = false);
     void post_ui(const Request& req, Response& res);
     void post_answer(const Request& req, Response& res);
     // Runs `fn` on the game thread and waits for it up to the usual time; false when it did
@@ -213,6 +229,8 @@ class HttpHost {
     fs::path folder_;
     std::string base_path_;
     HostOptions options_;
+    StaticFiles statics_;
+    std::shared_ptr<const std::string> shell_page_;
     std::string token_ = make_token();
     std::atomic<bool> exiting_{false};
     int port_ = 0;
@@ -282,17 +300,23 @@ void HttpHost::get(const Request& req, Response& res, Access access) {
     if (path == "/events") return events(res);
     if (path == "/ping") return send_status(res, 204);
     if (target.starts_with("/p/")) return pane(req, res, target.substr(3));
+    if (path.starts_with("/v/")) {
+        std::string_view rest = path.substr(3);
+        size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) return send_status(res, 404);
+        // A page of an older set (a character sheet written before a rebuild) still gets its
+        // pictures, only not for keeps.
+        return file(req, res, rest.substr(slash), rest.substr(0, slash) == statics_.version());
+    }
+    if (path == "/favicon.ico") return file(req, res, "/favicon.svg");
     file(req, res, path);
 }
 
 void HttpHost::shell(Response& res, bool set_cookie) {
-    std::string bytes;
-    if (!read_file_bytes((folder_ / "shell" / "shell.html").string(), bytes))
-        return send_status(res, 500, "Файлы оболочки игры не найдены");
+    if (!shell_page_) return send_status(res, 500, "Файлы оболочки игры не найдены");
     if (set_cookie) res.set_header("Set-Cookie", token_cookie_header(port_, token_));
     res.set_header("Content-Security-Policy", std::string(kShellCsp));
-    send_bytes(res, std::make_shared<const std::string>(std::move(bytes)),
-               "text/html; charset=utf-8");
+    send_bytes(res, shell_page_, "text/html; charset=utf-8");
 }
 
 void HttpHost::events(Response& res) {
@@ -353,7 +377,32 @@ void HttpHost::navigation(Response& res, Pane pane, std::string url) {
     res.set_redirect(job->answer.url, 303);
 }
 
-void HttpHost::file(const Request& req, Response& res, std::string_view raw_path) {
+void HttpHost::file(const Request& req, Response& res, std::string_view raw_path, bool versioned) {
+    if (auto rel = served_relative_path(base_path_, raw_path)) {
+        if (const StaticFiles::File* f = statics_.find(*rel)) {
+            res.headers.erase("Cache-Control");
+            if (versioned) {
+                res.set_header("Cache-Control", std::string(kKeepForever));
+            } else {
+                std::string tag = "\"" + statics_.version() + "\"";
+                res.set_header("Cache-Control", "no-cache");
+                res.set_header("ETag", tag);
+                if (header(req, "If-None-Match") == tag) return send_status(res, 304);
+            }
+            if (f->type.starts_with("text/html"))
+                res.set_header("Content-Security-Policy", std::string(kPaneCsp));
+            // The bytes live as long as the host; the response only borrows them.
+            const std::string& bytes = f->bytes;
+            res.status = 200;
+            if (bytes.empty()) return res.set_content("", f->type);
+            res.set_content_provider(
+                bytes.size(), f->type,
+                [&bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+                    return sink.write(bytes.data() + offset, length);
+                });
+            return;
+        }
+    }
     auto path = resolve_game_file(folder_, base_path_, raw_path);
     std::string bytes;
     if (!path || !read_file_bytes(path->string(), bytes)) return send_status(res, 404);
@@ -476,7 +525,7 @@ int HttpHost::run() {
     loop_.post([this] {
         platform_.run_outside_command([this] {
             seed(world_.rng, options_.seed ? *options_.seed : random_seed());
-            start_up(world_, folder_.string(), loop_.now_ms());
+            start_up(world_, folder_.string(), loop_.now_ms(), statics_.root_url());
             on_activate(world_);
         });
         // The address goes out only once the game has started: a first request must not wait
@@ -499,7 +548,29 @@ int HttpHost::run() {
     return 0;
 }
 
+constexpr std::string_view kUsage =
+    "usage: ristgrad [--game-dir DIR] [--port N] [--no-browser] [--seed N]\n"
+    "       ristgrad --version | --help\n";
+
+constexpr std::string_view kHelp =
+    "Ристград offline: a single-player fighting game played in your own browser.\n"
+    "\n"
+    "The program serves the game on 127.0.0.1, prints its address (with a one-time key) and\n"
+    "opens it in your browser.\n"
+    "\n"
+    "  --game-dir DIR  keep the game (saves, settings, character sheets) in DIR instead of\n"
+    "                  $XDG_DATA_HOME/ristgrad (by default ~/.local/share/ristgrad)\n"
+    "  --port N        listen on port N (0, the default, takes any free port)\n"
+    "  --no-browser    only print the address, do not open a browser\n"
+    "  --seed N        start the random generator from N (the same game every time)\n"
+    "  --version       print the version and exit\n"
+    "  --help          print this text and exit\n";
+
 }  // namespace
+
+std::string version_line() {
+    return "ristgrad " RISTGRAD_VERSION;
+}
 
 std::optional<HostOptions> parse_options(int argc, const char* const* argv) {
     HostOptions o;
@@ -518,6 +589,10 @@ std::optional<HostOptions> parse_options(int argc, const char* const* argv) {
         std::string_view a = argv[i];
         if (a == "--no-browser") {
             o.open_browser = false;
+        } else if (a == "--version") {
+            o.print_version = true;
+        } else if (a == "--help" || a == "-h") {
+            o.print_help = true;
         } else if (a == "--port" && i + 1 < argc) {
             auto v = number(argv[++i], 65535);
             if (!v) return log("--port takes a number from 0 to 65535"), std::nullopt;
@@ -526,15 +601,82 @@ std::optional<HostOptions> parse_options(int argc, const char* const* argv) {
             auto v = number(argv[++i], UINT64_MAX);
             if (!v) return log("--seed takes a whole number"), std::nullopt;
             o.seed = *v;
+        } else if (a == "--game-dir" && i + 1 < argc) {
+            o.game_dir = argv[++i];
+            if (o.game_dir->empty()) return log("--game-dir takes a folder"), std::nullopt;
         } else {
-            log("usage: ristgrad [--port N] [--no-browser] [--seed N]");
+            std::cerr << kUsage;
             return std::nullopt;
         }
     }
     return o;
 }
 
+namespace {
+
+fs::path program_path() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self;
+}
+
+// The game folder ready to play in: its shipped files current, made the current directory.
+// Nothing, after saying why on standard error, when there is no game to play.
+std::optional<fs::path> prepare_game_folder(const HostOptions& options) {
+    std::optional<fs::path> game;
+    if (options.game_dir) {
+        game = fs::absolute(*options.game_dir);
+    } else {
+        game = default_game_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        if (!game) {
+            log("no per-user folder for the game (HOME is not set); name one with --game-dir");
+            return std::nullopt;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(*game, ec);
+    if (!fs::is_directory(*game, ec)) {
+        log("the game folder " + game->string() + " cannot be created");
+        return std::nullopt;
+    }
+    std::vector<fs::path> looked = shipped_folder_candidates(program_path(), RISTGRAD_DATA_DIR);
+    bool refreshed = false;
+    for (const fs::path& dir : looked) {
+        auto manifest = read_manifest(dir);
+        if (!manifest) continue;
+        std::string error;
+        if (!refresh_game_folder(dir, *manifest, *game, error)) {
+            log("the game folder cannot be brought up to date: " + error);
+            return std::nullopt;
+        }
+        refreshed = true;
+        break;
+    }
+    // A folder that holds a complete game of its own plays without an installation.
+    if (!refreshed && !read_manifest(*game)) {
+        std::string where;
+        for (const fs::path& dir : looked) where += "\n  " + dir.string();
+        where += "\n  " + game->string();
+        log("the game's own files (pages, pictures, item base) were not found; looked in:" + where +
+            "\nReinstall the game, or run it from its build folder.");
+        return std::nullopt;
+    }
+    fs::current_path(*game, ec);
+    fs::path real = fs::canonical(*game, ec);
+    return ec ? *game : real;
+}
+
+}  // namespace
+
 int run_game(const HostOptions& options) {
+    if (options.print_help) {
+        std::cout << kUsage << '\n' << kHelp;
+        return 0;
+    }
+    if (options.print_version) {
+        std::cout << version_line() << '\n';
+        return 0;
+    }
     // Signals are taken by one thread of their own; every thread started from here inherits
     // the mask. A browser that goes away mid-answer must not end the process.
     sigset_t set;
@@ -547,13 +689,9 @@ int run_game(const HostOptions& options) {
     // end the process.
     signal(SIGXFSZ, SIG_IGN);
 
-    std::error_code ec;
-    fs::path folder = fs::current_path(ec);
-    if (ec) {
-        log("the current directory cannot be read");
-        return 1;
-    }
-    auto host = std::make_unique<HttpHost>(folder, options);
+    auto folder = prepare_game_folder(options);
+    if (!folder) return 1;
+    auto host = std::make_unique<HttpHost>(*folder, options);
     return host->run();
 }
 

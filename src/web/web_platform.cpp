@@ -31,13 +31,29 @@ nlohmann::json navigate_event(Pane pane, const std::string& url) {
 
 std::shared_ptr<const std::string> PanePages::get(Pane pane) const {
     std::lock_guard lock(mutex_);
-    return pages_[static_cast<size_t>(pane)];
+    const Page& p = pages_[static_cast<size_t>(pane)];
+    if (!p.served) p.served = std::make_shared<const std::string>(p.text);
+    return p.served;
 }
 
-void PanePages::set(Pane pane, std::string html) {
-    auto page = std::make_shared<const std::string>(std::move(html));
+void PanePages::set(Pane pane, std::string html, std::optional<size_t> grows_at) {
     std::lock_guard lock(mutex_);
-    pages_[static_cast<size_t>(pane)] = std::move(page);
+    Page& p = pages_[static_cast<size_t>(pane)];
+    p.text = std::move(html);
+    p.grows_at = grows_at && *grows_at <= p.text.size() ? grows_at : std::nullopt;
+    p.served.reset();
+}
+
+bool PanePages::grow(Pane pane, std::string_view added, std::string_view ending) {
+    std::lock_guard lock(mutex_);
+    Page& p = pages_[static_cast<size_t>(pane)];
+    if (!p.grows_at) return false;
+    p.text.resize(*p.grows_at);
+    p.text += added;
+    p.grows_at = p.text.size();
+    p.text += ending;
+    p.served.reset();
+    return true;
 }
 
 WebPlatform::WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages,
@@ -86,10 +102,31 @@ RouteResult WebPlatform::run_command(Pane pane, const std::string& url) {
 }
 
 void WebPlatform::store(Pane pane, const RouteResult& r) {
-    if (r.outcome == Outcome::show)
-        pages_.set(pane, rewrite_about_urls(r.page, pane_name(pane)));
-    else if (r.outcome == Outcome::allow)
+    const std::string_view name = pane_name(pane);
+    const std::string_view page = r.page;
+    // The links of the two parts are rewritten apart, so that the growing point stays put.
+    const size_t at = r.growth ? std::min(r.growth->at, page.size()) : page.size();
+    std::string head = rewrite_about_urls(page.substr(0, at), name);
+    std::string ending = rewrite_about_urls(page.substr(at), name);
+    if (r.outcome == Outcome::show) {
+        std::optional<size_t> grows_at;
+        if (r.growth) grows_at = head.size();
+        pages_.set(pane, head + ending, grows_at);
+    } else if (r.outcome == Outcome::add) {
+        if (!pages_.grow(pane, head, ending)) {
+            std::cerr << "ristgrad: an addition reached a page that cannot grow\n";
+            return;
+        }
+        // The open page adds the entries itself; a page loaded later has them already.
+        if (r.growth->from != r.growth->to)
+            hub_.send({{"type", "append"},
+                       {"pane", name},
+                       {"from", r.growth->from},
+                       {"to", r.growth->to},
+                       {"html", head}});
+    } else if (r.outcome == Outcome::allow) {
         pages_.set(pane, std::string());
+    }
 }
 
 PaneAnswer WebPlatform::browser_navigation(Pane pane, const std::string& url) {
@@ -102,6 +139,8 @@ PaneAnswer WebPlatform::browser_navigation(Pane pane, const std::string& url) {
         std::string next = *r.redirect;
         loop_.post([this, pane, next] { engine_navigation(pane, next); });
     }
+    // A pane that navigated by itself is about to leave its document: it gets the page it
+    // asked for, grown or not.
     if (r.outcome == Outcome::cancel) return {};
     return {PaneAnswer::Kind::view, view_url(pane)};
 }
@@ -112,7 +151,7 @@ void WebPlatform::engine_navigation(Pane pane, std::string url) {
     for (int hop = 0; hop < 20; ++hop) {
         RouteResult r = run_command(pane, url);
         store(pane, r);
-        if (r.outcome != Outcome::cancel) changed = true;
+        if (r.outcome == Outcome::show || r.outcome == Outcome::allow) changed = true;
         if (!r.redirect) break;
         url = std::move(*r.redirect);
     }

@@ -21,15 +21,25 @@ namespace rg {
 
 struct World;
 
-// The page each pane shows now, as its view "/p/<pane>/" serves it.
+// The page each pane shows now, as its view "/p/<pane>/" serves it. A page with a growing
+// point (the chat's log) grows there at the cost of the addition, not of the page.
 class PanePages {
   public:
     std::shared_ptr<const std::string> get(Pane pane) const;
-    void set(Pane pane, std::string html);
+    void set(Pane pane, std::string html, std::optional<size_t> grows_at = std::nullopt);
+    // Replaces what follows the page's growing point by `added` and `ending`, the growing point
+    // moving past `added`; false when the pane's page has no growing point.
+    bool grow(Pane pane, std::string_view added, std::string_view ending);
 
   private:
+    struct Page {
+        std::string text;
+        std::optional<size_t> grows_at;
+        // The text as last handed out; made again after the page changed.
+        mutable std::shared_ptr<const std::string> served;
+    };
     mutable std::mutex mutex_;
-    std::array<std::shared_ptr<const std::string>, kPaneCount> pages_;
+    std::array<Page, kPaneCount> pages_;
 };
 
 // What a pane does with the result of one navigation.

@@ -525,9 +525,12 @@ TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
     read_file_bytes((t.dir / "settings.set").string(), text);
     EXPECT_EQ(text, "checked=0-2-0");
     EXPECT_TRUE(timer_on(t.w(), TimerId::bottimer));
+    EXPECT_TRUE(t.platform.urls(Pane::wb1).empty());
 
-    // The host may send the state as "1" and "0".
+    // The host may send the state as "1" and "0". Silencing the chatter redraws the strip, whose
+    // filter button tells it.
     act(t.w(), "nastr.toggle", {{"box", "autorun"}, {"checked", "1"}});
+    EXPECT_EQ(t.platform.urls(Pane::wb1), std::vector<std::string>{"about:kn"});
     act(t.w(), "nastr.toggle", {{"box", "sohrmin"}, {"checked", "true"}});
     act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "0"}});
     act(t.w(), "nastr.toggle", {{"box", "unknown"}, {"checked", "true"}});

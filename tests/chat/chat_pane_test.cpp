@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "chat/strip.h"
@@ -15,13 +16,34 @@ namespace {
 
 constexpr int kChatPane = static_cast<int>(Pane::wb2);
 
+// The pane's page as the host keeps it: a full page, or the page so far grown by additions.
+struct ShownPage {
+    std::string text;
+    std::optional<size_t> grows_at;
+    void take(const RouteResult& r) {
+        if (r.outcome == Outcome::add) {
+            ASSERT_TRUE(grows_at && r.growth);
+            text.resize(*grows_at);
+            text += r.page;
+            *grows_at += r.growth->at;
+            return;
+        }
+        ASSERT_EQ(r.outcome, Outcome::show);
+        text = r.page;
+        grows_at.reset();
+        if (r.growth) grows_at = r.growth->at;
+    }
+};
+
 struct ChatWorld : TestWorld {
+    ShownPage shown;
     ChatWorld() { write_cp1251("chat.txt", "<div id=log>#chat#</div><i>#gpath#</i>"); }
     std::string draw(std::string_view url) {
         RouteResult r = route_chat(w(), url);
-        EXPECT_EQ(r.outcome, Outcome::show) << url;
+        EXPECT_NE(r.outcome, Outcome::cancel) << url;
         EXPECT_FALSE(r.redirect) << url;
-        return r.page;
+        shown.take(r);
+        return shown.text;
     }
 };
 
@@ -70,6 +92,66 @@ TEST(ChatPane, ClearEmptiesTheLogAndTheNextLineStartsANewOne) {
     // Unlike `clear` and the start drawing, a redraw neutralises the template's tags too.
     EXPECT_EQ(t.draw("about:addmess"),
               "<div id=log><br>новое\r\n</div>&lt;i&gt;" + t.dir.string() + "/ItImages&lt;/i&gt;");
+}
+
+// What the pane shows after lines arrive one by one is what a full redraw shows, byte for byte,
+// while each arrival carries only its own line: lines with markup, several lines in one entry,
+// pictures, lines to the player, and the player's own typed text.
+TEST(ChatPane, ALineAddedToTheOpenPageShowsWhatAFullRedrawShows) {
+    ChatWorld t;
+    t.copy_shipped_game();
+    t.user().name = "Игрок";
+    t.draw("about:main_chat_pr");
+    const std::string stamp = "(br)(font class=date)1:5(/font) ";
+    const std::string said = stamp + " [<span class=b1 oncontextmenu=\"OpenMenu()\">Зорро</span>] ";
+    const std::vector<std::string> lines = {
+        said + "привет",
+        said + "to [Игрок] как дела ?",
+        said + "(b)(red)qqq(/font)(/b)",
+        said + "<font color=red>проверка</font>",
+        said + "to [Игрок] ты хуило ! " + stamp +
+            "<img src=\"#gpath#/sleep.gif\"> Паладин "
+            "\"Velmar\" наложил заклятие молчания на \"Зорро\", сроком на 15 минут  ",
+        said + "(red) набор " + said + "набор(/font)" + stamp +
+            "<img src=\"#gpath#/death.gif\"> Паладин \"Velmar\" наложил заклинание смерти на "
+            "\"Зорро\"(/font)",
+        stamp + "(fuchsia)кто даст девушке кр ?\?(/font)%20и%20ещё",
+        user_chat_line(t.w(), "<b>жирно</b> #gpath# (b)да(/b) \"кавычки\" & about:main"),
+        user_chat_line(t.w(), "to [Зорро] <script>alert(1)</script>%20привет"),
+    };
+    size_t one_line = 0;
+    for (const std::string& line : lines) {
+        append_chat_line(t.w(), line);
+        RouteResult r = route_chat(t.w(), "about:addmess");
+        ASSERT_EQ(r.outcome, Outcome::add) << line;
+        ASSERT_TRUE(r.growth);
+        EXPECT_EQ(r.growth->to, r.growth->from + 1);
+        std::string added = r.page.substr(0, r.growth->at);
+        std::string alone = line + "\r\n";
+        neutralise_and_markup(alone);
+        fill_placeholders(t.w(), alone);
+        EXPECT_EQ(added, alone) << line;
+        t.shown.take(r);
+        EXPECT_EQ(t.shown.text, chat_page(t.w())) << line;
+        one_line = r.page.size() - r.growth->at;
+    }
+    // The cost of a line does not grow with the log: the same line after two thousand more
+    // carries the same text.
+    for (int i = 0; i < 2000; ++i) append_chat_line(t.w(), lines[i % lines.size()]);
+    t.draw("about:main_chat");
+    append_chat_line(t.w(), lines[0]);
+    RouteResult late = route_chat(t.w(), "about:addmess");
+    ASSERT_EQ(late.outcome, Outcome::add);
+    EXPECT_LT(late.page.size(), lines[0].size() + one_line + 64);
+    t.shown.take(late);
+    EXPECT_EQ(t.shown.text, chat_page(t.w()));
+    // Clearing draws the whole (empty) page; the pane that showed nothing gets a whole page.
+    EXPECT_EQ(route_chat(t.w(), "about:clear").outcome, Outcome::show);
+    append_chat_line(t.w(), lines[1]);
+    EXPECT_EQ(route_chat(t.w(), "about:addmess").outcome, Outcome::add);
+    EXPECT_EQ(route_chat(t.w(), "about:blank").outcome, Outcome::allow);
+    append_chat_line(t.w(), lines[2]);
+    EXPECT_EQ(route_chat(t.w(), "about:addmess").outcome, Outcome::show);
 }
 
 TEST(ChatPane, OnlyItsOwnCommandsRunAndBlankIsLetThrough) {

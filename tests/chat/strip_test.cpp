@@ -25,12 +25,16 @@ std::string filter_picture(const std::string& page) {
     return at == std::string::npos ? std::string() : page.substr(at, 15);
 }
 
+// The button is the filter "only the lines addressed to me": off while the chatter speaks, on
+// while it is silent; its picture and its words agree.
 TEST(BottomStrip, DrawsTheFilterButtonOfTheChatterState) {
     StripWorld t;
     std::string on(filter_button(true)), off(filter_button(false));
-    EXPECT_NE(on.find("(Включено) Показывать в чате сообщения адресованные только мне"),
+    EXPECT_NE(on.find("b___filter_off.gif\" alt=\"(Выключено) Показывать в чате сообщения "
+                      "адресованные только мне\""),
               std::string::npos);
-    EXPECT_NE(off.find("(Выключено) Показывать в чате сообщения адресованные только мне"),
+    EXPECT_NE(off.find("b___filter_on.gif\" alt=\"(Включено) Показывать в чате сообщения "
+                       "адресованные только мне\""),
               std::string::npos);
     RouteResult r = route_strip(t.w(), "about:kn");
     ASSERT_EQ(r.outcome, Outcome::show);

@@ -129,3 +129,72 @@ test('simulated players talk until the filter picture silences them', async () =
     assert.equal((await speakers(page)).length, before);
   });
 });
+
+// Sends a line as the strip's send button does, and waits until the chat shows `shown`.
+async function say(page, text, shown = text) {
+  // The strip draws itself again after each line; the next line waits for it.
+  const strip = paneFrame(page, 'wb1');
+  await Promise.all([strip.waitForNavigation({ waitUntil: 'load' }),
+    navigatePane(page, 'wb1', `about:addmess=${encodeURIComponent(text)};`)]);
+  await paneFrame(page, 'wb2').waitForFunction(
+    (t) => document.getElementById('log').textContent.includes(t), shown);
+}
+
+test('lines arriving keep the reader\'s place and show as a full redraw shows them', async () => {
+  await withGame(async (game) => {
+    const { page } = game;
+    await enterGame(game);
+    await waitForPaneText(page, 'wb2', 'Вы играете в оффлайн версию онлайн игры');
+    // Long enough to scroll: lines with the chat's markup, typed tags and addresses.
+    for (let i = 0; i < 40; ++i) {
+      await say(page, [`строка ${i} (b)жирно(/b)`, `to [${PLAYER}] <b>тег</b> ${i} & "кавычки"`,
+        `${i}% (red)красно(/font) <font color=red>x</font>`][i % 3], `${i}`);
+    }
+    const chat = paneFrame(page, 'wb2');
+    const atEnd = () => chat.evaluate(() => window.scrollY + window.innerHeight >=
+      document.body.scrollHeight - 4);
+    assert.ok(await chat.evaluate(() => document.body.scrollHeight > window.innerHeight * 2));
+    assert.ok(await atEnd(), 'the reader at the end follows the new lines');
+
+    // A reader who scrolled up keeps the place while a line arrives.
+    await chat.evaluate(() => window.scrollTo(0, 40));
+    await chat.waitForFunction(() => window.scrollY === 40);
+    await say(page, 'пока вы читали');
+    assert.equal(await chat.evaluate(() => window.scrollY), 40);
+    // Back at the end, the next line is followed again.
+    await chat.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await say(page, 'и снова внизу');
+    assert.ok(await atEnd());
+
+    // The log as the lines arrived is the log as the program draws it in full (the simulated
+    // chatter may add a line of its own meanwhile: it can only come after what was there).
+    const grown = await chat.evaluate(() => document.getElementById('log').innerHTML);
+    await chat.evaluate(() => location.reload());
+    await chat.waitForFunction((n) => document.readyState === 'complete' &&
+      document.getElementById('log') && document.getElementById('log').innerHTML.length >= n, grown.length);
+    const redrawn = await chat.evaluate(() => document.getElementById('log').innerHTML);
+    assert.equal(redrawn.slice(0, grown.length), grown);
+
+    // The name menu of the newest line opens inside the pane.
+    const last = chat.locator('.b1').last();
+    await last.click({ button: 'right' });
+    const menu = await chat.evaluate(() => {
+      const r = document.getElementById('menu').getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, h: window.innerHeight, w: window.innerWidth };
+    });
+    assert.ok(menu.top >= 0 && menu.bottom <= menu.h && menu.left >= 0 && menu.right <= menu.w,
+      JSON.stringify(menu));
+    await chat.locator('#menu .item', { hasText: 'Закрыть' }).click();
+
+    // The filter button draws the strip again; what was typed stays.
+    const strip = paneFrame(page, 'wb1');
+    await strip.locator('#chatline').fill('недописанное');
+    await strip.locator('#b___filter').click();
+    await page.waitForFunction(() => {
+      const img = window.frames.wb1.document.getElementById('b___filter');
+      return img && /b___filter_on\.gif$/.test(img.getAttribute('src'));
+    });
+    assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), 'недописанное');
+    assert.match(await paneFrame(page, 'wb1').locator('#b___filter').getAttribute('title'), /^\(Включено\)/);
+  });
+});

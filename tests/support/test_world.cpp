@@ -16,6 +16,7 @@ TestWorld::TestWorld() {
     std::filesystem::create_directories(dir);
     world = std::make_unique<World>(platform);
     world->base_path = dir.string();
+    world->page_root = world->base_path;
     world->image_path = world->base_path + "/ItImages";
     world->capital_path = world->base_path + "/capital";
     world->catalogue[0] = empty_item();

@@ -189,6 +189,49 @@ TEST(Host, PicturesAreAskedForAgainWithTheirTagAndInfoSheetsAreNeverKept) {
     EXPECT_EQ(c->Get("/logs/..%2FИгрок.rgsav")->status, 404);
 }
 
+// The version in a page's picture URLs: "/v/<16 hex digits>".
+std::string versioned_root(const std::string& page) {
+    size_t at = page.find("/v/");
+    if (at == std::string::npos || at + 19 > page.size()) return {};
+    return page.substr(at, 19);
+}
+
+TEST(Host, VersionedFilesAreKeptForGoodAndEverythingElseIsAskedForAgain) {
+    Game g;
+    auto c = g.client();
+    ASSERT_EQ(c->Get("/p/wb/main")->status, 303);
+    const std::string root = versioned_root(c->Get("/p/wb/")->body);
+    ASSERT_EQ(root.size(), 19u);
+    auto pic = c->Get((root + "/ItImages/probe.gif").c_str());
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->status, 200);
+    EXPECT_EQ(pic->body, std::string(kProbeGif, sizeof kProbeGif - 1));
+    EXPECT_EQ(pic->get_header_value("Cache-Control"), "public, max-age=31536000, immutable");
+    EXPECT_EQ(pic->get_header_value("Content-Type"), "image/gif");
+    // The shell's own files and the shared style sheet are named the same way.
+    auto shell = c->Get("/");
+    EXPECT_NE(shell->body.find("src=\"" + root + "/shell/shell.js\""), std::string::npos);
+    EXPECT_NE(shell->body.find("src=\"" + root + "/ItImages/btn_enter.jpg\""), std::string::npos);
+    EXPECT_EQ(c->Get((root + "/styles/game.css").c_str())->get_header_value("Cache-Control"),
+              "public, max-age=31536000, immutable");
+    // A URL of an older set still shows the picture, but only until the next visit.
+    auto old = c->Get("/v/0123456789abcdef/ItImages/probe.gif");
+    EXPECT_EQ(old->status, 200);
+    EXPECT_EQ(old->get_header_value("Cache-Control"), "no-cache");
+    // Character sheets change while the game runs; the player's files are never served.
+    EXPECT_EQ(c->Get((root + "/info/" + percent("Проба.html")).c_str())
+                  ->get_header_value("Cache-Control"),
+              "no-store");
+    for (const std::string& path :
+         {root + "/" + percent("Игрок.rgsav"), root + "/itemsBase.txt",
+          root + "/%2E%2E/ItImages/probe.gif", root, std::string("/v/"), root + "/main.txt"})
+        EXPECT_EQ(g.get(path), 404) << path;
+    // The game's icon answers the browser's own question for it.
+    auto icon = c->Get("/favicon.ico");
+    EXPECT_EQ(icon->status, 200);
+    EXPECT_EQ(icon->get_header_value("Content-Type"), "image/svg+xml");
+}
+
 TEST(Host, AnUnknownCommandKeepsThePanesPage) {
     Game g;
     auto c = g.client();
@@ -216,7 +259,9 @@ TEST(Host, ACommandsPageIsKeptAsThePanesViewWithItsLinksForThePane) {
     EXPECT_NE(view->body.find("ГЛАВНАЯ"), std::string::npos);
     EXPECT_NE(view->body.find("href=\"/p/wb/vokz\""), std::string::npos);
     EXPECT_NE(view->body.find("href=\"about:blank\""), std::string::npos);
-    EXPECT_NE(view->body.find(g.folder.dir.string() + "/ItImages/probe.gif"), std::string::npos);
+    // Pictures are named under the version of the set, never under the folder's own path.
+    EXPECT_NE(view->body.find("/ItImages/probe.gif"), std::string::npos);
+    EXPECT_EQ(view->body.find(g.folder.dir.string()), std::string::npos);
     // Reloading the view shows the page again without running the command again.
     auto reload = c->Get("/p/wb/");
     EXPECT_EQ(reload->body, view->body);

@@ -74,9 +74,12 @@ export const TEST_TEMPLATES = {
     '<table id="timetable">#pereezd##goroda#</table><a href="about:main">Назад</a></body></html>',
 };
 
-function copyGameFolder() {
+// A copy of the staged game folder in a fresh temporary folder, or in a folder of the given
+// name inside it.
+export function copyGameFolder(folderName) {
   const stage = required('RISTGRAD_GAME_STAGE');
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ristgrad-e2e-'));
+  let dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ristgrad-e2e-'));
+  if (folderName) dir = path.join(dir, folderName);
   fs.cpSync(stage, dir, { recursive: true });
   const written = [];
   for (const [name, text] of Object.entries(TEST_TEMPLATES)) {
@@ -90,7 +93,7 @@ function copyGameFolder() {
 
 function startProgram(dir, args) {
   const binary = required('RISTGRAD_BINARY');
-  const child = spawn(binary, ['--no-browser', '--port', '0', '--seed', '1', ...args], {
+  const child = spawn(binary, ['--no-browser', '--port', '0', '--seed', '1', '--game-dir', dir, ...args], {
     cwd: dir,
     stdio: ['ignore', 'pipe', 'inherit'],
   });
@@ -108,24 +111,33 @@ function startProgram(dir, args) {
   });
 }
 
+export function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: CHROMIUM_FLAGS });
+}
+export function newContext(browser) {
+  return browser.newContext({ viewport: { width: 1280, height: 900 }, locale: 'ru-RU' });
+}
+
 // Starts the program and opens the shell in a fresh browser. `args` are added to the command
 // line; with `open: false` no tab is opened. With `dir` the program runs in that game folder
-// (one a game before left with `stop({ keepFolder: true })`), as a restart does.
-export async function startGame({ args = [], open = true, dir: reuse = null } = {}) {
-  const { dir, written } = reuse ? { dir: reuse, written: [] } : copyGameFolder();
+// (one a game before left with `stop({ keepFolder: true })`), as a restart does. `folderName`
+// names a new game folder; a given `folder` (from copyGameFolder) is played in and kept, and a
+// given `context` of a browser is used and left open, so that a second run can find what the
+// browser kept of the first.
+export async function startGame({ args = [], open = true, dir: reuse = null, folderName, folder, context: given } = {}) {
+  const { dir, written } = folder || (reuse ? { dir: reuse, written: [] } : copyGameFolder(folderName));
+  const removeDir = (keep) => {
+    if (!folder && !keep) fs.rmSync(folderName ? path.dirname(dir) : dir, { recursive: true, force: true });
+  };
   let program;
   try {
     program = await startProgram(dir, args);
   } catch (e) {
-    fs.rmSync(dir, { recursive: true, force: true });
+    removeDir();
     throw e;
   }
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: CHROMIUM_FLAGS,
-  });
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, locale: 'ru-RU' });
+  const browser = given ? given.browser() : await launchBrowser();
+  const context = given || await newContext(browser);
   const game = {
     dir,
     testTemplates: written,
@@ -146,14 +158,15 @@ export async function startGame({ args = [], open = true, dir: reuse = null } = 
       return page;
     },
     async stop({ keepFolder = false } = {}) {
-      await browser.close().catch(() => {});
+      if (given) await Promise.all(given.pages().map((p) => p.close().catch(() => {})));
+      else await browser.close().catch(() => {});
       if (program.child.exitCode === null && program.child.signalCode === null) {
         program.child.kill('SIGTERM');
         const timer = setTimeout(() => program.child.kill('SIGKILL'), 10000);
         await game.exited;
         clearTimeout(timer);
       }
-      if (!keepFolder) fs.rmSync(dir, { recursive: true, force: true });
+      removeDir(keepFolder);
     },
   };
   if (open) {
@@ -162,6 +175,27 @@ export async function startGame({ args = [], open = true, dir: reuse = null } = 
     await waitForShell(game.page);
   }
   return game;
+}
+
+// The requests of a tab (its panes included) that reached the program, not the browser's
+// cache: `urls()` since the last `reset()`.
+export async function serverRequests(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  const sent = new Map();
+  let fetched = [];
+  cdp.on('Network.requestWillBeSent', (e) => sent.set(e.requestId, e.request.url));
+  cdp.on('Network.requestServedFromCache', (e) => sent.delete(e.requestId));
+  cdp.on('Network.responseReceived', (e) => {
+    const url = sent.get(e.requestId);
+    if (url === undefined) return;
+    const r = e.response;
+    if (!r.fromDiskCache && !r.fromPrefetchCache && !r.fromServiceWorker) fetched.push(url);
+  });
+  return {
+    reset() { fetched = []; },
+    urls() { return fetched.slice(); },
+  };
 }
 
 // The shell has loaded and heard from the program.

@@ -1,0 +1,113 @@
+#include "web/shipped_files.h"
+
+#include <fstream>
+#include <set>
+#include <system_error>
+
+namespace rg {
+namespace fs = std::filesystem;
+namespace {
+
+// A manifest line that names a file inside the folder: relative, no empty, "." or ".."
+// segment, no backslash or NUL.
+bool safe_relative(std::string_view rel) {
+    if (rel.empty() || rel.front() == '/') return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t slash = rel.find('/', start);
+        std::string_view seg = rel.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (seg.empty() || seg == "." || seg == ".." ||
+            seg.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+            return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+// Copies one file beside its destination and renames it over, so that a game started while a
+// refresh was cut short never reads half a file.
+bool copy_over(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::path part = to;
+    part += ".part";
+    fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(part, to, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        error = "cannot write " + to.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ShippedManifest> read_manifest(const fs::path& folder) {
+    std::ifstream in(folder / kManifestName, std::ios::binary);
+    if (!in) return std::nullopt;
+    ShippedManifest m;
+    std::string line;
+    if (!std::getline(in, line) || !line.starts_with("ristgrad ")) return std::nullopt;
+    m.stamp = line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        if (!safe_relative(line)) return std::nullopt;
+        m.files.push_back(line);
+    }
+    return m;
+}
+
+std::vector<fs::path> shipped_folder_candidates(const fs::path& program,
+                                                std::string_view built_data_dir) {
+    std::vector<fs::path> out;
+    fs::path dir = program.parent_path();
+    if (!dir.empty()) {
+        out.push_back((dir / ".." / "share" / "ristgrad").lexically_normal());
+        out.push_back(dir / "game");
+    }
+    if (!built_data_dir.empty()) out.emplace_back(built_data_dir);
+    return out;
+}
+
+std::optional<fs::path> default_game_folder(const char* xdg_data_home, const char* home) {
+    if (xdg_data_home && *xdg_data_home == '/') return fs::path(xdg_data_home) / "ristgrad";
+    if (home && *home == '/') return fs::path(home) / ".local" / "share" / "ristgrad";
+    return std::nullopt;
+}
+
+bool is_player_file(std::string_view rel) {
+    if (rel.ends_with(".rgsav") || rel == "settings.set") return true;
+    for (std::string_view folder : {"info", "logs"})
+        if (rel == folder ||
+            (rel.starts_with(folder) && rel.size() > folder.size() && rel[folder.size()] == '/'))
+            return true;
+    return false;
+}
+
+bool refresh_game_folder(const fs::path& shipped, const ShippedManifest& manifest,
+                         const fs::path& game, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(game, ec);
+    if (fs::equivalent(shipped, game, ec)) return true;  // playing in the shipped folder itself
+    auto old = read_manifest(game);
+    bool current = old && old->stamp == manifest.stamp;
+    for (const auto& rel : manifest.files) {
+        if (is_player_file(rel)) continue;
+        fs::path to = game / fs::path(rel);
+        if (current && fs::exists(fs::symlink_status(to, ec))) continue;
+        if (!copy_over(shipped / fs::path(rel), to, error)) return false;
+    }
+    if (current) return true;
+    if (old) {
+        std::set<std::string> now(manifest.files.begin(), manifest.files.end());
+        for (const auto& rel : old->files)
+            if (!now.contains(rel) && !is_player_file(rel)) fs::remove(game / fs::path(rel), ec);
+    }
+    return copy_over(shipped / kManifestName, game / kManifestName, error);
+}
+
+}  // namespace rg

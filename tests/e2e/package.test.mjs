@@ -1,0 +1,69 @@
+// The Debian package as a player gets it: unpacked into a scratch folder, its program started
+// from a folder that has nothing to do with the game, with a scratch per-user data folder; a
+// character is created and saved, and the save lands in the player's own game folder.
+//
+// RISTGRAD_DEB names the package (./run-tests builds it).
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import { test } from 'node:test';
+import { createCharacter, launchBrowser, newContext, waitForBox, waitForShell } from './support/game.mjs';
+
+const deb = process.env.RISTGRAD_DEB;
+
+function start(program, cwd, env) {
+  const child = spawn(program, ['--no-browser', '--port', '0'], { cwd, env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const exited = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
+  const address = new Promise((resolve, reject) => {
+    child.once('error', reject);
+    exited.then((code) => reject(new Error(`the program ended at start (${code})`)));
+    readline.createInterface({ input: child.stdout }).once('line', (line) => resolve(line.trim()));
+  });
+  return { child, exited, address };
+}
+
+test('the unpacked package plays from any folder and saves into the per-user folder',
+  { skip: deb ? false : 'RISTGRAD_DEB names no package' }, async () => {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ristgrad-deb-'));
+    const root = path.join(scratch, 'root');
+    const elsewhere = path.join(scratch, 'somewhere', 'else');
+    const data = path.join(scratch, 'data');
+    fs.mkdirSync(elsewhere, { recursive: true });
+    try {
+      execFileSync('dpkg-deb', ['-x', deb, root]);
+      const program = path.join(root, 'usr', 'bin', 'ristgrad');
+      for (const shipped of ['usr/share/ristgrad/shipped.manifest', 'usr/share/applications/ristgrad.desktop',
+        'usr/share/icons/hicolor/scalable/apps/ristgrad.svg', 'usr/share/man/man6/ristgrad.6.gz'])
+        assert.ok(fs.existsSync(path.join(root, shipped)), shipped);
+      const env = { ...process.env, XDG_DATA_HOME: data, HOME: path.join(scratch, 'home') };
+      const version = execFileSync(program, ['--version'], { cwd: elsewhere, env }).toString().trim();
+      assert.equal(`${version.replace(' ', '_')}_`, path.basename(deb).replace(/[^_]*$/, ''));
+
+      const run = start(program, elsewhere, env);
+      const browser = await launchBrowser();
+      try {
+        const page = await (await newContext(browser)).newPage();
+        await page.goto(await run.address);
+        await waitForShell(page);
+        await createCharacter(page, 'Пакет');
+        await page.locator('#menubar .menu-title', { hasText: 'Файл' }).click();
+        await page.locator('#menubar .item[data-action="Save"]').click();
+        await waitForBox(page, { text: 'Игра успешно сохранена в "Пакет.rgsav" .' });
+      } finally {
+        await browser.close();
+        run.child.kill('SIGTERM');
+        await run.exited;
+      }
+      const game = path.join(data, 'ristgrad');
+      assert.ok(fs.statSync(path.join(game, 'Пакет.rgsav')).size > 0);
+      // The shipped files were put there; nothing was written where the program was started.
+      assert.ok(fs.existsSync(path.join(game, 'shipped.manifest')));
+      assert.ok(fs.existsSync(path.join(game, 'ItImages', 'loc_main.gif')));
+      assert.deepEqual(fs.readdirSync(elsewhere), []);
+    } finally {
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
+  });
