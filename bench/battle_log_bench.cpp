@@ -70,13 +70,16 @@ void BM_BattlePage99Against99(benchmark::State& state) {
 }
 BENCHMARK(BM_BattlePage99Against99)->Unit(benchmark::kMicrosecond);
 
-// The first end view of a battle: the log kept as a file, the chat notice, the page.
+// The first end view of a battle: the log kept as a file, the chat notice, the page. The
+// battle had as many entries as a 99 against 99 battle fought by the timer gets (about 900).
 void BM_EndOfBattleView(benchmark::State& state) {
     StartedWorld s;
     World& w = *s.world;
+    const std::string entry = sample_log().substr(0, 400);
     for (auto _ : state) {
         state.PauseTiming();
         begin_big_battle(w);
+        w.battle_log_entries.assign(900, entry);
         w.battle.alive_count[1] = 0;
         std::string page;
         state.ResumeTiming();

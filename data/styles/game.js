@@ -56,6 +56,18 @@ function drwfl(name, id, level) {
    below it, fractions carried, never above it. The number shown is the whole part, as the next
    page shows it. */
 function startRegen(now, all, divisors) {
+  if (divisors === undefined) {
+    /* The short form startRegen(divisor): the page's own numbers at the given rate. */
+    var d = now > 0 ? now : 100;
+    var shownNow = document.getElementById('HP11');
+    var shownAll = document.getElementById('HP12');
+    now = shownNow ? parseFloat(shownNow.innerHTML) : NaN;
+    all = shownAll ? parseFloat(shownAll.innerHTML) : NaN;
+    divisors = [d];
+    if (isNaN(now) || isNaN(all)) {
+      return;
+    }
+  }
   window.setInterval(function () {
     for (var i = 0; i < divisors.length; i++) {
       if (all > now) {

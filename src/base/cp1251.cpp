@@ -71,9 +71,14 @@ std::string utf8_to_cp1251(std::string_view in) {
         uint32_t cp = 0;
         size_t len = 0;
         if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
+            // A run of plain ASCII (most of any page) is copied at once.
+            size_t end = i + 1;
+            while (end < in.size() && static_cast<unsigned char>(in[end]) < 0x80) ++end;
+            out.append(in.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
             cp = c & 0x1F;
             len = 2;
         } else if ((c & 0xF0) == 0xE0) {
@@ -130,7 +135,7 @@ bool read_file_bytes(const std::string& path, std::string& out) {
     return static_cast<bool>(f) || f.eof();
 }
 
-int write_file_replacing(const std::string& path, std::string_view bytes) {
+int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return errno;
@@ -145,13 +150,14 @@ int write_file_replacing(const std::string& path, std::string_view bytes) {
         }
         done += static_cast<size_t>(n);
     }
-    if (!err && ::fsync(fd) != 0) err = errno;
+    if (!err && flush_to_disk && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err) {
         ::unlink(tmp.c_str());
         return err;
     }
+    if (!flush_to_disk) return 0;
     // The rename itself reaches the disk with the folder's entry.
     std::string dir = std::filesystem::path(path).parent_path().string();
     if (dir.empty()) dir = ".";

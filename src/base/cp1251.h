@@ -16,8 +16,12 @@ std::string cp1251_to_utf8(std::string_view cp1251);
 bool read_file_bytes(const std::string& path, std::string& out);
 // Writes bytes to "<path>.tmp", flushes them to the disk and renames that file over path, so
 // that path holds either its old or its new content whatever happens (a full disk, a size
-// limit, the process killed). Returns the errno of the step that failed, or 0.
-int write_file_replacing(const std::string& path, std::string_view bytes);
+// limit, the process killed). Returns the errno of the step that failed, or 0. Without
+// `flush_to_disk` the file is renamed into place without waiting on the disk: a reader still
+// sees the old or the new content whole, but a power cut may lose the new one (for files that
+// cost no game, such as the kept battle logs).
+int write_file_replacing(const std::string& path, std::string_view bytes,
+                         bool flush_to_disk = true);
 // The same, true when it succeeded.
 bool write_file_bytes(const std::string& path, std::string_view bytes);
 

@@ -447,9 +447,8 @@ std::string sheet_stats(const player& c) {
 }
 
 std::string clan_title(uint16_t clan) {
-    if (clan >= 1 && clan <= 20) return "Клан " + std::string(kClanNames[clan - 1u]);
-    if (clan == 21) return "Белое Братство";
-    if (clan == 22) return "Хаос";
+    if (clan >= 1 && clan <= 20) return "Клан " + std::string(clan_name(clan));
+    if (clan == 21 || clan == 22) return std::string(clan_name(clan));
     return "Не состоит в клане";
 }
 

@@ -160,20 +160,18 @@ void application_page(World& w, Command& c, const ApplicationPage& p) {
     fill_placeholders(w, c.page);
 }
 
-void hall(World& w, Command& c) {
+static_assert(std::size(kPages) == 7);
+
+}  // namespace
+
+// The command's own name ("poedinki" or "poedinkicap", as the table row has it) names the
+// template.
+void battle_hall_page(World& w, Command& c) {
     w.st = c.name;
     c.page = load_template(w, c.name + ".txt");
     equipment_block(w, c.page, BlockMode::plain);
     replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
     fill_placeholders(w, c.page);
-}
-
-static_assert(std::size(kPages) == 7);
-
-}  // namespace
-
-void battle_hall_page(World& w, Command& c) {
-    hall(w, c);
 }
 void single_applications_page(World& w, Command& c) {
     application_page(w, c, kPages[0]);

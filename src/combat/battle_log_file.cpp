@@ -1,10 +1,7 @@
 #include "combat/battle_log_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "app/world.h"
@@ -40,30 +37,6 @@ std::string two(int v) {
 bool exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-// Writes the bytes beside `path` and renames them to it; false on any failure (nothing is
-// left behind then). A reader sees the whole page or none. Unlike a save, a log page is not
-// flushed to the disk first: that would make the end of every battle wait on the disk, and a
-// page lost to a power cut costs no game.
-bool write_beside_then_rename(const std::string& path, std::string_view bytes) {
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -113,7 +86,10 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
     }
     if (rel.empty()) return std::nullopt;
     const std::string page = battle_log_page(name, shown_stamp, whole_battle_log(w));
-    if (!write_beside_then_rename((base / rel).string(), utf8_to_cp1251(page))) return std::nullopt;
+    // Renamed into place whole, without waiting on the disk: the end of a battle must not wait
+    // for it, and a page lost to a power cut costs no game.
+    if (write_file_replacing((base / rel).string(), utf8_to_cp1251(page), false) != 0)
+        return std::nullopt;
     return rel;
 }
 

@@ -6,6 +6,8 @@
 // box) and "#logpage#" (the link to the kept log).
 #include "combat/battle_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "app/world.h"
@@ -50,6 +52,12 @@ std::string onlooker_box(const World& w) {
     return "<h2>Вы погибли</h2>Нанесено урона: <b>" + itos(w.user().damage_dealt) +
            "</b>. Бой продолжается без вас: союзники ещё сражаются, а страница обновляется сама, "
            "пока бой не закончится.";
+}
+
+// Health cut to its whole part as the list shows it; never a cast of a value that does not fit.
+long long whole_health(double hp) {
+    if (!std::isfinite(hp)) return 0;
+    return static_cast<long long>(std::clamp(std::trunc(hp), -1e15, 1e15));
 }
 
 std::string log_link(const World& w) {
@@ -106,7 +114,7 @@ std::string fighter_list(const World& w, int side, std::string_view attr) {
         const player& f = w.players[slot];
         if (!out.empty()) out += ", ";
         out += "<font " + std::string(attr) + ">" + shown_name(f.name) + "</font> [" +
-               itos(static_cast<long long>(f.hp)) + "/" + itos(f.props[prop::health]) + "]";
+               itos(whole_health(f.hp)) + "/" + itos(f.props[prop::health]) + "]";
     }
     return out;
 }

@@ -38,11 +38,15 @@ bool write_settings(World& w) {
 void read_settings(World& w) {
     std::string path = settings_path(w);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) write_file_bytes(path, "checked=0-0-0");
     std::string text;
     w.settings_from_file = false;
-    if (!read_file_bytes(path, text))
+    if (!std::filesystem::exists(path, ec)) {
+        // A fresh folder gets the file; one that cannot be written plays with the defaults.
+        text = "checked=0-0-0";
+        write_file_bytes(path, text);
+    } else if (!read_file_bytes(path, text)) {
         throw CommandError("не удалось прочитать файл \"settings.set\"");
+    }
     static constexpr std::array<std::string_view, 8> kTexts = {
         "checked=0-0-0", "checked=1-0-0", "checked=0-2-0", "checked=0-0-3",
         "checked=1-2-0", "checked=0-2-3", "checked=1-0-3", "checked=1-2-3"};

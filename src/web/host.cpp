@@ -51,7 +51,10 @@ using Handled = httplib::Server::HandlerResponse;
 // at most six connections per host, so none may wait for the user.
 constexpr auto kGameThreadWait = std::chrono::milliseconds(1500);
 constexpr auto kHeartbeat = std::chrono::seconds(5);
-constexpr size_t kHttpThreads = 64;
+// Workers take a connection only once its request has arrived whole, so they are never held by
+// a slow client: enough for the six connections of a browser tab, the event streams and a
+// navigation or two waiting for the game thread.
+constexpr size_t kHttpThreads = 32;
 constexpr size_t kMaxBody = 64 * 1024;
 
 // The pages' scripts are inline (handlers in the markup), so inline script must run; nothing
@@ -486,6 +489,7 @@ int HttpHost::run() {
         log("the port cannot be opened on 127.0.0.1");
         return 1;
     }
+    server_.widen_backlog();
     std::thread listener([this] { server_.listen_after_bind(); });
 
     site_.port = port_;

@@ -168,6 +168,11 @@ size_t GuardedServer::waiting() const {
     return waiting_.size();
 }
 
+void GuardedServer::widen_backlog() {
+    // Listening again on a listening socket only changes its queue.
+    ::listen(svr_sock_, SOMAXCONN);
+}
+
 bool GuardedServer::process_and_close_socket(socket_t sock) {
     int on = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

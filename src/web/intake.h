@@ -30,7 +30,7 @@ struct IntakeOptions {
     size_t max_waiting = 512;
     // Requests on one connection before it is closed.
     size_t max_requests = 1000;
-    size_t workers = 64;
+    size_t workers = 32;
 };
 
 // An HTTP server of the library whose connections pass through the intake. `allowed` is the
@@ -46,6 +46,11 @@ class GuardedServer : public httplib::Server {
 
     // Connections waiting in the intake now (for tests and load figures).
     size_t waiting() const;
+
+    // After binding: lets the system queue as many new connections as it allows. The library
+    // listens with a queue of 5, which under a flood of connections leaves a new one (the
+    // player's own) waiting for the client's retry, a second or more.
+    void widen_backlog();
 
   private:
     struct Waiting {

@@ -232,6 +232,21 @@ TEST(Panel, EffectsTableShowsEveryPositivePairAndTheRemainingTime) {
     EXPECT_TRUE(table.ends_with("</TABLE>"));
 }
 
+TEST(Panel, AnEffectsKeyAndTitleFromASaveShowAsText) {
+    TestWorld t;
+    sostayanie e;
+    e.key1 = "<img src=x onerror=alert(1)>";
+    e.value1 = 1;
+    e.duration = 100;
+    e.title = "<script>alert(2)</script>";
+    t.user().sost = {e};
+    std::string table = panel(t.w(), "#sost#");
+    EXPECT_FALSE(has(table, "<img")) << table;
+    EXPECT_FALSE(has(table, "<script")) << table;
+    EXPECT_TRUE(has(table, "&lt;img src=x onerror=alert(1)&gt;"));
+    EXPECT_TRUE(has(table, "&lt;script&gt;alert(2)&lt;/script&gt;"));
+}
+
 TEST(Panel, RemainingTimeIsTakenInSixteenBits) {
     TestWorld t;
     sostayanie e;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/commands.h"
 #include "app/shell.h"
@@ -66,9 +67,10 @@ TEST(BattlePage, TheFighterListsShowEveryLivingFighterWithTruncatedHealth) {
     PageArena a;
     a.six();
     a.at(5).hp = 12.9;
+    a.at(6).hp = std::numeric_limits<double>::quiet_NaN();  // never a cast that does not fit
     EXPECT_EQ(fighter_list(a.w(), 1, "class=B2"),
               "<font class=B2>Велес</font> [60/60], <font class=B2>Змей</font> [12/60], "
-              "<font class=B2>Кощей</font> [60/60]");
+              "<font class=B2>Кощей</font> [0/60]");
     a.sides({kUserSlot}, {kFoe});
     EXPECT_EQ(fighter_list(a.w(), 0, "class=B1"), "<font class=B1>Ратибор</font> [60/60]");
 }

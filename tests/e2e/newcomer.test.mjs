@@ -117,14 +117,24 @@ test('a chat line with semicolons arrives whole', () => withGame(async ({ page }
 }));
 
 test('the health bar of an 18-health character fills as the next page shows it', () => withGame(async ({ page, dir }) => {
-  makeSave(dir, 'Раненый', 'hp=2');
+  makeSave(dir, 'Раненый', '--hp', '2');
   await login(page, 'Раненый');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
-  const shown = () => mainFrame(page).evaluate(() => ({
-    now: Number(document.getElementById('HP11').textContent),
-    all: Number(document.getElementById('HP12').textContent),
-    bar: document.getElementById('HP1').width,
-  }));
+  // The pane may be drawn once more when a slow command's page arrives; read the settled page.
+  const shown = async () => {
+    for (let tries = 0; ; tries += 1) {
+      try {
+        return await mainFrame(page).evaluate(() => ({
+          now: Number(document.getElementById('HP11').textContent),
+          all: Number(document.getElementById('HP12').textContent),
+          bar: document.getElementById('HP1').width,
+        }));
+      } catch (e) {
+        if (tries > 100) throw e;
+        await page.waitForTimeout(50);
+      }
+    }
+  };
   const start = await shown();
   assert.equal(start.all, 18);
   assert.ok(start.now <= 3, `starts at ${start.now}`);
@@ -173,37 +183,49 @@ test('the game\'s name in the welcome line opens the game\'s own help page', () 
 
 // Every location page of both cities at the two window sizes players use: the page fits the
 // main pane (no scrollbar either way) and the chat keeps at least ten lines.
+// The services without a long list fit as well.
 const PLACES = {
-  0: ['main', 'glavn', 'strasch', 'nutrm', 'nutrs', 'nutrb', 'vokz'],
-  1: ['maincap', 'glavncap', 'straschcap', 'parkcap', 'nutrmcap', 'nutrscap', 'nutrbcap', 'vokzcap'],
+  0: ['main', 'glavn', 'strasch', 'nutrm', 'nutrs', 'nutrb', 'vokz',
+    'bank', 'heal', 'kuz', 'clani', 'poedinki'],
+  1: ['maincap', 'glavncap', 'straschcap', 'parkcap', 'nutrmcap', 'nutrscap', 'nutrbcap', 'vokzcap',
+    'healcap', 'kuzcap', 'poedinkicap'],
 };
 
-// Sends the main pane to a command from the shell, which stays while the pane navigates.
-async function go(page, command) {
-  await page.evaluate((c) => { document.getElementById('wb').contentWindow.location.href = '/p/wb/' + c; }, command);
+// Sends the main pane to a command from the shell (which stays while the pane navigates) and
+// waits for the new page of a place with all its pictures.
+async function show(page, command) {
+  await page.waitForFunction(() => document.getElementById('wb').contentDocument?.body);
+  await page.evaluate((c) => {
+    const pane = document.getElementById('wb');
+    pane.contentDocument.body.dataset.left = '1';
+    pane.contentWindow.location.href = '/p/wb/' + c;
+  }, command);
+  await page.waitForFunction(() => {
+    const d = document.getElementById('wb').contentDocument;
+    return d && d.readyState === 'complete' && d.body && !d.body.dataset.left
+      && d.querySelector('.place') && [...d.images].every((i) => i.complete);
+  });
 }
 
 test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page }) => {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
   await enter(page, 'Землемер');
   for (const [width, height] of [[1280, 800], [1024, 700]]) {
     await page.setViewportSize({ width, height });
     for (const city of [0, 1]) {
-      await go(page, city === 1 ? 'capmainper' : 'demmainper');
-      await waitForPaneText(page, 'wb', city === 1 ? 'CapitalCity' : 'DedodaZoze');
+      await show(page, city === 1 ? 'capmainper' : 'demmainper');
       for (const place of PLACES[city]) {
-        await page.evaluate(() => { document.getElementById('wb').contentDocument.body.dataset.left = '1'; });
-        await go(page, place);
-        await page.waitForFunction(() => {
-          const d = document.getElementById('wb').contentDocument;
-          return d && d.readyState === 'complete' && d.body && !d.body.dataset.left
-            && d.querySelector('.place') && [...d.images].every((i) => i.complete);
-        });
+        await show(page, place);
         const m = await mainFrame(page).evaluate(() => {
           const s = document.scrollingElement;
-          return { sh: s.scrollHeight, ih: innerHeight, sw: s.scrollWidth, iw: innerWidth };
+          const tallest = [...document.body.querySelectorAll('*')]
+            .filter((e) => e.getBoundingClientRect().bottom > innerHeight)
+            .map((e) => `${e.tagName}.${e.className}`).slice(0, 5).join(' ');
+          return { sh: s.scrollHeight, ih: innerHeight, sw: s.scrollWidth, iw: innerWidth, tallest };
         });
         const where = `${place} at ${width}x${height}`;
-        assert.ok(m.sh <= m.ih, `${where}: ${m.sh} high in ${m.ih}`);
+        assert.ok(m.sh <= m.ih, `${where}: ${m.sh} high in ${m.ih} (${m.tallest})`);
         assert.ok(m.sw <= m.iw, `${where}: ${m.sw} wide in ${m.iw}`);
       }
     }
@@ -213,4 +235,75 @@ test('every location page fits the main pane at 1280x800 and 1024x700', () => wi
     });
     assert.ok(chat.height >= 10 * chat.line, `${width}x${height}: the chat is ${chat.height} px for lines of ${chat.line} px`);
   }
+  // Their scripts ran without an error (the health bar's among them, every second).
+  await page.waitForTimeout(1500);
+  assert.deepEqual(errors, []);
+}));
+
+test('after the about box\'s gift the station shows the new money and an affordable fare', () => withGame(async ({ page }) => {
+  await enter(page, 'Счастливчик');
+  await navigatePane(page, 'wb', 'vokz');
+  await waitForPaneText(page, 'wb', 'отправления');
+  // With no money the fare is shown in red.
+  assert.equal(await mainFrame(page).evaluate(() => !!document.querySelector('font[color="red"]')), true);
+  await menu(page, '?', 'about');
+  await page.locator('#win-about').waitFor({ state: 'visible' });
+  await page.keyboard.press('s');
+  const box = await waitForBox(page);
+  assert.match(box.text, /ты получаешь 10 кр/);
+  await answerBox(page, 'ОК');
+  await page.locator('#win-about button.default').click();
+  // The station page is drawn again: 10 кр. pay the fare of 8.2.
+  await page.waitForFunction(() => {
+    const d = document.getElementById('wb').contentDocument;
+    return d && d.body && d.body.innerText.includes('отправления') && !d.querySelector('font[color="red"]');
+  });
+}));
+
+test('raising a stat asks in the game\'s own box, naming the stat in the accusative', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Растущий', '--free-stats', '1');
+  let dialogs = 0;
+  page.on('dialog', (d) => { dialogs += 1; d.dismiss(); });
+  await login(page, 'Растущий');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'riseParams');
+  await waitForPaneText(page, 'wb', 'Возможных увеличений: 1');
+  const up = () => mainFrame(page).locator('a[href*="riseStat=strength"]').click();
+  await up();
+  let box = await waitForBox(page);
+  assert.equal(box.kind, 'yesno');
+  assert.equal(box.text, 'Вы действительно хотите увеличить силу ?');
+  await answerBox(page, 'Нет');
+  await waitForPaneText(page, 'wb', 'Возможных увеличений: 1');
+  await up();
+  box = await waitForBox(page);
+  await answerBox(page, 'Да');
+  const after = await waitForPaneText(page, 'wb', 'Возможных увеличений: 0');
+  assert.match(after, /Сила: 4/);
+  assert.equal(dialogs, 0, 'no browser dialog');
+}));
+
+test('the character sheet is a page of the game with the figure, the worn shirt drawn once and every picture', () => withGame(async ({ page, context }) => {
+  await enter(page, 'Анкетёр');
+  // The starting shirt, worn: it takes the armour's place on the figure.
+  await navigatePane(page, 'wb', 'putOn=1;');
+  await waitForPaneText(page, 'wb', 'Рюкзак');
+  const opened = context.waitForEvent('page');
+  await mainFrame(page).locator('input[value="Анкета"]').click();
+  const sheet = await opened;
+  await sheet.waitForLoadState('load');
+  const seen = await sheet.evaluate(() => ({
+    title: document.querySelector('h1')?.textContent,
+    who: document.querySelector('.who')?.textContent,
+    broken: [...document.images].filter((i) => !i.naturalWidth).map((i) => i.getAttribute('src')),
+    shirts: [...document.querySelectorAll('.equip img')].filter((i) => /shirt/.test(i.getAttribute('src'))).length,
+    slots: document.querySelectorAll('.equip img.slot').length,
+    text: document.body.innerText,
+  }));
+  assert.equal(seen.title, 'Анкета персонажа');
+  assert.match(seen.who, /Анкетёр \[0\]/);
+  assert.deepEqual(seen.broken, []);
+  assert.equal(seen.slots, 14);
+  assert.equal(seen.shirts, 1);
+  assert.match(seen.text, /Снаряжение[\s\S]*Долговечность[\s\S]*Побед: 0, поражений: 0, ничьих: 0/);
 }));

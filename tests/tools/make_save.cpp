@@ -1,9 +1,11 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
-//   make_save GAME_FOLDER NAME [hp=H] [city=C] [--effect TITLE] [--spell-title TEXT] SHORTNAME...
+//   make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] [--hp H] [--free-stats N]
+//             SHORTNAME...
 // --effect gives the character an hour of "strength +1" under that title; --spell-title
 // replaces the spell title of every given item that carries a spell (texts a save file may
-// hold, such as markup, for the tests that show them).
+// hold, such as markup, for the tests that show them); --hp sets the current health and
+// --free-stats the free stat points.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,8 +20,8 @@
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: make_save GAME_FOLDER NAME [hp=H] [city=C] [--effect TITLE] "
-                     "[--spell-title TEXT] SHORTNAME...\n");
+                     "usage: make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] "
+                     "[--hp H] [--free-stats N] SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -29,15 +31,7 @@ int main(int argc, char** argv) {
     u.name = argv[2];
     const char* spell_title = nullptr;
     for (int i = 3; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.starts_with("hp=")) {
-            w.user().hp = std::stod(arg.substr(3));
-            continue;
-        }
-        if (arg.starts_with("city=")) {
-            w.user().city = std::stod(arg.substr(5));
-            continue;
-        }
+        std::string_view arg = argv[i];
         if (arg == "--effect" && i + 1 < argc) {
             rg::sostayanie e;
             e.key1 = "strength";
@@ -45,6 +39,14 @@ int main(int argc, char** argv) {
             e.duration = 3600;
             e.title = argv[++i];
             u.sost.push_back(e);
+            continue;
+        }
+        if (arg == "--hp" && i + 1 < argc) {
+            u.hp = std::stod(argv[++i]);
+            continue;
+        }
+        if (arg == "--free-stats" && i + 1 < argc) {
+            u.free_stats = static_cast<uint16_t>(std::stoi(argv[++i]));
             continue;
         }
         if (arg == "--spell-title" && i + 1 < argc) {

@@ -27,8 +27,10 @@ namespace rg::testing {
 
 class GameProcess {
   public:
+    // `prefix` is a command the game is started through (such as "prlimit --fsize=N").
     explicit GameProcess(const std::filesystem::path& folder,
-                         std::vector<std::string> extra = {"--seed", "1"}) {
+                         std::vector<std::string> extra = {"--seed", "1"},
+                         std::vector<std::string> prefix = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -38,13 +40,14 @@ class GameProcess {
         posix_spawn_file_actions_addclose(&fa, out[1]);
         std::string dir = folder.string();
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-        std::vector<std::string> args = {
-            RISTGRAD_BINARY, "--no-browser", "--port", "0", "--game-dir", dir};
+        std::vector<std::string> args = prefix;
+        for (const char* a : {RISTGRAD_BINARY, "--no-browser", "--port", "0"}) args.push_back(a);
+        args.insert(args.end(), {"--game-dir", dir});
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        int rc = posix_spawn(&pid_, RISTGRAD_BINARY, &fa, nullptr, argv.data(), environ);
+        int rc = posix_spawnp(&pid_, argv[0], &fa, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&fa);
         close(out[1]);
         if (rc != 0) {
@@ -72,6 +75,7 @@ class GameProcess {
     }
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     const std::string& token() const { return token_; }
     const std::string& url() const { return url_; }
     // "NAME:PORT" of the printed address: the only Host the game answers.

@@ -630,8 +630,11 @@ void paint_mace(cairo_t* cr, int w, int h, const Look& k, const ItemInfo& it) {
     draw_grip(cr, k, half - 15, half - 2, 2.5);
     double cy = -half + 11, r = 8.5;
     const Metal& m = k.metal;
-    // A morning star always carries its spikes; other maces are flanged or spiked by the hash.
-    bool spiked = Words(it).any({"моргенштерн", "morning"}) || pick(k, 6, 2) == 0;
+    // A morning star always carries its spikes and a flanged mace its flanges; other maces are
+    // flanged or spiked by the hash.
+    const Words words(it);
+    const bool flanged = words.any({"шестопер", "шестопёр", "пернач", "flanged"});
+    bool spiked = words.any({"моргенштерн", "morning"}) || (!flanged && pick(k, 6, 2) == 0);
     int n = spiked ? 10 : 7;
     cairo_new_path(cr);
     for (int i = 0; i < n; ++i) {
@@ -700,18 +703,38 @@ void paint_club(cairo_t* cr, int w, int h, const Look& k, const ItemInfo&) {
     stroke(cr, shade(k.wood, -0.75), 0.9);
     cairo_new_path(cr);
     band(cr, k.metal, -half + 23, 5.2, 2.5);
-    // Iron studs over the head.
-    for (int row = 0; row < 4; ++row)
-        for (int col = -1; col <= 1; ++col) {
-            double x = col * 4.4 + (row % 2) * 2.2;
-            if (row % 2 && col == 1) continue;
-            double y = -half + 4 + row * 4.6;
+    // The head is studded, bound with iron rings, or driven through with nails.
+    switch (pick(k, 23, 3)) {
+        case 0:
+            for (int row = 0; row < 4; ++row)
+                for (int col = -1; col <= 1; ++col) {
+                    double x = col * 4.4 + (row % 2) * 2.2;
+                    if (row % 2 && col == 1) continue;
+                    double y = -half + 4 + row * 4.6;
+                    cairo_new_path(cr);
+                    poly(cr, {x - 1.6, y + 1, x, y - 1.8, x + 1.6, y + 1});
+                    fill_linear(cr, x - 1.6, 0, x + 1.6, 0, {{0, k.metal.hi}, {1, k.metal.lo}});
+                    stroke(cr, k.metal.line, 0.5);
+                    cairo_new_path(cr);
+                }
+            break;
+        case 1:
+            for (double y : {-half + 5.0, -half + 11.0, -half + 17.0})
+                band(cr, k.metal, y, 8.8, 2.4);
+            break;
+        default:
+            for (int i = 0; i < 7; ++i) {
+                double y = -half + 3 + i * 2.9;
+                int side = i % 2 ? 1 : -1;
+                double x = side * (7.6 + 0.5 * std::sin(i));
+                cairo_new_path(cr);
+                poly(cr, {x, y - 1, x + side * 4.2, y, x, y + 1});
+                fill_flat(cr, k.metal.mid);
+                stroke(cr, k.metal.line, 0.4);
+            }
             cairo_new_path(cr);
-            poly(cr, {x - 1.6, y + 1, x, y - 1.8, x + 1.6, y + 1});
-            fill_linear(cr, x - 1.6, 0, x + 1.6, 0, {{0, k.metal.hi}, {1, k.metal.lo}});
-            stroke(cr, k.metal.line, 0.5);
-            cairo_new_path(cr);
-        }
+            break;
+    }
     draw_grip(cr, k, half - 13, half - 1, 2.4);
     cairo_restore(cr);
 }
