@@ -117,14 +117,19 @@ try {
   const cdp = await page.context().newCDPSession(page);
   const say = (text) => page.evaluate((t) => fetch('/p/wb1/addmess=' + encodeURIComponent(t) + ';',
     { redirect: 'manual', credentials: 'same-origin' }).then(() => {}), text);
+  const chat = paneFrame(page, 'wb2');
+  const filling = Date.now();
   await page.evaluate(async (n) => {
     for (let i = 0; i < n; ++i) {
       await fetch('/p/wb1/addmess=' + encodeURIComponent(`строка номер ${i} (b)чата(/b) to [Сундук] привет`) + ';',
         { redirect: 'manual', credentials: 'same-origin' });
     }
   }, CHAT_LINES);
-  const chat = paneFrame(page, 'wb2');
-  await chat.waitForFunction((n) => window.chatShown >= n, CHAT_LINES, { timeout: 120000 });
+  const filled = Date.now() - filling;
+  await page.waitForFunction((n) => {
+    const w = document.getElementById('wb2').contentWindow;
+    return w.chatShown >= n && w.document.readyState === 'complete';
+  }, CHAT_LINES, { timeout: 120000 });
   const chatBytes = await chat.evaluate(() => document.documentElement.outerHTML.length);
   await chat.evaluate(() => {
     window.__seen = {};
@@ -162,7 +167,7 @@ try {
   console.log(`ratio of the medians:              ${(median(location) / median(floor)).toFixed(2)}`);
   console.log(`pictures/styles/scripts asked for on pages seen before: ${fetchedAgain.length}${fetchedAgain.length ? ' ' + fetchedAgain.join(' ') : ''}`);
   console.log(`inventory of ${madeWith} items:         ${summary(inventory)}`);
-  console.log(`chat of ${CHAT_LINES} lines: page ${chatBytes} characters`);
+  console.log(`chat of ${CHAT_LINES} lines: page ${chatBytes} characters, filled in ${filled} ms`);
   console.log(`new line, request to line in the page: ${summary(toDom)}`);
   console.log(`new line, request to the next frame:   ${summary(toFrame)}`);
   console.log(`tab heap after GC: ${(heap0 / 1e6).toFixed(2)} MB at ${CHAT_LINES + 1} lines, ` +

@@ -145,6 +145,12 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
     const { page } = game;
     await enterGame(game);
     await waitForPaneText(page, 'wb2', 'Вы играете в оффлайн версию онлайн игры');
+    // The simulated players keep quiet, so that only the test's own lines arrive.
+    await paneFrame(page, 'wb1').locator('#b___filter').click();
+    await page.waitForFunction(() => {
+      const img = window.frames.wb1.document.getElementById('b___filter');
+      return img && /b___filter_on\.gif$/.test(img.getAttribute('src'));
+    });
     // Long enough to scroll: lines with the chat's markup, typed tags and addresses.
     for (let i = 0; i < 40; ++i) {
       await say(page, [`строка ${i} (b)жирно(/b)`, `to [${PLAYER}] <b>тег</b> ${i} & "кавычки"`,
@@ -158,11 +164,12 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
 
     // A reader who scrolled up keeps the place while a line arrives.
     await chat.evaluate(() => window.scrollTo(0, 40));
-    await chat.waitForFunction(() => window.scrollY === 40);
+    await chat.waitForFunction(() => window.scrollY === 40 && !window.followNewest);
     await say(page, 'пока вы читали');
     assert.equal(await chat.evaluate(() => window.scrollY), 40);
     // Back at the end, the next line is followed again.
     await chat.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    await chat.waitForFunction(() => window.followNewest);
     await say(page, 'и снова внизу');
     assert.ok(await atEnd());
 
@@ -186,15 +193,16 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
       JSON.stringify(menu));
     await chat.locator('#menu .item', { hasText: 'Закрыть' }).click();
 
-    // The filter button draws the strip again; what was typed stays.
+    // The filter button draws the strip again; what was typed stays. The button says what the
+    // chat shows: every line again now.
     const strip = paneFrame(page, 'wb1');
     await strip.locator('#chatline').fill('недописанное');
     await strip.locator('#b___filter').click();
     await page.waitForFunction(() => {
       const img = window.frames.wb1.document.getElementById('b___filter');
-      return img && /b___filter_on\.gif$/.test(img.getAttribute('src'));
+      return img && /b___filter_off\.gif$/.test(img.getAttribute('src'));
     });
     assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), 'недописанное');
-    assert.match(await paneFrame(page, 'wb1').locator('#b___filter').getAttribute('title'), /^\(Включено\)/);
+    assert.match(await paneFrame(page, 'wb1').locator('#b___filter').getAttribute('title'), /^\(Выключено\)/);
   });
 });

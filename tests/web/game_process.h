@@ -41,9 +41,8 @@ class GameProcess {
         std::string dir = folder.string();
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
         std::vector<std::string> args = prefix;
-        for (const char* a : {RISTGRAD_BINARY, "--no-browser", "--port", "0", "--game-dir"})
-            args.push_back(a);
-        args.push_back(dir);
+        for (const char* a : {RISTGRAD_BINARY, "--no-browser", "--port", "0"}) args.push_back(a);
+        args.insert(args.end(), {"--game-dir", dir});
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
