@@ -12,6 +12,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "character/derived.h"
+#include "character/inventory.h"
 #include "combat/opponents.h"
 #include "fake_platform.h"
 #include "items/catalogue.h"
