@@ -8,7 +8,7 @@
 #include "items/item_base.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static rg::fuzz::QuietPlatform platform;
+    static rg::QuietPlatform platform;
     static rg::World w(platform);
     rg::fuzz::write_game_file("fuzzItems.txt", rg::fuzz::as_text(data, size));
     w.catalogue.assign(rg::kCatalogueSize, rg::item{});

@@ -10,28 +10,9 @@
 #include <string_view>
 
 #include "app/world.h"
-#include "platform/platform.h"
+#include "platform/quiet_platform.h"
 
 namespace rg::fuzz {
-
-// Boxes are answered "No" (or cancelled) at once, so no input waits; nothing is recorded, so a
-// long run keeps a steady memory.
-struct QuietPlatform : Platform {
-    void show_page(Pane, const std::string&) override {}
-    void navigate(Pane, const std::string&) override {}
-    void set_caption(const std::string&) override {}
-    void set_file_entries_visible(bool) override {}
-    void set_menu_style(MenuStyle) override {}
-    void minimize_to_tray() override {}
-    void restore_from_tray() override {}
-    void close_main_window() override {}
-    void message(const std::string&, BoxKind, const std::string&) override {}
-    bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> choose_save_file() override { return std::nullopt; }
-    void open_window(Window) override {}
-    void close_window(Window) override {}
-    void open_document(const std::string&) override {}
-};
 
 // A private copy of the staged game folder, made once per process and removed at its exit.
 const std::filesystem::path& game_folder();

@@ -49,6 +49,11 @@ struct EscapeRule {
 };
 std::string escape_html(std::string_view text, std::initializer_list<EscapeRule> extra = {});
 
+// ASCII letters compared without case (header names, host names); other bytes as they are.
+bool ascii_iequals(std::string_view a, std::string_view b);
+// The text without the spaces and tabs at either end.
+std::string_view trim_blanks(std::string_view s);
+
 // Decimal text of an integer (no leading zeros).
 std::string itos(long long value);
 

@@ -6,23 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/text.h"
+
 namespace rg {
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 std::string random_hex(size_t n) {
     std::vector<unsigned char> bytes(n);
@@ -65,11 +52,11 @@ std::optional<std::string> cookie_value(std::string_view header, std::string_vie
     size_t start = 0;
     while (start <= header.size()) {
         size_t semi = header.find(';', start);
-        std::string_view part = trim(header.substr(
+        std::string_view part = trim_blanks(header.substr(
             start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
         size_t eq = part.find('=');
-        if (eq != std::string_view::npos && trim(part.substr(0, eq)) == name)
-            return std::string(trim(part.substr(eq + 1)));
+        if (eq != std::string_view::npos && trim_blanks(part.substr(0, eq)) == name)
+            return std::string(trim_blanks(part.substr(eq + 1)));
         if (semi == std::string_view::npos) break;
         start = semi + 1;
     }
@@ -86,7 +73,7 @@ bool same_secret(std::string_view a, std::string_view b) {
 bool host_allowed(std::string_view host, const Site& site) {
     std::string suffix = ":" + std::to_string(site.port);
     if (!host.ends_with(suffix)) return false;
-    return iequals(host.substr(0, host.size() - suffix.size()), site.name);
+    return ascii_iequals(host.substr(0, host.size() - suffix.size()), site.name);
 }
 
 bool origin_allowed(std::string_view origin, const Site& site) {

@@ -1,24 +1,9 @@
 #include "web/request_head.h"
 
-#include <cctype>
+#include "base/text.h"
 
 namespace rg {
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // A Content-Length value: decimal digits only; nothing for anything else or an absurd length.
 std::optional<size_t> parse_length(std::string_view v) {
@@ -80,25 +65,25 @@ ScreenedRequest screen_request(std::string_view in, const HeadLimits& limits) {
             continue;
         }
         std::string_view name = line.substr(0, colon);
-        std::string_view value = trim(line.substr(colon + 1));
-        if (iequals(name, "Host")) {
+        std::string_view value = trim_blanks(line.substr(colon + 1));
+        if (ascii_iequals(name, "Host")) {
             if (has_host) note(400);  // two Host headers: which one names us is unclear
             has_host = true;
             r.facts.host = value;
-        } else if (iequals(name, "Origin")) {
+        } else if (ascii_iequals(name, "Origin")) {
             r.facts.origin = value;
-        } else if (iequals(name, "Sec-Fetch-Site")) {
+        } else if (ascii_iequals(name, "Sec-Fetch-Site")) {
             r.facts.fetch_site = value;
-        } else if (iequals(name, "Cookie")) {
+        } else if (ascii_iequals(name, "Cookie")) {
             r.facts.cookie = value;
-        } else if (iequals(name, "X-Ristgrad-Token")) {
+        } else if (ascii_iequals(name, "X-Ristgrad-Token")) {
             r.facts.token_header = value;
-        } else if (iequals(name, "Content-Length")) {
+        } else if (ascii_iequals(name, "Content-Length")) {
             auto n = parse_length(value);
             if (!n || (length && *length != *n)) note(400);
             if (n && *n > limits.body) note(413);
             length = n;
-        } else if (iequals(name, "Transfer-Encoding")) {
+        } else if (ascii_iequals(name, "Transfer-Encoding")) {
             // Chunked or otherwise encoded bodies have no length to check in advance; the
             // game's own pages always send one.
             note(411);

@@ -28,26 +28,10 @@
 #include "combat/opponents.h"
 #include "combat/setup.h"
 #include "items/keys.h"
+#include "platform/quiet_platform.h"
 
 namespace rg {
 namespace {
-
-struct QuietPlatform : Platform {
-    void show_page(Pane, const std::string&) override {}
-    void navigate(Pane, const std::string&) override {}
-    void set_caption(const std::string&) override {}
-    void set_file_entries_visible(bool) override {}
-    void set_menu_style(MenuStyle) override {}
-    void minimize_to_tray() override {}
-    void restore_from_tray() override {}
-    void close_main_window() override {}
-    void message(const std::string&, BoxKind, const std::string&) override {}
-    bool ask_yes_no(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> choose_save_file() override { return std::nullopt; }
-    void open_window(Window) override {}
-    void close_window(Window) override {}
-    void open_document(const std::string&) override {}
-};
 
 constexpr int kLevels = 22;
 constexpr int kMaxExchanges = 1000;
