@@ -4,6 +4,7 @@
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "item_fixtures.h"
+#include "run_command.h"
 #include "test_world.h"
 #include "text_checks.h"
 
@@ -11,12 +12,6 @@ namespace rg {
 namespace {
 
 // Runs one command of the main pane on its own (no redirect followed) and returns it.
-Command run(World& w, std::string name, std::vector<std::string> args = {}) {
-    Command c{std::move(name), std::move(args), {}, {}};
-    EXPECT_TRUE(main_commands().dispatch(w, c)) << c.name;
-    return c;
-}
-
 item weapon(const char* name, bool second, bool two_handed) {
     item it = make_item(name, kSlotWeapon);
     it.second_weapon = second;

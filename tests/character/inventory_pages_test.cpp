@@ -4,17 +4,12 @@
 #include "app/timers.h"
 #include "character/derived.h"
 #include "item_fixtures.h"
+#include "run_command.h"
 #include "test_world.h"
 #include "text_checks.h"
 
 namespace rg {
 namespace {
-
-Command run(World& w, std::string name, std::vector<std::string> args = {}) {
-    Command c{std::move(name), std::move(args), {}, {}};
-    EXPECT_TRUE(main_commands().dispatch(w, c)) << c.name;
-    return c;
-}
 
 struct InventoryWorld : TestWorld {
     InventoryWorld() {

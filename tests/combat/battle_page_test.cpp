@@ -16,6 +16,7 @@
 #include "combat/exchange.h"
 #include "pages/logs.h"
 #include "pages/router.h"
+#include "run_command.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -23,12 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr uint16_t kFoe = Arena::kFoe;
-
-Command run(World& w, std::string name, std::vector<std::string> args = {}) {
-    Command c{std::move(name), std::move(args), {}, {}};
-    EXPECT_TRUE(main_commands().dispatch(w, c)) << c.name;
-    return c;
-}
 
 std::vector<fs::path> files_under(const fs::path& dir) {
     std::vector<fs::path> out;

@@ -8,14 +8,11 @@
 #include "storage/password.h"
 #include "storage/savefile.h"
 #include "test_world.h"
+#include "text_checks.h"
 #include "town/bank.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 constexpr std::string_view kWarningTitle = "Zarvik by Velmar";
 

@@ -3,14 +3,11 @@
 #include "app/commands.h"
 #include "item_fixtures.h"
 #include "test_world.h"
+#include "text_checks.h"
 #include "town/healer.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 struct HealerWorld : TestWorld {
     HealerWorld() {

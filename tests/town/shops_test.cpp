@@ -8,26 +8,12 @@
 #include "item_fixtures.h"
 #include "items/describe.h"
 #include "pages/templates.h"
+#include "run_command.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-size_t count_of(const std::string& text, std::string_view part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-}
-
-Command run(World& w, std::string name, std::vector<std::string> args = {}) {
-    Command c{std::move(name), std::move(args), {}, {}};
-    EXPECT_TRUE(main_commands().dispatch(w, c)) << c.name;
-    return c;
-}
 
 item with_kind(item it, int32_t kind, bool art = false) {
     it.weapon_kind = kind;

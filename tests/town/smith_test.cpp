@@ -3,20 +3,12 @@
 #include "app/commands.h"
 #include "item_fixtures.h"
 #include "items/describe.h"
+#include "run_command.h"
 #include "test_world.h"
+#include "text_checks.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-Command run(World& w, std::string name, std::vector<std::string> args = {}) {
-    Command c{std::move(name), std::move(args), {}, {}};
-    EXPECT_TRUE(main_commands().dispatch(w, c)) << c.name;
-    return c;
-}
 
 item worn_out(std::string name, int32_t slot, uint16_t wear) {
     item it = make_item(std::move(name), slot);

@@ -10,14 +10,11 @@
 #include "item_fixtures.h"
 #include "storage/savefile.h"
 #include "test_world.h"
+#include "text_checks.h"
 #include "town/transfers.h"
 
 namespace rg {
 namespace {
-
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 constexpr const char* kGiverFile = "Даритель.rgsav";
 constexpr const char* kOtherFile = "Получатель.rgsav";
