@@ -194,6 +194,11 @@ void equipment_block(World& w, std::string& page, BlockMode mode) {
     page.swap(out);
 }
 
+void fill_figure(World& w, std::string& page, BlockMode mode) {
+    equipment_block(w, page, mode);
+    replace_first(page, "#obraz#", portrait_snippet(w.user().obraz));
+}
+
 // --- commands -----------------------------------------------------------------------------
 
 void put_on_item(World& w, Command& c) {

@@ -16,6 +16,9 @@ enum class BlockMode { plain = 0, inventory = 1, battle = 2 };
 // Only the user's own block (N = 1) carries take-off links or battle buttons; a malformed or
 // out-of-range N is left in place.
 void equipment_block(World& w, std::string& page, BlockMode mode);
+// The user's figure as the pages with the character show it: the equipment block in the given
+// mode, then the portrait in place of the page's first "#obraz#".
+void fill_figure(World& w, std::string& page, BlockMode mode);
 
 // `putOn`: puts the owned item on (a scroll goes into a spell slot) when it meets its
 // requirements, then shows the inventory.

@@ -194,8 +194,7 @@ void inventory_page(World& w, Command& c) {
     if (tab < 1 || tab > 4) tab = 1;
     w.st = "invent=" + itos(tab) + ";";
     c.page = load_template(w, "invent.txt");
-    equipment_block(w, c.page, BlockMode::inventory);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);
     // The page's way back leads to the square of the city the character is in.
     replace_all(c.page, "#back#", w.user().city == 1 ? "glavncap" : "glavn");
@@ -210,8 +209,7 @@ void inventory_page(World& w, Command& c) {
 void capital_inventory_page(World& w, Command& c) {
     w.st = "inventcap";
     c.page = load_template(w, "inventcap.txt");
-    equipment_block(w, c.page, BlockMode::inventory);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);
     normal_regen(w);
     replace_first(c.page, "#itemsob#", item_list(w, Tab::wearables));

@@ -31,8 +31,7 @@ constexpr Twin kCapital{"riseParamscap.txt", "#setLevelcap#"};
 void show_raising_page(World& w, Command& c, const Twin& twin, const char* tab) {
     c.page = load_template(w, twin.tmpl);
     replace_all(c.page, twin.placeholder, std::string("setlevel (\"") + tab + "\")");
-    equipment_block(w, c.page, BlockMode::plain);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 

@@ -169,8 +169,7 @@ static_assert(std::size(kPages) == 7);
 void battle_hall_page(World& w, Command& c) {
     w.st = c.name;
     c.page = load_template(w, c.name + ".txt");
-    equipment_block(w, c.page, BlockMode::plain);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 void single_applications_page(World& w, Command& c) {

@@ -139,8 +139,7 @@ void build_battle_page(World& w, std::string& page) {
     replace_first(page, "#naneseno#", itos(w.user().damage_dealt));
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
     replace_all(page, "#blocks#", itos(w.user().props[prop::b_blocks]));
-    equipment_block(w, page, BlockMode::battle);
-    replace_first(page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, page, BlockMode::battle);
     fill_placeholders(w, page);
 }
 

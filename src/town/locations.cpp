@@ -20,9 +20,8 @@ void show_location(World& w, Command& c, Regen mode, bool reads_settings) {
     w.st = c.name;
     c.page = load_template(w, c.name + ".txt");
     set_regen(w, mode);
-    equipment_block(w, c.page, BlockMode::plain);
+    fill_figure(w, c.page, BlockMode::plain);
     if (reads_settings) read_settings(w);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
     fill_placeholders(w, c.page);
 }
 

@@ -6,11 +6,6 @@
 
 namespace rg {
 
-void fill_figure(World& w, std::string& page, BlockMode mode) {
-    equipment_block(w, page, mode);
-    replace_first(page, "#obraz#", portrait_snippet(w.user().obraz));
-}
-
 void fill_way_back(const World& w, std::string& page) {
     const bool capital = w.user().city == 1;
     replace_all(page, "#back#", capital ? "glavncap" : "glavn");

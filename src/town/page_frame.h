@@ -1,6 +1,7 @@
-// What the service pages of the town share around their own content: the character's figure
-// with its portrait, and (for the pages both cities share: bank, clans, transfers, portraits)
-// the ways back to the square and the inventory of the city the character is in.
+// What the service pages of the town share around their own content (the figure is
+// fill_figure of character/equipment.h): for the pages both cities share (bank, clans,
+// transfers, portraits) the ways back to the square and the inventory of the city the
+// character is in.
 #pragma once
 
 #include <string>
@@ -10,9 +11,6 @@
 namespace rg {
 
 struct World;
-
-// The user's figure ("#equip=1#") in the given mode and its portrait ("#obraz#").
-void fill_figure(World& w, std::string& page, BlockMode mode);
 
 // Replaces every "#back#" with the square's command ("glavn" or "glavncap"), every "#inv#" with
 // the inventory's ("invent=1;" or "inventcap"), every "#city#" with the city's name and every

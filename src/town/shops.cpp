@@ -178,8 +178,7 @@ void prodgos(World& w, Command& c) {
     c.page = load_template(w, capital ? "prodgoscap.txt" : "prodgos.txt");
     replace_first(c.page, capital ? "#prodcap#" : "#prod#",
                   sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
-    equipment_block(w, c.page, BlockMode::inventory);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::inventory);
     fill_placeholders(w, c.page);
 }
 

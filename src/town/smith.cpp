@@ -69,8 +69,7 @@ void repair_page(World& w, Command& c) {
     w.st = capital ? "kuzcap" : "kuz";
     c.page = load_template(w, capital ? "kuzcap.txt" : "kuz.txt");
     replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list<capital>(w));
-    equipment_block(w, c.page, BlockMode::inventory);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::inventory);
     fill_placeholders(w, c.page);
 }
 
@@ -132,8 +131,7 @@ void grav_page(World& w, Command& c) {
     w.st = "grav";
     c.page = load_template(w, "kuz.txt");
     replace_first(c.page, "#items#", engraving_list(w));
-    equipment_block(w, c.page, BlockMode::inventory);
-    replace_first(c.page, "#obraz#", portrait_snippet(w.user().obraz));
+    fill_figure(w, c.page, BlockMode::inventory);
     fill_placeholders(w, c.page);
 }
 
