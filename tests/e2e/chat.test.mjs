@@ -176,8 +176,9 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
     // The log as the lines arrived is the log as the program draws it in full (the simulated
     // chatter may add a line of its own meanwhile: it can only come after what was there).
     const grown = await chat.evaluate(() => document.getElementById('log').innerHTML);
-    await chat.evaluate(() => location.reload());
-    await chat.waitForFunction((n) => document.readyState === 'complete' &&
+    // The old document is marked, so that only the reloaded one can satisfy the wait.
+    await chat.evaluate(() => { window.beforeReload = true; location.reload(); });
+    await chat.waitForFunction((n) => !window.beforeReload && document.readyState === 'complete' &&
       document.getElementById('log') && document.getElementById('log').innerHTML.length >= n, grown.length);
     const redrawn = await chat.evaluate(() => document.getElementById('log').innerHTML);
     assert.equal(redrawn.slice(0, grown.length), grown);
