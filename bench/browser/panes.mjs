@@ -4,8 +4,8 @@
 //   - the floor: the main pane navigating to the empty page `blank`;
 //   - a click on a location link, to the loaded location page (pictures included);
 //   - the inventory page of a character owning 999 items;
-//   - a new line in a chat of 5,000 lines: from the request that adds it to the line in the
-//     chat pane's page, and to the next frame drawn after it;
+//   - a new line in a chat of 5,000 lines: from the request that adds it to its event reaching
+//     the chat pane's page, to the line in the page, and to the next frame drawn after it;
 //   - the memory of the tab while the chat grows, and the pictures, styles and scripts a page
 //     seen before asks the program for (none expected).
 //
@@ -132,29 +132,43 @@ try {
   }, CHAT_LINES, { timeout: 120000 });
   const chatBytes = await chat.evaluate(() => document.documentElement.outerHTML.length);
   await chat.evaluate(() => {
+    // When the shell hands the page a new entry (as soon as its event arrives), when the entry
+    // is in the page, and the next frame drawn after it.
     window.__seen = {};
-    new MutationObserver(() => {
-      const text = document.getElementById('log').lastChild ? document.getElementById('log').textContent.slice(-80) : '';
-      const m = /метка (\d+)\s*$/.exec(text);
-      if (m && !window.__seen[m[1]]) {
-        const dom = performance.timeOrigin + performance.now();
-        window.__seen[m[1]] = { dom };
-        requestAnimationFrame(() => { window.__seen[m[1]].frame = performance.timeOrigin + performance.now(); });
+    const grow = window.paneGrow;
+    window.paneGrow = function (from, to, html) {
+      const m = /метка (\d+)/.exec(html);
+      if (m && !window.__seen[m[1]]) window.__seen[m[1]] = { handed: performance.timeOrigin + performance.now() };
+      return grow(from, to, html);
+    };
+    new MutationObserver((records) => {
+      for (const r of records) {
+        for (const node of r.addedNodes) {
+          const m = /метка (\d+)\s*$/.exec(node.textContent);
+          const seen = m && window.__seen[m[1]];
+          if (!seen || seen.dom) continue;
+          seen.dom = performance.timeOrigin + performance.now();
+          requestAnimationFrame(() => { seen.frame = performance.timeOrigin + performance.now(); });
+        }
       }
-    }).observe(document.getElementById('log'), { childList: true });
+    }).observe(document.getElementById('log'), { childList: true, subtree: true });
   });
   let chatLoads = 0;
   page.on('framenavigated', (f) => { if (f.name() === 'wb2') ++chatLoads; });
   const heap0 = await heapAfterGc(cdp);
+  const toHanded = [];
   const toDom = [];
   const toFrame = [];
+  const handedToDom = [];
   for (let i = 0; i < 40; ++i) {
     const sent = await page.evaluate(() => performance.timeOrigin + performance.now());
     await say(`метка ${i}`);
     await chat.waitForFunction((k) => window.__seen[k] && window.__seen[k].frame, String(i), { polling: 5 });
     const seen = await chat.evaluate((k) => window.__seen[k], String(i));
+    toHanded.push(seen.handed - sent);
     toDom.push(seen.dom - sent);
     toFrame.push(seen.frame - sent);
+    handedToDom.push(seen.dom - seen.handed);
   }
   const heap1 = await heapAfterGc(cdp);
   for (let i = 0; i < 400; ++i) await say(`ещё строка ${i}`);
@@ -168,6 +182,8 @@ try {
   console.log(`pictures/styles/scripts asked for on pages seen before: ${fetchedAgain.length}${fetchedAgain.length ? ' ' + fetchedAgain.join(' ') : ''}`);
   console.log(`inventory of ${madeWith} items:         ${summary(inventory)}`);
   console.log(`chat of ${CHAT_LINES} lines: page ${chatBytes} characters, filled in ${filled} ms`);
+  console.log(`new line, request to its event handed to the page: ${summary(toHanded)}`);
+  console.log(`new line, event handed to line in the page: ${summary(handedToDom)}`);
   console.log(`new line, request to line in the page: ${summary(toDom)}`);
   console.log(`new line, request to the next frame:   ${summary(toFrame)}`);
   console.log(`tab heap after GC: ${(heap0 / 1e6).toFixed(2)} MB at ${CHAT_LINES + 1} lines, ` +

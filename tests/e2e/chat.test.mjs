@@ -151,12 +151,13 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
       const img = window.frames.wb1.document.getElementById('b___filter');
       return img && /b___filter_on\.gif$/.test(img.getAttribute('src'));
     });
+    const chat = paneFrame(page, 'wb2');
+    await chat.evaluate(() => { window.sameDocument = true; });
     // Long enough to scroll: lines with the chat's markup, typed tags and addresses.
     for (let i = 0; i < 40; ++i) {
       await say(page, [`строка ${i} (b)жирно(/b)`, `to [${PLAYER}] <b>тег</b> ${i} & "кавычки"`,
         `${i}% (red)красно(/font) <font color=red>x</font>`][i % 3], `${i}`);
     }
-    const chat = paneFrame(page, 'wb2');
     const atEnd = () => chat.evaluate(() => window.scrollY + window.innerHeight >=
       document.body.scrollHeight - 4);
     assert.ok(await chat.evaluate(() => document.body.scrollHeight > window.innerHeight * 2));
@@ -173,15 +174,26 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
     await say(page, 'и снова внизу');
     assert.ok(await atEnd());
 
-    // The log as the lines arrived is the log as the program draws it in full (the simulated
-    // chatter may add a line of its own meanwhile: it can only come after what was there).
-    const grown = await chat.evaluate(() => document.getElementById('log').innerHTML);
-    // The old document is marked, so that only the reloaded one can satisfy the wait.
-    await chat.evaluate(() => { window.beforeReload = true; location.reload(); });
-    await chat.waitForFunction((n) => !window.beforeReload && document.readyState === 'complete' &&
-      document.getElementById('log') && document.getElementById('log').innerHTML.length >= n, grown.length);
-    const redrawn = await chat.evaluate(() => document.getElementById('log').innerHTML);
-    assert.equal(redrawn.slice(0, grown.length), grown);
+    // A line ended by a break of its own leaves an empty line before the next, as in the log
+    // drawn in full.
+    await say(page, 'с переводом строки(br)', 'с переводом строки');
+    await say(page, 'после пустой строки');
+    assert.ok(await chat.evaluate(() => window.sameDocument), 'the lines arrived by addition, not by a new page');
+
+    // What the reader sees of the lines as they arrived is what the program draws in full.
+    await chat.waitForFunction(() => window.followNewest);
+    const grownRows = await chat.evaluate(() => document.getElementById('log').innerText.split('\n').filter((l) => l.trim()));
+    const grown = await page.locator('#wb2').screenshot();
+    // The program draws the pane in full; the old document is marked, so that only the new one
+    // can satisfy the wait.
+    await chat.evaluate(() => { window.beforeRedraw = true; });
+    await redrawChat(page);
+    await chat.waitForFunction(() => !window.beforeRedraw && document.readyState === 'complete');
+    await chat.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const redrawnRows = await chat.evaluate(() => document.getElementById('log').innerText.split('\n').filter((l) => l.trim()));
+    assert.deepEqual(redrawnRows, grownRows);
+    assert.ok(grown.equals(await page.locator('#wb2').screenshot()),
+      'the pane shows the same picture after the full redraw');
 
     // The name menu of the newest line opens inside the pane.
     const last = chat.locator('.b1').last();
