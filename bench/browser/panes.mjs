@@ -161,8 +161,12 @@ try {
   const toFrame = [];
   const handedToDom = [];
   for (let i = 0; i < 40; ++i) {
-    const sent = await page.evaluate(() => performance.timeOrigin + performance.now());
-    await say(`метка ${i}`);
+    // The time is taken in the same task that sends the request.
+    const sent = await page.evaluate((t) => {
+      const at = performance.timeOrigin + performance.now();
+      return fetch('/p/wb1/addmess=' + encodeURIComponent(t) + ';',
+        { redirect: 'manual', credentials: 'same-origin' }).then(() => at);
+    }, `метка ${i}`);
     await chat.waitForFunction((k) => window.__seen[k] && window.__seen[k].frame, String(i), { polling: 5 });
     const seen = await chat.evaluate((k) => window.__seen[k], String(i));
     toHanded.push(seen.handed - sent);

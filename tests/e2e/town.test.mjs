@@ -3,9 +3,11 @@
 // drinking an elixir and seeing its effect on the panel.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, mainFrame, pixelsApart, waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 async function menu(page, title, action) {
@@ -126,4 +128,56 @@ test('the character sheet opens in a tab of its own', () => withGame(async ({ pa
   assert.match(text, /мф\. броня ног \(%\): 0/);
   // The main pane is back on the inventory page.
   await waitForPaneText(page, 'wb', 'Рюкзак');
+}));
+
+// The backpack is drawn as a column of rows that skip their layout while out of view, so that a
+// full one opens quickly; it must look like the table it stands for, wherever the reader
+// scrolls, and so must a tab with nothing in it.
+test('a full backpack looks like its table, at the top, in the middle and when empty', () => withGame(async ({ page, dir }) => {
+  const base = fs.readFileSync(path.join(dir, 'itemsBase.txt'), 'latin1').split(/\r?\n/)
+    .filter((l) => l.startsWith('shortname=')).map((l) => l.slice(10))
+    .filter((n) => /^(armor|axe|belt|boots|helmet|knife|shield|sword|ring|gloves|amulet|staff)\d/.test(n));
+  // Gear only: the elixirs' tab stays empty.
+  const owned = Array.from({ length: 150 }, (_, i) => base[(i * 7) % base.length]);
+  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Скопидом', ...owned],
+    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  await page.locator('#vhod-name').fill('Скопидом');
+  await page.locator('#win-vhod .pic-button.enter').click();
+  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+
+  const pane = page.locator('#wb');
+  const settle = () => mainFrame(page).evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // Rows out of view are not laid out yet, so the same scroll offset may show other rows in the
+  // two layouts: the row wanted is brought to the top of the pane in each.
+  const showRow = (row) => mainFrame(page).evaluate((k) => {
+    const rows = document.querySelectorAll('table.items tr');
+    rows[Math.min(k, rows.length - 1)].scrollIntoView({ block: 'start' });
+  }, row);
+  // The pane as drawn, and the same pane with the backpack laid out as a plain table.
+  async function asListAndAsTable(row) {
+    await showRow(row);
+    await settle();
+    await showRow(row);
+    const list = await pane.screenshot();
+    await mainFrame(page).evaluate(() => {
+      for (const t of document.querySelectorAll('table.backpack-list')) t.classList.remove('backpack-list');
+    });
+    await showRow(row);
+    await settle();
+    const table = await pane.screenshot();
+    return { list, table };
+  }
+  for (const [tab, shows, row] of [[1, 'Рюкзак', 0], [1, 'Рюкзак', 75], [1, 'Рюкзак', 149], [3, 'ПУСТО', 0]]) {
+    // The old document is marked, so that only the new one can satisfy the wait.
+    await mainFrame(page).evaluate((t) => { window.left = true; location.href = `/p/wb/invent=${t};`; }, tab);
+    await page.waitForFunction((text) => {
+      const w = document.getElementById('wb').contentWindow;
+      return w && !w.left && w.document.readyState === 'complete' && w.document.body.innerText.includes(text);
+    }, shows);
+    assert.equal(await mainFrame(page).locator('table.backpack-list').count(), 1);
+    const { list, table } = await asListAndAsTable(row);
+    assert.equal(await pixelsApart(page.context(), list, table), 0, `tab ${tab}, row ${row} at the top`);
+  }
 }));

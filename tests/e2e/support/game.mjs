@@ -281,3 +281,39 @@ export async function withGame(fn, options) {
     await game.stop();
   }
 }
+
+// How many pixels of two screenshots of the same size differ by more than `tolerance` in a colour
+// channel (the edges of scaled pictures may be rasterised a shade apart between two drawings of
+// the same page). Decoded in a blank tab of the same browser.
+export async function pixelsApart(context, a, b, tolerance = 16) {
+  const tab = await context.newPage();
+  try {
+    return await tab.evaluate(async ([a, b, tolerance]) => {
+      const load = (png) => new Promise((resolve, reject) => {
+        const img = new Image();
+        img.onload = () => resolve(img);
+        img.onerror = reject;
+        img.src = 'data:image/png;base64,' + png;
+      });
+      const pixels = (img) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = img.width;
+        canvas.height = img.height;
+        const ctx = canvas.getContext('2d');
+        ctx.drawImage(img, 0, 0);
+        return ctx.getImageData(0, 0, img.width, img.height).data;
+      };
+      const [ia, ib] = await Promise.all([load(a), load(b)]);
+      if (ia.width !== ib.width || ia.height !== ib.height) return Infinity;
+      const [pa, pb] = [pixels(ia), pixels(ib)];
+      let apart = 0;
+      for (let i = 0; i < pa.length; i += 4) {
+        if (Math.abs(pa[i] - pb[i]) > tolerance || Math.abs(pa[i + 1] - pb[i + 1]) > tolerance ||
+            Math.abs(pa[i + 2] - pb[i + 2]) > tolerance) ++apart;
+      }
+      return apart;
+    }, [a.toString('base64'), b.toString('base64'), tolerance]);
+  } finally {
+    await tab.close();
+  }
+}
