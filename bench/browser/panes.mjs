@@ -4,20 +4,27 @@
 //   - the floor: the main pane navigating to the empty page `blank`;
 //   - a click on a location link, to the loaded location page (pictures included);
 //   - the inventory page of a character owning 999 items;
+//   - the battle page of a beginners' fight, drawn again by its "Обновить" button;
 //   - a new line in a chat of 5,000 lines: from the request that adds it to its event reaching
 //     the chat pane's page, to the line in the page, and to the next frame drawn after it;
 //   - the memory of the tab while the chat grows, and the pictures, styles and scripts a page
-//     seen before asks the program for (none expected).
+//     seen before asks the program for (none expected);
+//   - with RISTGRAD_DEB naming the Debian package: its size, and the time from unpacking it into
+//     a scratch folder to the first page of the game in the (already running) browser.
 //
 //   RISTGRAD_BINARY=build/release/ristgrad RISTGRAD_GAME_STAGE=build/release/game \
 //   RISTGRAD_MAKE_SAVE=build/debug/tests/make_save node bench/browser/panes.mjs
 //
 // Playwright comes from tests/e2e (npm ci there first). Not run by ./run-tests.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+import readline from 'node:readline';
 import {
-  copyGameFolder, mainFrame, paneFrame, serverRequests, startGame,
+  copyGameFolder, launchBrowser, mainFrame, newContext, paneFrame, serverRequests, startGame,
+  waitForShell,
 } from '../../tests/e2e/support/game.mjs';
 
 const ROUNDS = Number(process.env.BENCH_ROUNDS || 8);
@@ -55,6 +62,95 @@ async function heapAfterGc(cdp) {
   await cdp.send('HeapProfiler.collectGarbage');
   return (await cdp.send('Runtime.getHeapUsage')).usedSize;
 }
+
+// From unpacking the package to its first page: unpacked with dpkg-deb as a package manager
+// would, the program started from an unrelated folder with an empty per-user data folder (so it
+// puts its shipped files there first), the shell loaded and the login window shown.
+async function installToFirstPage(deb) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ristgrad-bench-deb-'));
+  const browser = await launchBrowser();
+  try {
+    const page = await (await newContext(browser)).newPage();
+    await page.goto('about:blank');
+    const t0 = performance.now();
+    execFileSync('dpkg-deb', ['-x', deb, path.join(scratch, 'root')]);
+    const unpacked = performance.now();
+    fs.mkdirSync(path.join(scratch, 'elsewhere'));
+    const child = spawn(path.join(scratch, 'root', 'usr', 'bin', 'ristgrad'), ['--no-browser', '--port', '0'], {
+      cwd: path.join(scratch, 'elsewhere'),
+      env: { ...process.env, XDG_DATA_HOME: path.join(scratch, 'data'), HOME: path.join(scratch, 'home') },
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    const exited = new Promise((resolve) => child.once('exit', resolve));
+    try {
+      const address = await new Promise((resolve) => {
+        readline.createInterface({ input: child.stdout }).once('line', (l) => resolve(l.trim()));
+      });
+      const serving = performance.now();
+      await page.goto(address);
+      await waitForShell(page);
+      await page.locator('#win-vhod').waitFor({ state: 'visible' });
+      const shown = performance.now();
+      return { unpack: unpacked - t0, start: serving - unpacked, shell: shown - serving, total: shown - t0 };
+    } finally {
+      child.kill('SIGTERM');
+      await exited;
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+// How long the program takes from a request that adds a chat line to writing the line's append
+// event, seen by a plain client on the loopback: the part of a new line's way that is the
+// program's own. It takes the event channel over from the tab, so it runs last.
+async function appendEventDelays(page, count) {
+  const shell = new URL(page.url());
+  const cookie = (await page.context().cookies()).map((c) => `${c.name}=${c.value}`).join('; ');
+  const headers = { Host: shell.host, Cookie: cookie, 'Sec-Fetch-Site': 'same-origin' };
+  const ask = (pathName, extra = {}) => http.request({
+    host: '127.0.0.1', port: Number(shell.port), path: pathName, headers: { ...headers, ...extra },
+  });
+  let waiting = null;
+  const stream = ask('/events', { Accept: 'text/event-stream' });
+  const opened = new Promise((resolve, reject) => {
+    stream.once('error', reject);
+    stream.once('response', (res) => {
+      let buffer = '';
+      res.setEncoding('utf8');
+      res.on('data', (chunk) => {
+        buffer += chunk;
+        for (let end; (end = buffer.indexOf('\n\n')) >= 0; buffer = buffer.slice(end + 2)) {
+          const data = buffer.slice(0, end).split('\n').filter((l) => l.startsWith('data:'))
+            .map((l) => l.slice(5).trim()).join('\n');
+          if (waiting && data.includes('"append"') && data.includes(waiting.mark)) waiting.resolve(performance.now());
+        }
+      });
+      resolve(res);
+    });
+  });
+  stream.end();
+  const res = await opened;
+  const delays = [];
+  try {
+    for (let i = 0; i < count; ++i) {
+      const mark = `сырой ${i}`;
+      const seen = new Promise((resolve) => { waiting = { mark, resolve }; });
+      const t0 = performance.now();
+      ask('/p/wb1/addmess=' + encodeURIComponent(mark) + ';').on('response', (r) => r.resume()).end();
+      delays.push((await seen) - t0);
+    }
+  } finally {
+    res.destroy();
+    stream.destroy();
+  }
+  return delays;
+}
+
+const deb = process.env.RISTGRAD_DEB;
+const installs = [];
+if (deb) for (let i = 0; i < 5; ++i) installs.push(await installToFirstPage(deb));
 
 const folder = copyGameFolder();
 // A character owning 999 items: the item base's own pieces, over and over.
@@ -102,7 +198,8 @@ try {
       if (round > 0) location.push(there, home), floor.push(empty);
     }
     if (round === 2) {
-      fetchedAgain = requests.urls().filter((u) => !new URL(u).pathname.startsWith('/p/'));
+      // The main pane's pages only: a chat line may show a picture for the first time meanwhile.
+      fetchedAgain = requests.urls('/p/wb/').filter((u) => !new URL(u).pathname.startsWith('/p/'));
     }
   }
 
@@ -111,6 +208,19 @@ try {
     const t = await timedNavigation(page, goTo('invent=1;'));
     if (i > 0) inventory.push(t);
     await timedNavigation(page, goTo('glavn'));
+  }
+
+  // The battle page: a beginners' fight started from the battle hall, then its "Обновить" button
+  // (which draws the battle page again) clicked while the fight goes on.
+  const clickText = (selector, text) => (frame) => frame.locator(selector, { hasText: text }).first().click();
+  await timedNavigation(page, clickText('a', 'Бойцовский зал'));
+  await timedNavigation(page, clickText('a', 'Бои новичков'));
+  await timedNavigation(page, (frame) => frame.locator('input[value="Начать бой"]').click());
+  const battle = [];
+  for (let i = 0; i <= ROUNDS; ++i) {
+    if (!(await mainFrame(page).locator('input[value="Обновить"]').count())) break;
+    const t = await timedNavigation(page, (frame) => frame.locator('input[value="Обновить"]').click());
+    if (i > 0) battle.push(t);
   }
 
   // A chat of 5,000 lines, added as the strip adds them.
@@ -178,6 +288,8 @@ try {
   for (let i = 0; i < 400; ++i) await say(`ещё строка ${i}`);
   await chat.waitForFunction((n) => window.chatShown >= n, CHAT_LINES + 440 + 1);
   const heap2 = await heapAfterGc(cdp);
+  const loadsWhileGrowing = chatLoads;
+  const programDelays = await appendEventDelays(page, 40);
 
   console.log(`rounds: ${ROUNDS}`);
   console.log(`floor (main pane to "blank"):      ${summary(floor)}`);
@@ -185,14 +297,23 @@ try {
   console.log(`ratio of the medians:              ${(median(location) / median(floor)).toFixed(2)}`);
   console.log(`pictures/styles/scripts asked for on pages seen before: ${fetchedAgain.length}${fetchedAgain.length ? ' ' + fetchedAgain.join(' ') : ''}`);
   console.log(`inventory of ${madeWith} items:         ${summary(inventory)}`);
+  console.log(`battle page after "Обновить":     ${battle.length ? summary(battle) : 'the battle was over at once'}`);
   console.log(`chat of ${CHAT_LINES} lines: page ${chatBytes} characters, filled in ${filled} ms`);
   console.log(`new line, request to its event handed to the page: ${summary(toHanded)}`);
+  console.log(`new line, request to its event written (plain client): ${summary(programDelays)}`);
   console.log(`new line, event handed to line in the page: ${summary(handedToDom)}`);
   console.log(`new line, request to line in the page: ${summary(toDom)}`);
   console.log(`new line, request to the next frame:   ${summary(toFrame)}`);
   console.log(`tab heap after GC: ${(heap0 / 1e6).toFixed(2)} MB at ${CHAT_LINES + 1} lines, ` +
     `${(heap1 / 1e6).toFixed(2)} MB after 40 more, ${(heap2 / 1e6).toFixed(2)} MB after 400 more; ` +
-    `chat page loads meanwhile: ${chatLoads}`);
+    `chat page loads meanwhile: ${loadsWhileGrowing}`);
+  if (deb) {
+    console.log(`package ${path.basename(deb)}: ${fs.statSync(deb).size} bytes`);
+    const part = (k) => summary(installs.map((r) => r[k]));
+    console.log(`install to first page: ${part('total')}`);
+    console.log(`  unpacking: ${part('unpack')}; start to the printed address: ${part('start')}; ` +
+      `shell and login window: ${part('shell')}`);
+  }
 } finally {
   await game.stop();
   fs.rmSync(folder.dir, { recursive: true, force: true });

@@ -178,23 +178,28 @@ export async function startGame({ args = [], open = true, dir: reuse = null, fol
 }
 
 // The requests of a tab (its panes included) that reached the program, not the browser's
-// cache: `urls()` since the last `reset()`.
+// cache: `urls()` since the last `reset()`, or `urls(document)` for those made by the documents
+// whose path starts with `document` (such as "/p/wb/" for the main pane's pages).
 export async function serverRequests(page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
   const sent = new Map();
   let fetched = [];
-  cdp.on('Network.requestWillBeSent', (e) => sent.set(e.requestId, e.request.url));
+  cdp.on('Network.requestWillBeSent', (e) => sent.set(e.requestId, { url: e.request.url, document: e.documentURL }));
   cdp.on('Network.requestServedFromCache', (e) => sent.delete(e.requestId));
   cdp.on('Network.responseReceived', (e) => {
-    const url = sent.get(e.requestId);
-    if (url === undefined) return;
+    const request = sent.get(e.requestId);
+    if (request === undefined) return;
     const r = e.response;
-    if (!r.fromDiskCache && !r.fromPrefetchCache && !r.fromServiceWorker) fetched.push(url);
+    if (!r.fromDiskCache && !r.fromPrefetchCache && !r.fromServiceWorker) fetched.push(request);
   });
+  const pathOf = (url) => { try { return new URL(url).pathname; } catch (_) { return ''; } };
   return {
     reset() { fetched = []; },
-    urls() { return fetched.slice(); },
+    urls(document) {
+      return fetched.filter((r) => document === undefined || pathOf(r.document).startsWith(document))
+        .map((r) => r.url);
+    },
   };
 }
 
