@@ -186,16 +186,25 @@ try {
   const places = ['strasch', 'nutrm', 'nutrs', 'nutrb', 'vokz'];
   const back = { strasch: 'glavn', nutrm: 'glavn', nutrs: 'glavn', nutrb: 'glavn', vokz: 'glavn' };
   const location = [];
+  const byPlace = {};
+  const pictures = {};
   const floor = [];
   let fetchedAgain = null;
   for (let round = 0; round <= ROUNDS; ++round) {
     if (round === 2) requests.reset();
     for (const p of places) {
       const there = await timedNavigation(page, clickLink(p));
+      pictures[p] = await mainFrame(page).evaluate(() => document.images.length);
       const home = await timedNavigation(page, clickLink(back[p]));
+      pictures.glavn = await mainFrame(page).evaluate(() => document.images.length);
       const empty = await timedNavigation(page, goTo('blank'));
       await timedNavigation(page, goTo('glavn'));
-      if (round > 0) location.push(there, home), floor.push(empty);
+      if (round > 0) {
+        location.push(there, home);
+        floor.push(empty);
+        (byPlace[p] ||= []).push(there);
+        (byPlace.glavn ||= []).push(home);
+      }
     }
     if (round === 2) {
       // The main pane's pages only: a chat line may show a picture for the first time meanwhile.
@@ -295,6 +304,10 @@ try {
   console.log(`floor (main pane to "blank"):      ${summary(floor)}`);
   console.log(`location page after a click:       ${summary(location)}`);
   console.log(`ratio of the medians:              ${(median(location) / median(floor)).toFixed(2)}`);
+  for (const [p, xs] of Object.entries(byPlace)) {
+    console.log(`  ${p.padEnd(8)} (${pictures[p]} picture elements): median ${median(xs).toFixed(1)} ms, ` +
+      `${(median(xs) / median(floor)).toFixed(2)} × the floor`);
+  }
   console.log(`pictures/styles/scripts asked for on pages seen before: ${fetchedAgain.length}${fetchedAgain.length ? ' ' + fetchedAgain.join(' ') : ''}`);
   console.log(`inventory of ${madeWith} items:         ${summary(inventory)}`);
   console.log(`battle page after "Обновить":     ${battle.length ? summary(battle) : 'the battle was over at once'}`);

@@ -125,7 +125,8 @@ std::string tab_header(int current) {
     }
     out +=
         "</TR></TABLE><div class=\"backpack\">Рюкзак (масса: #weight#, предметов: "
-        "#itemsInInv#)</div><TABLE class=\"items backpack-list\" width=100% cellspacing=1 cellpadding=3>";
+        "#itemsInInv#)</div><TABLE class=\"items backpack-list\" width=100% cellspacing=1 "
+        "cellpadding=3>";
     return out;
 }
 
