@@ -7,7 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, pixelsApart, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, mainFrame, navigatePane, pixelsApart, waitForBox, waitForPaneText,
+  withGame,
 } from './support/game.mjs';
 
 async function menu(page, title, action) {
@@ -171,7 +172,8 @@ test('a full backpack looks like its table, at the top, in the middle and when e
   }
   for (const [tab, shows, row] of [[1, 'Рюкзак', 0], [1, 'Рюкзак', 75], [1, 'Рюкзак', 149], [3, 'ПУСТО', 0]]) {
     // The old document is marked, so that only the new one can satisfy the wait.
-    await mainFrame(page).evaluate((t) => { window.left = true; location.href = `/p/wb/invent=${t};`; }, tab);
+    await mainFrame(page).evaluate(() => { window.left = true; });
+    await navigatePane(page, 'wb', `invent=${tab};`);
     await page.waitForFunction((text) => {
       const w = document.getElementById('wb').contentWindow;
       return w && !w.left && w.document.readyState === 'complete' && w.document.body.innerText.includes(text);

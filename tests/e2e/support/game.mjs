@@ -231,10 +231,13 @@ export async function waitForPaneText(page, name, text, timeout = 10000) {
   }
 }
 
-// Navigates a pane as one of its page's links would ("about:vokz" -> "/p/wb/vokz").
+// Navigates a pane as one of its page's links would ("about:vokz" -> "/p/wb/vokz"). It is done
+// from the shell's page: the pane's own document may be on its way out (a page the program is
+// still sending, or this very navigation), which would end the call without a word of whether
+// the navigation started.
 export async function navigatePane(page, name, command) {
-  const frame = paneFrame(page, name);
-  await frame.evaluate((url) => { location.href = url; }, `/p/${name}/${command.replace(/^about:/, '')}`);
+  await page.evaluate(([pane, url]) => { document.getElementById(pane).contentWindow.location.href = url; },
+    [name, `/p/${name}/${command.replace(/^about:/, '')}`]);
 }
 
 // The newest waiting box as the shell shows it.
