@@ -62,22 +62,31 @@ std::string cp1251_to_utf8(std::string_view in) {
     return out;
 }
 
-std::string utf8_to_cp1251(std::string_view in) {
-    std::string out;
-    out.reserve(in.size());
-    size_t i = 0;
-    while (i < in.size()) {
-        unsigned char c = static_cast<unsigned char>(in[i]);
-        uint32_t cp = 0;
-        size_t len = 0;
+void append_utf8_as_cp1251(std::string& out, std::string_view in) {
+    // Every UTF-8 sequence gives at most one byte: the output is cut to size at the end. The
+    // loop writes through a pointer because a log of hundreds of kilobytes is converted while
+    // the player waits for the end of a battle.
+    const size_t start = out.size();
+    out.resize(start + in.size());
+    char* dst = out.data() + start;
+    const auto* src = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* const end = src + in.size();
+    while (src < end) {
+        const unsigned char c = *src;
         if (c < 0x80) {
-            // A run of plain ASCII (most of any page) is copied at once.
-            size_t end = i + 1;
-            while (end < in.size() && static_cast<unsigned char>(in[end]) < 0x80) ++end;
-            out.append(in.substr(i, end - i));
-            i = end;
+            *dst++ = static_cast<char>(c);
+            ++src;
             continue;
         }
+        // The Cyrillic letters А..я (U+0410..U+044F), most of the game's text.
+        if ((c == 0xD0 || c == 0xD1) && src + 1 < end && (src[1] & 0xC0) == 0x80) {
+            const uint32_t cp = ((c & 0x1Fu) << 6) | (src[1] & 0x3Fu);
+            *dst++ = encode_cp(cp);
+            src += 2;
+            continue;
+        }
+        uint32_t cp = 0;
+        size_t len = 0;
         if ((c & 0xE0) == 0xC0) {
             cp = c & 0x1F;
             len = 2;
@@ -88,31 +97,36 @@ std::string utf8_to_cp1251(std::string_view in) {
             cp = c & 0x07;
             len = 4;
         } else {
-            out += '?';
-            ++i;
+            *dst++ = '?';
+            ++src;
             continue;
         }
-        if (i + len > in.size()) {
-            out += '?';
+        if (static_cast<size_t>(end - src) < len) {
+            *dst++ = '?';
             break;
         }
         bool ok = true;
         for (size_t k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(in[i + k]);
-            if ((cc & 0xC0) != 0x80) {
+            if ((src[k] & 0xC0) != 0x80) {
                 ok = false;
                 break;
             }
-            cp = (cp << 6) | (cc & 0x3F);
+            cp = (cp << 6) | (src[k] & 0x3Fu);
         }
         if (!ok) {
-            out += '?';
-            ++i;
+            *dst++ = '?';
+            ++src;
             continue;
         }
-        out += encode_cp(cp);
-        i += len;
+        *dst++ = encode_cp(cp);
+        src += len;
     }
+    out.resize(static_cast<size_t>(dst - out.data()));
+}
+
+std::string utf8_to_cp1251(std::string_view in) {
+    std::string out;
+    append_utf8_as_cp1251(out, in);
     return out;
 }
 

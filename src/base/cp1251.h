@@ -10,6 +10,8 @@ namespace rg {
 
 // Characters that Windows-1251 cannot hold become '?'. Invalid UTF-8 bytes become '?' too.
 std::string utf8_to_cp1251(std::string_view utf8);
+// The same, appended to `out`.
+void append_utf8_as_cp1251(std::string& out, std::string_view utf8);
 std::string cp1251_to_utf8(std::string_view cp1251);
 
 // Reads a whole file as bytes; returns false when it cannot be opened or read.

@@ -39,6 +39,26 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The file of one battle log in Windows-1251: its own head (the log's classes and the divider
+// script) and the whole log, newest first, under a heading with the character's name and the
+// time. Converted straight into one buffer as it is put together, without a copy of the log in
+// between: the log runs to hundreds of kilobytes after a big battle, and the end view waits for
+// it.
+std::string battle_log_file_bytes(const World& w, std::string_view stamp) {
+    size_t size = kHead.size() + 256 + w.battle_log.size();
+    for (const std::string& e : w.battle_log_entries) size += e.size();
+    std::string bytes;
+    bytes.reserve(size);
+    append_utf8_as_cp1251(bytes, kHead);
+    append_utf8_as_cp1251(bytes, "<h1>Бой: " + shown_name(w.user().name) + ", " +
+                                     std::string(stamp) + "</h1><div class=\"log\">");
+    if (w.battle_log_entries.empty()) append_utf8_as_cp1251(bytes, w.battle_log);
+    for (auto it = w.battle_log_entries.rbegin(); it != w.battle_log_entries.rend(); ++it)
+        append_utf8_as_cp1251(bytes, *it);
+    append_utf8_as_cp1251(bytes, "</div></body></html>");
+    return bytes;
+}
+
 }  // namespace
 
 std::string whole_battle_log(const World& w) {
@@ -50,14 +70,6 @@ std::string whole_battle_log(const World& w) {
     for (auto it = w.battle_log_entries.rbegin(); it != w.battle_log_entries.rend(); ++it)
         log += *it;
     return log;
-}
-
-std::string battle_log_page(std::string_view name, std::string_view stamp, std::string_view log) {
-    std::string page(kHead);
-    page += "<h1>Бой: " + shown_name(name) + ", " + std::string(stamp) + "</h1><div class=\"log\">";
-    page += log;
-    page += "</div></body></html>";
-    return page;
 }
 
 std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
@@ -85,10 +97,10 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
         rel.clear();
     }
     if (rel.empty()) return std::nullopt;
-    const std::string page = battle_log_page(name, shown_stamp, whole_battle_log(w));
     // Renamed into place whole, without waiting on the disk: the end of a battle must not wait
     // for it, and a page lost to a power cut costs no game.
-    if (write_file_replacing((base / rel).string(), utf8_to_cp1251(page), false) != 0)
+    if (write_file_replacing((base / rel).string(), battle_log_file_bytes(w, shown_stamp), false) !=
+        0)
         return std::nullopt;
     return rel;
 }

@@ -17,10 +17,6 @@ struct World;
 // trimmed while the user fights), or the battle log as it stands when no entry was recorded.
 std::string whole_battle_log(const World& w);
 
-// The page of one battle log: its own head (the log's classes and the divider script) and the
-// log, newest first, under a heading with the character's name and the time.
-std::string battle_log_page(std::string_view name, std::string_view stamp, std::string_view log);
-
 // Writes the whole log of the user's last battle, stamped with the local time `when`, beside its final
 // name and then renamed to it, so a page is either whole or absent. A second battle within the
 // same second gets "-2", "-3", ... after the stamp; nothing is listed or read, so the number of

@@ -74,6 +74,13 @@ TEST(Cp1251, RussianTextSurvivesTheRoundTripAndUnknownCharactersBecomeQuestionMa
     EXPECT_EQ(utf8_to_cp1251("日本"), "??");
     EXPECT_EQ(utf8_to_cp1251(std::string("a\xff\xc3", 3)), "a??");
     EXPECT_EQ(cp1251_to_utf8("\x98"), "?");
+    // Every byte but the unassigned 0x98 comes back as itself, appended after what was there.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0x98) all += static_cast<char>(b);
+    std::string appended = "начало:";
+    append_utf8_as_cp1251(appended, cp1251_to_utf8(all));
+    EXPECT_EQ(appended, "начало:" + all);
 }
 
 TEST(RandomDraws, ScriptedDrawsComeInOrderClampedIntoRange) {
