@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerBox, createCharacter, navigatePane, paneFrame, waitForPaneText, withGame,
+  answerBox, createCharacter, navigatePane, paneFrame, pixelsApart, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const PLAYER = 'Болтун';
@@ -192,7 +192,7 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
     await chat.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     const redrawnRows = await chat.evaluate(() => document.getElementById('log').innerText.split('\n').filter((l) => l.trim()));
     assert.deepEqual(redrawnRows, grownRows);
-    assert.ok(grown.equals(await page.locator('#wb2').screenshot()),
+    assert.equal(await pixelsApart(page.context(), grown, await page.locator('#wb2').screenshot()), 0,
       'the pane shows the same picture after the full redraw');
 
     // The name menu of the newest line opens inside the pane.
