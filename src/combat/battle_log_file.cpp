@@ -61,17 +61,6 @@ std::string battle_log_file_bytes(const World& w, std::string_view stamp) {
 
 }  // namespace
 
-std::string whole_battle_log(const World& w) {
-    if (w.battle_log_entries.empty()) return w.battle_log;
-    size_t size = 0;
-    for (const std::string& e : w.battle_log_entries) size += e.size();
-    std::string log;
-    log.reserve(size);
-    for (auto it = w.battle_log_entries.rbegin(); it != w.battle_log_entries.rend(); ++it)
-        log += *it;
-    return log;
-}
-
 std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
     const std::string& name = w.user().name;
     if (!valid_character_name(name)) return std::nullopt;

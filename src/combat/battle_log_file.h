@@ -13,14 +13,12 @@ namespace rg {
 
 struct World;
 
-// The whole log of the battle, newest first: every entry it received (the battle log itself is
-// trimmed while the user fights), or the battle log as it stands when no entry was recorded.
-std::string whole_battle_log(const World& w);
-
-// Writes the whole log of the user's last battle, stamped with the local time `when`, beside its
-// final name and then renamed to it, so a page is either whole or absent. A second battle within
-// the same second gets "-2", "-3", ... after the stamp; nothing is listed or read, so the number of
-// logs already kept costs nothing. Returns the page's path relative to the game folder, or
+// Writes the whole log of the user's last battle, newest first: every entry it received (the
+// battle log itself is trimmed while the user fights), or the battle log as it stands when no
+// entry was recorded. The page is stamped with the local time `when` and written beside its
+// final name, then renamed to it, so a page is either whole or absent. A second battle within
+// the same second gets "-2", "-3", ... after the stamp; nothing is listed or read, so the number
+// of logs already kept costs nothing. Returns the page's path relative to the game folder, or
 // nothing when the name cannot be a file name or the file cannot be written.
 std::optional<std::string> keep_battle_log(const World& w, std::time_t when);
 

@@ -308,17 +308,18 @@ TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
                                       " и ещё немного слов для длины строки<br>\n\r" +
                                       std::string(kLogSeparator));
     ASSERT_FALSE(has(a.w().battle_log, "удар номер 1 "));
-    const std::string whole = whole_battle_log(a.w());
-    EXPECT_TRUE(whole.starts_with("<font class=date>2:5</font> удар номер 200 "));
-    EXPECT_TRUE(has(whole, "удар номер 1 и ещё"));
-    EXPECT_LT(whole.find("номер 2 "), whole.find("номер 1 "));
 
     a.user().city = 1;
     a.w().battle.alive_count[1] = 0;
     a.fiz();
     std::string bytes;
     ASSERT_TRUE(read_file_bytes((a.dir / a.w().battle_log_file).string(), bytes));
-    EXPECT_TRUE(has(bytes, utf8_to_cp1251("удар номер 1 и ещё")));
+    // Every entry, newest first, right after the heading.
+    const std::string kept = cp1251_to_utf8(bytes);
+    EXPECT_TRUE(has(kept, "<div class=\"log\"><font class=date>2:5</font> удар номер 200 "));
+    EXPECT_TRUE(has(kept, "удар номер 1 и ещё"));
+    EXPECT_LT(kept.find("номер 2 "), kept.find("номер 1 "));
+    EXPECT_TRUE(kept.ends_with("</div></body></html>"));
     EXPECT_TRUE(a.w().battle_log_entries.empty());
 }
 
