@@ -78,13 +78,6 @@ void append_utf8_as_cp1251(std::string& out, std::string_view in) {
             ++src;
             continue;
         }
-        // The Cyrillic letters А..я (U+0410..U+044F), most of the game's text.
-        if ((c == 0xD0 || c == 0xD1) && src + 1 < end && (src[1] & 0xC0) == 0x80) {
-            const uint32_t cp = ((c & 0x1Fu) << 6) | (src[1] & 0x3Fu);
-            *dst++ = encode_cp(cp);
-            src += 2;
-            continue;
-        }
         uint32_t cp = 0;
         size_t len = 0;
         if ((c & 0xE0) == 0xC0) {
