@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -146,25 +147,32 @@ class GameProcess {
     std::string url_, token_, host_;
 };
 
-// Sends `request` as it stands to 127.0.0.1:port and returns the status code of the answer
-// (0 when the connection closed without one).
-inline int raw_status(int port, const std::string& request) {
+// A connection to 127.0.0.1:port, or -1.
+inline int connect_loopback(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         close(fd);
         return -1;
     }
-    size_t sent = 0;
-    while (sent < request.size()) {
-        ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        sent += static_cast<size_t>(n);
+    return fd;
+}
+
+// Sends as much of `bytes` as the peer takes; false once it stops taking them.
+inline bool send_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
+    return true;
+}
+
+// The status of the answer on fd (0: the connection closed without one).
+inline int answer_status(int fd) {
     std::string answer;
     char buf[512];
     while (answer.find("\r\n") == std::string::npos) {
@@ -174,10 +182,19 @@ inline int raw_status(int port, const std::string& request) {
         if (n <= 0) break;
         answer.append(buf, static_cast<size_t>(n));
     }
-    close(fd);
-    // "HTTP/1.1 204 No Content"
     if (answer.size() < 12 || !answer.starts_with("HTTP/1.")) return 0;
     return std::stoi(answer.substr(9, 3));
+}
+
+// Sends `request` as it stands to 127.0.0.1:port and returns the status code of the answer
+// (0 when the connection closed without one).
+inline int raw_status(int port, const std::string& request) {
+    const int fd = connect_loopback(port);
+    if (fd < 0) return -1;
+    send_all(fd, request);
+    const int status = answer_status(fd);
+    close(fd);
+    return status;
 }
 
 // A GET with the token, as automation sends it.

@@ -42,44 +42,6 @@ inline size_t fd_count(pid_t pid) {
     return n;
 }
 
-inline int connect_loopback(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Sends as much of `bytes` as the peer takes; false once it stops taking them.
-inline bool send_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// The status of the answer on fd (0: the connection closed without one).
-inline int answer_status(int fd) {
-    std::string answer;
-    char buf[512];
-    while (answer.find("\r\n") == std::string::npos) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 10000) <= 0) break;
-        ssize_t n = recv(fd, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        answer.append(buf, static_cast<size_t>(n));
-    }
-    if (answer.size() < 12 || !answer.starts_with("HTTP/1.")) return 0;
-    return std::stoi(answer.substr(9, 3));
-}
-
 // `connections` clients at once, each starting a request and sending `bytes` of short headers
 // after it (or until the game stops taking them); the status each got.
 inline std::vector<int> header_flood(int port, int connections, size_t bytes) {
