@@ -23,8 +23,8 @@ import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import {
-  copyGameFolder, launchBrowser, mainFrame, newContext, paneFrame, serverRequests, startGame,
-  waitForShell,
+  copyGameFolder, launchBrowser, login, mainFrame, newContext, paneFrame, serverRequests,
+  startGame, waitForShell,
 } from '../../tests/e2e/support/game.mjs';
 
 const ROUNDS = Number(process.env.BENCH_ROUNDS || 8);
@@ -173,9 +173,7 @@ try {
   page.on('crash', () => console.log('the tab crashed'));
   page.on('close', () => console.log('the tab closed'));
   const requests = await serverRequests(page);
-  await page.locator('#vhod-name').fill('Сундук');
-  await page.locator('#win-vhod .pic-button.enter').click();
-  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  await login(page, 'Сундук');
   await page.waitForFunction(() => {
     const d = document.getElementById('wb').contentDocument;
     return d && d.querySelector('.place h1');

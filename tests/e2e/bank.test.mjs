@@ -4,36 +4,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, waitForBox, waitForPaneText, withGame,
+  createCharacter, mainFrame, paneText, takeTheGift, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const PASSWORD = 'мой пароль';
-
-async function menu(page, title, action) {
-  await page.locator('#menubar .menu-title', { hasText: title }).click();
-  await page.locator(`#menubar .item[data-action="${action}"]`).click();
-}
-
-// The about box's one-time gift: 10 кр.
-async function takeTheGift(page) {
-  await menu(page, '?', 'about');
-  await page.locator('#win-about').waitFor({ state: 'visible' });
-  await page.keyboard.press('s');
-  await waitForBox(page);
-  await answerBox(page, 'ОК');
-  await page.locator('#win-about .buttons button').click();
-  await page.locator('#win-about').waitFor({ state: 'hidden' });
-}
-
-async function paneText(page) {
-  for (;;) {
-    try {
-      return await mainFrame(page).evaluate(() => document.body.innerText);
-    } catch (_) {
-      await page.waitForTimeout(50);  // between two documents
-    }
-  }
-}
 
 // Waits until the main pane's text matches the pattern.
 async function waitForPaneMatch(page, pattern, timeout = 10000) {

@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, mainFrame, navigatePane, paneText, waitForBox, waitForPaneText,
+  withGame,
 } from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
@@ -32,10 +33,6 @@ async function waitForNewPage(page) {
     await page.waitForTimeout(25);
   }
   throw new Error('the main pane never showed a new page');
-}
-
-async function paneText(page) {
-  return mainFrame(page).evaluate(() => document.body.innerText);
 }
 
 // From the square to the beginners' hall and into a battle.

@@ -2,9 +2,8 @@
 // file stay text, and the browser's credential reaches no other server of this machine.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import http from 'node:http';
-import { mainFrame, waitForPaneText, withGame } from './support/game.mjs';
+import { login, mainFrame, makeSave, waitForPaneText, withGame } from './support/game.mjs';
 
 // A plain local server that keeps the Cookie header of every request it gets.
 async function cookieRecorder() {
@@ -42,13 +41,8 @@ test('the token cookie is sent to no other local server', () => withGame(async (
 test('markup in a save file shows as text and runs no script', () => withGame(async ({ page, dir }) => {
   const title = '<img src=x onerror="parent.document.title=\'взломано\'">';
   const spell = '<script>parent.document.title="взломано"</script><b>жирно</b>';
-  execFileSync(process.env.RISTGRAD_MAKE_SAVE,
-    [dir, 'Гость', '--effect', title, '--spell-title', spell, 'cureHP60'],
-    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
-  await page.locator('#win-vhod').waitFor({ state: 'visible' });
-  await page.locator('#vhod-name').fill('Гость');
-  await page.locator('#win-vhod .pic-button.enter').click();
-  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  makeSave(dir, 'Гость', '--effect', title, '--spell-title', spell, 'cureHP60');
+  await login(page, 'Гость');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
 
   // Every tab of the inventory, with the effects table on the panel beside it.

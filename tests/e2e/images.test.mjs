@@ -14,7 +14,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { answerBox, createCharacter, paneFrame, startGame, waitForShell } from './support/game.mjs';
+import {
+  answerBox, createCharacter, menu, paneFrame, startGame, waitForShell,
+} from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SHOTS ? path.resolve(process.env.RISTGRAD_SHOTS) : null;
 
@@ -152,11 +154,6 @@ function linkedCommands() {
 
 function shotName(label) {
   return label.replace(/[^\p{L}\p{N}=_-]+/gu, '_').replace(/_+$/, '') || 'page';
-}
-
-async function menu(page, title, action) {
-  await page.locator('#menubar .menu-title', { hasText: title }).click();
-  await page.locator(`#menubar .item[data-action="${action}"]`).click();
 }
 
 // A pane has finished loading a document (with content, unless `empty` is allowed).

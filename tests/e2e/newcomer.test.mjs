@@ -3,36 +3,18 @@
 // page, the list of who is in the chat room, and pages that fit the window on the screens
 // players use.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, paneFrame, startGame, waitForBox,
-  waitForPaneText, withGame,
+  answerBox, createCharacter, login, mainFrame, makeSave, menu, navigatePane, paneFrame, startGame,
+  waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
-
-async function menu(page, title, action) {
-  await page.locator('#menubar .menu-title', { hasText: title }).click();
-  await page.locator(`#menubar .item[data-action="${action}"]`).click();
-}
 
 async function enter(page, name) {
   await createCharacter(page, name);
   await waitForPaneText(page, 'wb', 'Центральная площадь');
   await paneFrame(page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
-}
-
-async function login(page, name) {
-  await page.locator('#win-vhod').waitFor({ state: 'visible' });
-  await page.locator('#vhod-name').fill(name);
-  await page.locator('#win-vhod .pic-button.enter').click();
-  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
-}
-
-function makeSave(dir, name, ...args) {
-  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, name, ...args],
-    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
 }
 
 test('leaving a game never saved asks first, and "Нет" keeps the game', () => withGame(async ({ page, process: child }) => {

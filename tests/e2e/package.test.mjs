@@ -10,7 +10,9 @@ import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import { test } from 'node:test';
-import { createCharacter, launchBrowser, newContext, waitForBox, waitForShell } from './support/game.mjs';
+import {
+  createCharacter, launchBrowser, newContext, waitForBox, waitForShell,
+} from './support/game.mjs';
 
 const deb = process.env.RISTGRAD_DEB;
 

@@ -5,13 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { answerBox, createCharacter, waitForBox, withGame } from './support/game.mjs';
-
-// Opens a menu of the menu bar and clicks one of its entries.
-async function menu(page, title, action) {
-  await page.locator('#menubar .menu-title', { hasText: title }).click();
-  await page.locator(`#menubar .item[data-action="${action}"]`).click();
-}
+import { answerBox, createCharacter, menu, waitForBox, withGame } from './support/game.mjs';
 
 // The main pane has shown its first page.
 async function mainPaneReady(page) {

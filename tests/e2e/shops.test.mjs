@@ -2,27 +2,11 @@
 // of DedodaZoze (one piece, then several through the count prompt) and finds the goods in the
 // backpack; a saved character sells armour to the state and has the smith engrave a knife.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, follow, login, mainFrame, makeSave, takeTheGift, waitForBox,
+  waitForPaneText, withGame,
 } from './support/game.mjs';
-
-async function takeTheGift(page) {
-  await page.locator('#menubar .menu-title', { hasText: '?' }).click();
-  await page.locator('#menubar .item[data-action="about"]').click();
-  await page.locator('#win-about').waitFor({ state: 'visible' });
-  await page.keyboard.press('s');
-  await waitForBox(page);
-  await answerBox(page, 'ОК');
-  await page.locator('#win-about .buttons button').click();
-  await page.locator('#win-about').waitFor({ state: 'hidden' });
-}
-
-async function follow(page, linkText, expected) {
-  await mainFrame(page).locator('a', { hasText: linkText }).first().click();
-  return waitForPaneText(page, 'wb', expected);
-}
 
 test('goods bought in the state shop are in the backpack', () => withGame(async ({ page }) => {
   await createCharacter(page, 'Покупатель');
@@ -60,12 +44,8 @@ test('goods bought in the state shop are in the backpack', () => withGame(async 
 }));
 
 test('money from the state buys an engraving typed with spaces and markup', () => withGame(async ({ page, dir }) => {
-  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Гравёр', 'knife1', 'armor7'],
-    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
-  await page.locator('#win-vhod').waitFor({ state: 'visible' });
-  await page.locator('#vhod-name').fill('Гравёр');
-  await page.locator('#win-vhod .pic-button.enter').click();
-  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  makeSave(dir, 'Гравёр', 'knife1', 'armor7');
+  await login(page, 'Гравёр');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
 
   await follow(page, 'Скупка', 'Продать за полцены');

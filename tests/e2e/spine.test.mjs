@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForCaption,
-  waitForPaneText, withGame,
+  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForCaption, waitForPaneText,
+  withGame,
 } from './support/game.mjs';
 
 const CAPTION = /^Минут: \d+, секунд: \d+$/;

@@ -2,19 +2,13 @@
 // station and taking the train to CapitalCity, putting on an item and seeing it on the figure,
 // drinking an elixir and seeing its effect on the panel.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, pixelsApart, waitForBox, waitForPaneText,
-  withGame,
+  createCharacter, follow, login, mainFrame, makeSave, navigatePane, paneText, pixelsApart,
+  takeTheGift, waitForPaneText, withGame,
 } from './support/game.mjs';
-
-async function menu(page, title, action) {
-  await page.locator('#menubar .menu-title', { hasText: title }).click();
-  await page.locator(`#menubar .item[data-action="${action}"]`).click();
-}
 
 // A new character, standing on the DedodaZoze square.
 async function enterTown(page, name) {
@@ -22,37 +16,9 @@ async function enterTown(page, name) {
   await waitForPaneText(page, 'wb', 'Центральная площадь');
 }
 
-// The about box's one-time gift: 10 кр.
-async function takeTheGift(page) {
-  await menu(page, '?', 'about');
-  await page.locator('#win-about').waitFor({ state: 'visible' });
-  await page.keyboard.press('s');
-  const box = await waitForBox(page);
-  assert.match(box.text, /ты получаешь 10 кр !$/);
-  await answerBox(page, 'ОК');
-  await page.locator('#win-about .buttons button').click();
-  await page.locator('#win-about').waitFor({ state: 'hidden' });
-}
-
-// Clicks a link of the main pane's page by its text and waits for the next page.
-async function follow(page, linkText, expected) {
-  await mainFrame(page).locator('a', { hasText: linkText }).first().click();
-  return waitForPaneText(page, 'wb', expected);
-}
-
-async function paneText(page) {
-  for (;;) {
-    try {
-      return await mainFrame(page).evaluate(() => document.body.innerText);
-    } catch (_) {
-      await page.waitForTimeout(50);  // between two documents
-    }
-  }
-}
-
 test('a walk from the square to the station and the train to CapitalCity', () => withGame(async ({ page }) => {
   await enterTown(page, 'Путник');
-  await takeTheGift(page);
+  assert.match((await takeTheGift(page)).text, /ты получаешь 10 кр !$/);
   await follow(page, 'Страшная улица', 'Кривая улочка');
   const station = await follow(page, 'Вокзал', 'пункт');
   assert.match(station, /18:40/);
@@ -98,12 +64,8 @@ test('an item put on in the inventory shows on the figure', () => withGame(async
 
 test('an elixir drunk from the inventory shows its effect on the panel', () => withGame(async ({ page, dir }) => {
   // A saved character that owns one "Игрушечный Монстр", written by the game's own save code.
-  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Алхимик', 'pot_base_0_ny_ele'],
-    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
-  await page.locator('#win-vhod').waitFor({ state: 'visible' });
-  await page.locator('#vhod-name').fill('Алхимик');
-  await page.locator('#win-vhod .pic-button.enter').click();
-  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  makeSave(dir, 'Алхимик', 'pot_base_0_ny_ele');
+  await login(page, 'Алхимик');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
 
   await mainFrame(page).evaluate(() => { location.href = '/p/wb/invent=3;'; });
@@ -140,12 +102,8 @@ test('a full backpack looks like its table, at the top, in the middle and when e
     .filter((n) => /^(armor|axe|belt|boots|helmet|knife|shield|sword|ring|gloves|amulet|staff)\d/.test(n));
   // Gear only: the elixirs' tab stays empty.
   const owned = Array.from({ length: 150 }, (_, i) => base[(i * 7) % base.length]);
-  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Скопидом', ...owned],
-    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
-  await page.locator('#win-vhod').waitFor({ state: 'visible' });
-  await page.locator('#vhod-name').fill('Скопидом');
-  await page.locator('#win-vhod .pic-button.enter').click();
-  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+  makeSave(dir, 'Скопидом', ...owned);
+  await login(page, 'Скопидом');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
 
   const pane = page.locator('#wb');

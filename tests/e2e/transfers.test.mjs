@@ -6,24 +6,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, mainFrame, navigatePane, takeTheGift, waitForBox, waitForPaneText,
+  withGame,
 } from './support/game.mjs';
-
-async function menu(page, title, action) {
-  await page.locator('#menubar .menu-title', { hasText: title }).click();
-  await page.locator(`#menubar .item[data-action="${action}"]`).click();
-}
-
-// The about box's one-time gift: 10 кр.
-async function takeTheGift(page) {
-  await menu(page, '?', 'about');
-  await page.locator('#win-about').waitFor({ state: 'visible' });
-  await page.keyboard.press('s');
-  await waitForBox(page);
-  await answerBox(page, 'ОК');
-  await page.locator('#win-about .buttons button').click();
-  await page.locator('#win-about').waitFor({ state: 'hidden' });
-}
 
 // The fields of a save file: each byte was lowered by its 1-based position mod 13 plus 7, the
 // text is Windows-1251 and its fields end with "|".

@@ -9,7 +9,7 @@
 //   await game.stop();
 //
 // RISTGRAD_BINARY and RISTGRAD_GAME_STAGE name the built program and the staged game folder.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -278,6 +278,58 @@ export async function createCharacter(page, name) {
   await page.locator('#win-regpl .pic-button.create').click();
   await page.locator('#win-vhod').waitFor({ state: 'hidden' });
   await page.locator('#win-regpl').waitFor({ state: 'hidden' });
+}
+
+// A saved character in the game folder `dir`, written by the game's own save code
+// (RISTGRAD_MAKE_SAVE): `args` are the items it owns and the save maker's options.
+export function makeSave(dir, name, ...args) {
+  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, name, ...args],
+    { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+}
+
+// Logs a saved character in from the login window.
+export async function login(page, name) {
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  await page.locator('#vhod-name').fill(name);
+  await page.locator('#win-vhod .pic-button.enter').click();
+  await page.locator('#win-vhod').waitFor({ state: 'hidden' });
+}
+
+// Chooses an item of the shell's menu bar by its menu's title and its action.
+export async function menu(page, title, action) {
+  await page.locator('#menubar .menu-title', { hasText: title }).click();
+  await page.locator(`#menubar .item[data-action="${action}"]`).click();
+}
+
+// The about box's one-time gift of 10 кр.: "s" pressed in it, the box that says so answered and
+// returned, the about box closed.
+export async function takeTheGift(page) {
+  await menu(page, '?', 'about');
+  await page.locator('#win-about').waitFor({ state: 'visible' });
+  await page.keyboard.press('s');
+  const box = await waitForBox(page);
+  await answerBox(page, 'ОК');
+  await page.locator('#win-about .buttons button').click();
+  await page.locator('#win-about').waitFor({ state: 'hidden' });
+  return box;
+}
+
+// The text of the main pane's page, once the pane has one.
+export async function paneText(page) {
+  for (;;) {
+    try {
+      return await mainFrame(page).evaluate(() => document.body.innerText);
+    } catch (_) {
+      await page.waitForTimeout(50);  // between two documents
+    }
+  }
+}
+
+// Clicks a link of the main pane's page by its text and waits for the next page to show
+// `expected`; returns that page's text.
+export async function follow(page, linkText, expected) {
+  await mainFrame(page).locator('a', { hasText: linkText }).first().click();
+  return waitForPaneText(page, 'wb', expected);
 }
 
 // Runs `fn` with a started game and always stops it.
