@@ -306,7 +306,9 @@ try {
     console.log(`  ${p.padEnd(8)} (${pictures[p]} picture elements): median ${median(xs).toFixed(1)} ms, ` +
       `${(median(xs) / median(floor)).toFixed(2)} × the floor`);
   }
-  console.log(`pictures/styles/scripts asked for on pages seen before: ${fetchedAgain.length}${fetchedAgain.length ? ' ' + fetchedAgain.join(' ') : ''}`);
+  console.log(`pictures/styles/scripts asked for on pages seen before: ${fetchedAgain === null
+    ? 'not counted (the count is taken in round 2: BENCH_ROUNDS must be 2 or more)'
+    : fetchedAgain.length + (fetchedAgain.length ? ' ' + fetchedAgain.join(' ') : '')}`);
   console.log(`inventory of ${madeWith} items:         ${summary(inventory)}`);
   console.log(`battle page after "Обновить":     ${battle.length ? summary(battle) : 'the battle was over at once'}`);
   console.log(`chat of ${CHAT_LINES} lines: page ${chatBytes} characters, filled in ${filled} ms`);
