@@ -18,6 +18,7 @@
 #include "combat/battle_page.h"
 #include "combat/magic.h"
 #include "combat/setup.h"
+#include "pages/redirects.h"
 #include "storage/save_commands.h"
 #include "town/bank.h"
 #include "town/clans.h"
@@ -285,17 +286,19 @@ RouteResult route_pane(World& w, Pane pane, std::string_view url) {
 }
 
 RouteResult navigate_fully(World& w, Pane pane, std::string_view url) {
-    RouteResult r = route_pane(w, pane, url);
-    for (int i = 0; i < 32 && r.redirect; ++i) {
-        std::string next = *r.redirect;
+    RouteResult r;
+    bool first = true;
+    follow_redirects(std::string(url), [&](const std::string& next) -> std::optional<std::string> {
         RouteResult n = route_pane(w, pane, next);
-        if (n.outcome == Outcome::cancel && !n.redirect) {
+        if (!first && n.outcome == Outcome::cancel && !n.redirect) {
             // An unknown redirect target: the pane keeps what the command wrote.
             r.redirect.reset();
-            break;
+            return std::nullopt;
         }
+        first = false;
         r = std::move(n);
-    }
+        return r.redirect;
+    });
     return r;
 }
 

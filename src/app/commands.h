@@ -26,7 +26,7 @@ RouteResult route_strip(World& w, std::string_view url);
 RouteResult route_pane(World& w, Pane pane, std::string_view url);
 
 // Runs a URL and every redirect that follows it, as the panes would, and returns the final
-// result (tests and the engine's own navigations use it; at most 32 redirects are followed).
+// result (tests use it; at most kMaxNavigationHops URLs are run).
 RouteResult navigate_fully(World& w, Pane pane, std::string_view url);
 
 }  // namespace rg

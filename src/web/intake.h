@@ -1,6 +1,6 @@
 // The host's connections between requests. A worker thread of the HTTP library takes a
 // connection only when a whole request has arrived on it: until then (and while a kept-alive
-// connection waits for its next request) one thread watches every connection with epoll,
+// connection waits for its next request) one thread watches every connection (the readiness loop),
 // screens what arrives (request/head limits) and drops what does not finish in time. A client
 // that sends slowly, or never finishes, therefore holds no worker, and the game's own tab is
 // answered however many such connections are open.
@@ -16,7 +16,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "web/readiness.h"
 #include "web/request_head.h"
+#include "web/sockets.h"
 
 namespace rg {
 
@@ -54,7 +56,7 @@ class GuardedServer : public httplib::Server {
 
   private:
     struct Waiting {
-        int fd;
+        Socket fd;
         std::string bytes;
         std::chrono::steady_clock::time_point deadline;
         size_t requests = 0;   // answered on this connection so far
@@ -69,19 +71,18 @@ class GuardedServer : public httplib::Server {
     bool process_and_close_socket(socket_t sock) override;
     void add(Waiting w);
     void run_intake();
-    void on_readable(int fd);
+    void on_readable(Socket fd);
     void take(Waiting w, const ScreenedRequest& s);
     void serve(Waiting w);
-    void drop(int fd);
+    void drop(Socket fd);
     void close_oldest();
 
     IntakeOptions options_;
     std::function<bool(const RequestFacts&)> allowed_;
-    int epoll_ = -1;
-    int wake_ = -1;  // an eventfd that stops the intake
+    Readiness readiness_;
     mutable std::mutex mutex_;
     bool stopped_ = false;
-    std::unordered_map<int, Waiting> waiting_;
+    std::unordered_map<Socket, Waiting> waiting_;
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/experience_table.h"
 #include "app/shell.h"
 #include "app/world.h"
+#include "pages/redirects.h"
 #include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
@@ -147,14 +149,12 @@ PaneAnswer WebPlatform::browser_navigation(Pane pane, const std::string& url) {
 
 void WebPlatform::engine_navigation(Pane pane, std::string url) {
     bool changed = false;
-    // As many redirects as a browser follows before it gives up.
-    for (int hop = 0; hop < 20; ++hop) {
-        RouteResult r = run_command(pane, url);
+    follow_redirects(std::move(url), [&](const std::string& next) {
+        RouteResult r = run_command(pane, next);
         store(pane, r);
         if (r.outcome == Outcome::show || r.outcome == Outcome::allow) changed = true;
-        if (!r.redirect) break;
-        url = std::move(*r.redirect);
-    }
+        return r.redirect;
+    });
     if (changed) hub_.send(navigate_event(pane, view_url(pane)));
 }
 
@@ -262,23 +262,6 @@ std::optional<std::string> WebPlatform::choose_save_file() {
 
 // --- shell windows and actions --------------------------------------------------------------
 
-nlohmann::json experience_rows(const World& w) {
-    nlohmann::json rows = nlohmann::json::array();
-    bool filled = std::any_of(w.exp_table.begin(), w.exp_table.end(),
-                              [](const ExpRow& r) { return r.threshold != 0; });
-    if (!filled) return rows;
-    int level = 0;
-    for (size_t i = 0; i < w.exp_table.size(); ++i) {
-        const ExpRow& r = w.exp_table[i];
-        bool level_up = r.level_flag == 1;
-        if (level_up) ++level;
-        rows.push_back({std::to_string(level), std::to_string(i + 1), std::to_string(r.threshold),
-                        "+" + std::to_string(r.stat_points), std::to_string(r.money),
-                        level_up ? "+1" : "", level_up ? "+1" : ""});
-    }
-    return rows;
-}
-
 nlohmann::json WebPlatform::window_extra(Window win) const {
     const World& w = *world_;
     if (win == Window::nastr)
@@ -287,8 +270,8 @@ nlohmann::json WebPlatform::window_extra(Window win) const {
                   {"avtosohr", w.set_avtosohr},
                   {"sohrmin", w.set_sohrmin}}}};
     if (win == Window::tableopit) {
-        nlohmann::json rows = experience_rows(w);
-        if (!rows.empty()) return {{"rows", std::move(rows)}};
+        std::vector<ExperienceRow> rows = experience_table_rows(w);
+        if (!rows.empty()) return {{"rows", rows}};
     }
     return nlohmann::json::object();
 }

@@ -145,9 +145,4 @@ class WebPlatform : public Platform {
     bool closing_ = false;
 };
 
-// The rows of the experience table window, one array of seven texts per step of the table
-// ("Уровень", "UP", "Опыт", "Увеличения", "Деньги", "Мастерство", "Выносливость"); empty while
-// the table has not been filled.
-nlohmann::json experience_rows(const World& w);
-
 }  // namespace rg

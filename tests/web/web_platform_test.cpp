@@ -361,7 +361,10 @@ TEST(WebPlatform, TheExperienceTableWindowShowsEveryStep) {
         r.w.exp_table[i].stat_points = 1;
     }
     r.w.exp_table[3].level_flag = 1;
-    json rows = experience_rows(r.w);
+    r.platform.open_window(Window::tableopit);
+    auto events = r.events();
+    ASSERT_EQ(events.size(), 1u);
+    const json& rows = events[0]["rows"];
     ASSERT_EQ(rows.size(), 250u);
     EXPECT_EQ(rows[0], (json{"0", "1", "10", "+1", "0", "", ""}));
     EXPECT_EQ(rows[3], (json{"1", "4", "40", "+1", "3", "+1", "+1"}));

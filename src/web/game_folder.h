@@ -1,0 +1,15 @@
+// The game folder the program plays in: the one named by --game-dir, or the per-user one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "web/options.h"
+
+namespace rg {
+
+// The game folder ready to play in: created if need be, its shipped files current, made the
+// current directory. Nothing, after saying why on standard error, when there is no game to play.
+std::optional<std::filesystem::path> prepare_game_folder(const HostOptions& options);
+
+}  // namespace rg

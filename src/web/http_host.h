@@ -1,0 +1,89 @@
+// The web host's one object: the game thread's loop, the World and its browser Platform, and
+// the HTTP server in front of them. routes.cpp answers the requests; host.cpp starts the host,
+// runs the game thread and shuts it all down.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/world.h"
+#include "web/access.h"
+#include "web/event_hub.h"
+#include "web/event_loop.h"
+#include "web/intake.h"
+#include "web/options.h"
+#include "web/static_files.h"
+#include "web/web_platform.h"
+
+namespace rg {
+
+// Workers take a connection only once its request has arrived whole, so they are never held by
+// a slow client: enough for the six connections of a browser tab, the event streams and a
+// navigation or two waiting for the game thread.
+constexpr size_t kHttpThreads = 32;
+constexpr size_t kMaxBody = 64 * 1024;
+
+// A request waiting for the game thread. One that is not done in time, or whose work opens a
+// box, is answered at once; a navigation then finishes through the event channel.
+struct Job {
+    std::mutex mutex;
+    std::condition_variable done_cv;
+    bool done = false;
+    bool late = false;
+    PaneAnswer answer;
+};
+
+class HttpHost {
+  public:
+    HttpHost(std::filesystem::path folder, const HostOptions& options);
+
+    int run();
+
+  private:
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+    using Handled = httplib::Server::HandlerResponse;
+
+    void configure();
+    Handled route(const Request& req, Response& res);
+    void get(const Request& req, Response& res, Access access);
+    void shell(Response& res, bool set_cookie);
+    void events(Response& res);
+    void pane(const Request& req, Response& res, std::string_view after_p);
+    void navigation(Response& res, Pane pane, std::string url);
+    void file(const Request& req, Response& res, std::string_view raw_path, bool versioned = false);
+    void post_ui(const Request& req, Response& res);
+    void post_answer(const Request& req, Response& res);
+    // Runs fn on the game thread and waits about kGameThreadWait for it to end; a box that fn
+    // opens lets the request go at once. False when fn did not end in time: the job is then
+    // marked late and fn goes on by itself.
+    bool post_and_wait(const std::shared_ptr<Job>& job, std::function<void()> fn);
+    bool on_game_thread(std::function<void()> fn);
+
+    std::filesystem::path folder_;
+    std::string base_path_;
+    HostOptions options_;
+    StaticFiles statics_;
+    std::shared_ptr<const std::string> shell_page_;
+    std::string token_ = make_token();
+    int port_ = 0;
+    Site site_{make_site_name(), 0};
+
+    GameLoop loop_;
+    EventHub hub_;
+    PanePages pages_;
+    WebPlatform platform_;
+    World world_;
+    GuardedServer server_;
+    // Browser requests whose work is on the game thread's stack (game thread only).
+    std::vector<std::shared_ptr<Job>> running_;
+};
+
+}  // namespace rg

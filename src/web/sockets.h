@@ -1,0 +1,39 @@
+// The few socket calls of the intake, the same on every system (sockets_posix.cpp,
+// sockets_windows.cpp): a request is read and answered through these alone.
+#pragma once
+
+#include <httplib.h>
+
+#include <string>
+#include <string_view>
+
+namespace rg {
+
+using Socket = socket_t;
+
+// Closes both directions and the socket.
+void close_socket(Socket s);
+// Sends no more; what the client sends can still be read.
+void stop_sending(Socket s);
+void set_no_delay(Socket s);
+// Lets the system queue as many new connections on a listening socket as it allows.
+void widen_listen_queue(Socket s);
+
+// Sends what the system takes now, without waiting (best effort, for short refusals).
+void send_without_waiting(Socket s, std::string_view bytes);
+
+// What one read without waiting found.
+enum class Arrival { bytes, nothing_yet, closed };
+// Reads at most `size` bytes that have already arrived into `buf`; `got` is their count.
+Arrival receive_arrived(Socket s, char* buf, size_t size, size_t& got);
+
+// Waits up to `ms` for the socket to become readable (or writable); false when it did not.
+bool wait_until_ready(Socket s, bool for_writing, int ms);
+// One blocking read or write, as the system's recv and send: the count, 0 at the end, or -1.
+long receive_some(Socket s, char* buf, size_t size);
+long send_some(Socket s, const char* buf, size_t size);
+
+// The address of the connection's own end, or the peer's.
+void socket_address(Socket s, bool peer, std::string& ip, int& port);
+
+}  // namespace rg

@@ -1,0 +1,28 @@
+// What the host needs to know of the operating system it runs on: where the program lies, the
+// per-user game folder, the command line as UTF-8. One file per system implements it
+// (system_posix.cpp, system_windows.cpp).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rg {
+
+// The running program's own file; empty when the system does not say.
+std::filesystem::path program_path();
+
+// The per-user game folder, or nothing (after no message) when the system names none.
+std::optional<std::filesystem::path> per_user_game_folder();
+
+// How --help names the per-user folder.
+std::string per_user_folder_description();
+
+// Why per_user_game_folder() found nothing, for the message that asks for --game-dir.
+std::string per_user_folder_missing();
+
+// The program's arguments as UTF-8 texts, argv[0] first.
+std::vector<std::string> utf8_arguments(int argc, char** argv);
+
+}  // namespace rg
