@@ -6,6 +6,11 @@ RUNTIME_PACKAGES=(cmake g++ ninja-build pkg-config libcpp-httplib-dev nlohmann-j
 # clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets of fuzz/.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium clang
                libclang-rt-14-dev dpkg-dev)
+# The Windows build (scripts/windows.sh): the cross compiler, the tools that build libsodium
+# from its Debian source, Asio for the intake, the icon's converters, NSIS for the installer
+# and Wine for its tests.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool libasio-dev
+                  librsvg2-bin icoutils nsis wine wine64)
 
 ensure_packages() {
     local missing=()

@@ -4,6 +4,7 @@
 
 #include "app/shell.h"
 #include "app/world.h"
+#include "base/utf8_path.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
@@ -19,7 +20,8 @@ void enter_saved_game(World& w, Command& c) {
     std::error_code ec;
     // A name that cannot be a file of the game folder names no save either.
     const bool exists =
-        is_plain_file_name(file) && std::filesystem::is_regular_file(game_file_path(w, file), ec);
+        is_plain_file_name(file) &&
+        std::filesystem::is_regular_file(path_from_utf8(game_file_path(w, file)), ec);
     if (!exists) {
         w.platform.message("Файл не найден." + std::string(13, ' '), BoxKind::warning,
                            "Zarvik by Velmar");

@@ -11,10 +11,15 @@ namespace rg {
 size_t find_text(std::string_view text, std::string_view needle, size_t from) {
     if (from > text.size()) return std::string_view::npos;
     if (needle.empty()) return from;
+#ifdef _WIN32
+    // The C library of Windows has no memmem.
+    return text.find(needle, from);
+#else
     const void* hit =
         ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
     if (!hit) return std::string_view::npos;
     return static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+#endif
 }
 
 PlaceholderWords::PlaceholderWords(std::string_view text) {

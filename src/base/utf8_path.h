@@ -19,4 +19,10 @@ inline std::string utf8_of(const std::filesystem::path& p) {
     return std::string(reinterpret_cast<const char*>(s.data()), s.size());
 }
 
+// The same with "/" between the parts on every system.
+inline std::string generic_utf8_of(const std::filesystem::path& p) {
+    std::u8string s = p.generic_u8string();
+    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
 }  // namespace rg

@@ -13,6 +13,7 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/names.h"
@@ -517,12 +518,13 @@ void character_sheet(World& w, Command& c) {
             BoxKind::warning, "Ристград");
         return;
     }
-    const std::filesystem::path folder = game_file_path(w, "info");
+    const std::filesystem::path folder = path_from_utf8(game_file_path(w, "info"));
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string file = who.name + ".html";
     const auto slot = static_cast<size_t>(&who - w.players.data());
-    if (!write_file_bytes((folder / file).string(), utf8_to_cp1251(info_sheet(w, who, slot))))
+    if (!write_file_bytes(utf8_of(folder / path_from_utf8(file)),
+                          utf8_to_cp1251(info_sheet(w, who, slot))))
         throw CommandError("не удалось записать файл \"info/" + file + "\"");
     w.platform.open_document("info/" + file);
 }

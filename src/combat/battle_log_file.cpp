@@ -1,12 +1,11 @@
 #include "combat/battle_log_file.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "character/names.h"
 #include "character/panel.h"
 
@@ -32,11 +31,6 @@ constexpr std::string_view kHead =
 
 std::string two(int v) {
     return (v < 10 ? "0" : "") + itos(v);
-}
-
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 // The file of one battle log in Windows-1251: its own head (the log's classes and the divider
@@ -74,22 +68,22 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
                                     two(t.tm_min) + ":" + two(t.tm_sec);
 
     const std::string folder_rel = "logs/" + name;
-    const std::filesystem::path base = w.base_path.empty() ? "." : w.base_path;
+    const std::filesystem::path base = path_from_utf8(w.base_path.empty() ? "." : w.base_path);
     std::error_code ec;
-    std::filesystem::create_directories(base / folder_rel, ec);
+    std::filesystem::create_directories(base / path_from_utf8(folder_rel), ec);
     if (ec) return std::nullopt;
 
     std::string rel;
     for (int n = 1; n < 1000; ++n) {
         rel = folder_rel + "/" + file_stamp + (n > 1 ? "-" + itos(n) : "") + ".html";
-        if (!exists((base / rel).string())) break;
+        if (!name_taken(utf8_of(base / path_from_utf8(rel)))) break;
         rel.clear();
     }
     if (rel.empty()) return std::nullopt;
     // Renamed into place whole, without waiting on the disk: the end of a battle must not wait
     // for it, and a page lost to a power cut costs no game.
-    if (write_file_replacing((base / rel).string(), battle_log_file_bytes(w, shown_stamp), false) !=
-        0)
+    if (write_file_replacing(utf8_of(base / path_from_utf8(rel)),
+                             battle_log_file_bytes(w, shown_stamp), false) != 0)
         return std::nullopt;
     return rel;
 }

@@ -1,7 +1,5 @@
 #include "pages/templates.h"
 
-#include <sys/stat.h>
-
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
@@ -14,10 +12,10 @@ std::string load_template(const World& w, std::string_view file_name) {
     auto fail = [&] {
         return CommandError("не удалось прочитать файл \"" + std::string(file_name) + "\"");
     };
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw fail();
-    const int64_t mtime = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const int64_t size = static_cast<int64_t>(st.st_size);
+    const std::optional<FileStamp> stamp = regular_file_stamp(path);
+    if (!stamp) throw fail();
+    const int64_t mtime = stamp->mtime_ns;
+    const int64_t size = stamp->size;
     if (auto it = w.template_cache.find(path);
         it != w.template_cache.end() && it->second.mtime_ns == mtime && it->second.size == size)
         return it->second.text;

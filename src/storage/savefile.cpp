@@ -17,6 +17,7 @@
 #include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
@@ -429,7 +430,9 @@ bool protect_password(bankir& account) {
 std::string io_reason(int err) {
     switch (err) {
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
             return "на диске нет места";
         case EACCES:
         case EPERM:
@@ -524,9 +527,9 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
         return failure("Файл \"" + file_name + "\" не лежит в папке игры." + unchanged);
     const std::string path = game_path(w, file_name);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    if (!std::filesystem::is_regular_file(path_from_utf8(path), ec))
         return failure("Файл \"" + file_name + "\" не найден." + unchanged);
-    const auto size = std::filesystem::file_size(path, ec);
+    const auto size = std::filesystem::file_size(path_from_utf8(path), ec);
     if (ec) return failure("Не удалось прочитать файл \"" + file_name + "\"." + unchanged);
     if (size > kMaxSaveFileBytes)
         return failure("Файл \"" + file_name + "\" слишком велик для сохранения игры." + unchanged);
@@ -561,8 +564,8 @@ std::optional<std::string> read_save_bytes(const World& w, const std::string& fi
     if (name_problem(file_name)) return std::nullopt;
     const std::string path = game_path(w, file_name);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
+    if (!std::filesystem::is_regular_file(path_from_utf8(path), ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path_from_utf8(path), ec);
     if (ec || size > kMaxSaveFileBytes) return std::nullopt;
     std::string bytes;
     if (!read_file_bytes(path, bytes)) return std::nullopt;
@@ -576,7 +579,7 @@ FileResult restore_save_bytes(const World& w, const std::string& file_name,
     const std::string path = game_path(w, file_name);
     if (!bytes) {
         std::error_code ec;
-        std::filesystem::remove(path, ec);
+        std::filesystem::remove(path_from_utf8(path), ec);
         if (ec) return failure("Не удалось удалить файл \"" + file_name + "\".");
         return {};
     }

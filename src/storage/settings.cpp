@@ -7,6 +7,7 @@
 #include "app/timer.h"
 #include "app/world.h"
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "pages/command.h"
 
 namespace rg {
@@ -40,7 +41,7 @@ void read_settings(World& w) {
     std::error_code ec;
     std::string text;
     w.settings_from_file = false;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::exists(path_from_utf8(path), ec)) {
         // A fresh folder gets the file; one that cannot be written plays with the defaults.
         text = "checked=0-0-0";
         write_file_bytes(path, text);

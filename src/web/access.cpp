@@ -1,8 +1,9 @@
 #include "web/access.h"
 
+#include <sodium.h>
+
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -12,10 +13,9 @@ namespace rg {
 namespace {
 
 std::string random_hex(size_t n) {
+    if (sodium_init() < 0) throw std::runtime_error("the system's random source cannot be read");
     std::vector<unsigned char> bytes(n);
-    std::ifstream in("/dev/urandom", std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size()))
-        throw std::runtime_error("the system's random source cannot be read");
+    randombytes_buf(bytes.data(), bytes.size());
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (unsigned char b : bytes) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "base/utf8_path.h"
 #include "web/pane_url.h"
 
 namespace rg {
@@ -157,7 +158,7 @@ std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view
     fs::path real_root = fs::canonical(root, ec);
     if (ec) return std::nullopt;
     fs::path candidate = real_root;
-    for (const auto& s : rel) candidate /= fs::path(s);
+    for (const auto& s : rel) candidate /= path_from_utf8(s);
     fs::path real = fs::canonical(candidate, ec);
     if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
     // A symlink counts for where it leads: out of the folder, or to a file of the folder that
@@ -165,7 +166,7 @@ std::optional<fs::path> resolve_game_file(const fs::path& root, std::string_view
     auto [r, f] = std::mismatch(real_root.begin(), real_root.end(), real.begin(), real.end());
     if (r != real_root.end()) return std::nullopt;
     std::vector<std::string> real_rel;
-    for (; f != real.end(); ++f) real_rel.push_back(f->string());
+    for (; f != real.end(); ++f) real_rel.push_back(utf8_of(*f));
     if (!served_shape(real_rel)) return std::nullopt;
     return real;
 }
@@ -209,7 +210,7 @@ std::vector<std::string> list_save_files(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fec;
         if (!it->is_regular_file(fec)) continue;
-        std::string name = it->path().filename().string();
+        std::string name = utf8_of(it->path().filename());
         if (name.size() <= 6 || !name.ends_with(".rgsav") || !is_valid_utf8(name)) continue;
         out.push_back(std::move(name));
     }

@@ -14,6 +14,7 @@
 #include "web/host_log.h"
 #include "web/http_host.h"
 #include "web/signals.h"
+#include "web/system.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -115,6 +116,7 @@ int HttpHost::run() {
 }
 
 int run_game(const HostOptions& options) {
+    connect_to_console();
     if (options.print_help) {
         std::cout << help_text();
         return 0;
@@ -126,6 +128,7 @@ int run_game(const HostOptions& options) {
     prepare_process_for_end_requests();
     auto folder = prepare_game_folder(options);
     if (!folder) return 1;
+    log_to_game_folder_without_console(*folder);
     auto host = std::make_unique<HttpHost>(*folder, options);
     return host->run();
 }

@@ -4,6 +4,8 @@
 #include <set>
 #include <system_error>
 
+#include "base/utf8_path.h"
+
 namespace rg {
 namespace fs = std::filesystem;
 namespace {
@@ -37,7 +39,7 @@ bool copy_over(const fs::path& from, const fs::path& to, std::string& error) {
     if (!ec) fs::rename(part, to, ec);
     if (ec) {
         fs::remove(part, ec);
-        error = "cannot write " + to.string();
+        error = "cannot write " + utf8_of(to);
         return false;
     }
     return true;
@@ -97,15 +99,16 @@ bool refresh_game_folder(const fs::path& shipped, const ShippedManifest& manifes
     bool current = old && old->stamp == manifest.stamp;
     for (const auto& rel : manifest.files) {
         if (is_player_file(rel)) continue;
-        fs::path to = game / fs::path(rel);
+        fs::path to = game / path_from_utf8(rel);
         if (current && fs::exists(fs::symlink_status(to, ec))) continue;
-        if (!copy_over(shipped / fs::path(rel), to, error)) return false;
+        if (!copy_over(shipped / path_from_utf8(rel), to, error)) return false;
     }
     if (current) return true;
     if (old) {
         std::set<std::string> now(manifest.files.begin(), manifest.files.end());
         for (const auto& rel : old->files)
-            if (!now.contains(rel) && !is_player_file(rel)) fs::remove(game / fs::path(rel), ec);
+            if (!now.contains(rel) && !is_player_file(rel))
+                fs::remove(game / path_from_utf8(rel), ec);
     }
     return copy_over(shipped / kManifestName, game / kManifestName, error);
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "web/game_files.h"
 
 namespace rg {
@@ -36,7 +37,7 @@ void StaticFiles::load(const fs::path& root) {
         // Only plain files of the folder itself: a link could lead anywhere.
         if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;
         std::string bytes;
-        if (!read_file_bytes(file.string(), bytes)) return;
+        if (!read_file_bytes(utf8_of(file), bytes)) return;
         std::string type = content_type_for(file, bytes, "utf-8");
         files_.emplace(std::move(relative), File{std::move(bytes), std::move(type)});
     };
@@ -46,7 +47,7 @@ void StaticFiles::load(const fs::path& root) {
         if (!fs::is_directory(fs::symlink_status(dir, ec))) continue;
         for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end;
              it.increment(ec)) {
-            std::string rel = it->path().lexically_relative(root).generic_string();
+            std::string rel = generic_utf8_of(it->path().lexically_relative(root));
             add(it->path(), std::move(rel));
         }
     }

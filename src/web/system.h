@@ -25,4 +25,10 @@ std::string per_user_folder_missing();
 // The program's arguments as UTF-8 texts, argv[0] first.
 std::vector<std::string> utf8_arguments(int argc, char** argv);
 
+// Where the program's messages go. A program started from a console or with its output taken
+// (a pipe, a file) writes there as usual; one started from the desktop has no console (and
+// shows none): its messages go to "ristgrad.log" in the game folder once that is known.
+void connect_to_console();
+void log_to_game_folder_without_console(const std::filesystem::path& folder);
+
 }  // namespace rg

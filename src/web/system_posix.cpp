@@ -29,4 +29,8 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
     return {argv, argv + argc};
 }
 
+// A Linux program always has its standard streams.
+void connect_to_console() {}
+void log_to_game_folder_without_console(const fs::path&) {}
+
 }  // namespace rg

@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "item_fixtures.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
@@ -178,7 +179,9 @@ struct Saved : ::testing::Test {
         ASSERT_TRUE(save_game(t.w(), name + ".rgsav"));
         t.user() = keep;
     }
-    bool exists(const std::string& file) { return std::filesystem::exists(t.dir / file); }
+    bool exists(const std::string& file) {
+        return std::filesystem::exists(t.dir / path_from_utf8(file));
+    }
     RouteResult run(const char* url) { return route_main(t.w(), url); }
 };
 
@@ -220,7 +223,7 @@ TEST_F(Saved, AnUnknownNameWarnsAndTheLoginStaysOpen) {
 }
 
 TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
-    write_file_bytes((t.dir / "Битый.rgsav").string(), "garbage");
+    write_file_bytes(utf8_of(t.dir / path_from_utf8("Битый.rgsav")), "garbage");
     t.w().login_name = "Битый";
     RouteResult r = run("about:loadpl");
     ASSERT_EQ(t.platform.boxes.size(), 1u);
@@ -282,7 +285,7 @@ TEST_F(Saved, TheMenuLoadAndSaveActLikeTheCommands) {
     EXPECT_EQ(t.user().name, "Герой");
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:glavn"});
 
-    std::filesystem::remove(t.dir / "Герой.rgsav");
+    std::filesystem::remove(t.dir / path_from_utf8("Герой.rgsav"));
     act(t.w(), "menu.Save");
     EXPECT_TRUE(exists("Герой.rgsav"));
     EXPECT_EQ(t.platform.boxes.back().text, "Игра успешно сохранена в \"Герой.rgsav\" .");
@@ -336,7 +339,8 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         const std::string how = c.how;
         const std::optional<std::string> redirect = leave_by(w.w(), how);
         const std::string label = how + (c.autosave ? " autosave" : "") + (c.yes ? " yes" : " no");
-        EXPECT_EQ(std::filesystem::exists(w.dir / "Уходящий.rgsav"), c.saves) << label;
+        EXPECT_EQ(std::filesystem::exists(w.dir / path_from_utf8("Уходящий.rgsav")), c.saves)
+            << label;
         EXPECT_EQ(w.platform.closed, c.closes ? 1 : 0) << label;
         EXPECT_EQ(redirect, c.redirect) << label;
         if (how != "menu.vihod" && how != "strip:exit") {
@@ -409,7 +413,7 @@ TEST(Leaving, AFailedAutoSaveKeepsTheProgramOpen) {
         t.user().name = "Упрямый";
         t.w().set_avtosohr = true;
         t.platform.answers.push_back(true);
-        std::filesystem::create_directory(t.dir / "Упрямый.rgsav.tmp");
+        std::filesystem::create_directory(t.dir / path_from_utf8("Упрямый.rgsav.tmp"));
         EXPECT_EQ(leave_by(t.w(), c.how), c.redirect) << c.how;
         EXPECT_EQ(t.platform.closed, 0) << c.how;
         ASSERT_EQ(t.platform.boxes.size(), 1u) << c.how;
@@ -522,7 +526,7 @@ TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
     init_timers(t.w(), 0);
     act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "true"}});
     std::string text;
-    read_file_bytes((t.dir / "settings.set").string(), text);
+    read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=0-2-0");
     EXPECT_TRUE(timer_on(t.w(), TimerId::bottimer));
     EXPECT_TRUE(t.platform.urls(Pane::wb1).empty());
@@ -534,7 +538,7 @@ TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
     act(t.w(), "nastr.toggle", {{"box", "sohrmin"}, {"checked", "true"}});
     act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "0"}});
     act(t.w(), "nastr.toggle", {{"box", "unknown"}, {"checked", "true"}});
-    read_file_bytes((t.dir / "settings.set").string(), text);
+    read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=1-0-3");
     EXPECT_FALSE(timer_on(t.w(), TimerId::bottimer));
 
@@ -549,7 +553,7 @@ TEST(SettingsWindow, OpensFilledFromTheFileAndCloseWritesOnlyWhatItWasFilledWith
     std::string text;
     // Closing a window that the file never filled leaves the file as it is.
     act(t.w(), "nastr.close");
-    read_file_bytes((t.dir / "settings.set").string(), text);
+    read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=1-2-3");
 
     // Opening it reads the file first; a click then keeps the other two boxes.
@@ -558,14 +562,14 @@ TEST(SettingsWindow, OpensFilledFromTheFileAndCloseWritesOnlyWhatItWasFilledWith
     EXPECT_TRUE(t.w().set_autorun && t.w().set_avtosohr && t.w().set_sohrmin);
     act(t.w(), "nastr.toggle", {{"box", "sohrmin"}, {"checked", "false"}});
     act(t.w(), "nastr.close");
-    read_file_bytes((t.dir / "settings.set").string(), text);
+    read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=1-2-0");
 
     // A file of unknown content does not fill the window: closing keeps the file.
     t.write_cp1251("settings.set", "checked=9");
     act(t.w(), "menu.Nastoyki");
     act(t.w(), "nastr.close");
-    read_file_bytes((t.dir / "settings.set").string(), text);
+    read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=9");
 }
 

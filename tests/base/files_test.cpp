@@ -1,59 +1,56 @@
 // Writing a file of the game folder: the old content stays whole whenever the new one cannot
-// be written completely.
+// be written; names are UTF-8 on every system.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
+#include "test_world.h"
 
 namespace rg {
 namespace {
 
-struct TempDir {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ristgrad-files-" + std::to_string(::getpid()));
-    TempDir() { std::filesystem::create_directories(dir); }
-    ~TempDir() { std::filesystem::remove_all(dir); }
-};
-
-std::string content(const std::filesystem::path& p) {
+std::string content(const std::string& path) {
     std::string s;
-    EXPECT_TRUE(read_file_bytes(p.string(), s));
+    EXPECT_TRUE(read_file_bytes(path, s));
     return s;
 }
 
-TEST(Files, AWriteThatCannotFinishLeavesTheOldFileWhole) {
-    TempDir t;
-    const auto path = t.dir / "sheet.html";
-    ASSERT_TRUE(write_file_bytes(path.string(), "old sheet"));
-
-    // A child process under a file-size limit stands for a disk that fills up mid-write.
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        int err = write_file_replacing(path.string(), std::string(64 * 1024, 'x'));
-        ::_exit(err == EFBIG ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(content(path), "old sheet");
-    EXPECT_FALSE(std::filesystem::exists(t.dir / "sheet.html.tmp"));
-
+TEST(Files, AWriteThatCannotOpenItsPlaceKeepsTheOldFile) {
+    TestWorld t;
+    const std::string path = utf8_of(t.dir / "sheet.html");
+    ASSERT_TRUE(write_file_bytes(path, "old sheet"));
     // A place for the new file that cannot be opened fails the write and keeps the old one.
     std::filesystem::create_directory(t.dir / "sheet.html.tmp");
-    EXPECT_FALSE(write_file_bytes(path.string(), "new sheet"));
+    EXPECT_FALSE(write_file_bytes(path, "new sheet"));
     EXPECT_EQ(content(path), "old sheet");
     std::filesystem::remove(t.dir / "sheet.html.tmp");
-    EXPECT_TRUE(write_file_bytes(path.string(), "new sheet"));
+    EXPECT_TRUE(write_file_bytes(path, "new sheet"));
     EXPECT_EQ(content(path), "new sheet");
+    EXPECT_FALSE(std::filesystem::exists(t.dir / "sheet.html.tmp"));
+}
+
+TEST(Files, CyrillicNamesAreTheFilesOwnNames) {
+    TestWorld t;
+    const std::string path = utf8_of(t.dir) + "/Вася.rgsav";
+    EXPECT_FALSE(name_taken(path));
+    EXPECT_FALSE(regular_file_stamp(path));
+    ASSERT_TRUE(write_file_bytes(path, "save"));
+    EXPECT_EQ(content(path), "save");
+    EXPECT_TRUE(name_taken(path));
+    auto stamp = regular_file_stamp(path);
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->size, 4);
+    // The system lists the file under its own name, not under a code page's spelling of it.
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(t.dir))
+        names.push_back(utf8_of(e.path().filename()));
+    EXPECT_EQ(names, std::vector<std::string>{"Вася.rgsav"});
+    EXPECT_EQ(std::filesystem::file_size(path_from_utf8(path)), 4u);
+    // A folder is no regular file.
+    EXPECT_FALSE(regular_file_stamp(utf8_of(t.dir)));
+    EXPECT_TRUE(name_taken(utf8_of(t.dir)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "character/levels.h"
 #include "character/panel.h"
 #include "item_fixtures.h"
@@ -429,7 +430,7 @@ TEST(InfoSheet, IsWrittenInWindows1251AndOpened) {
     ASSERT_EQ(t.platform.documents.size(), 1u);
     EXPECT_EQ(t.platform.documents[0], "info/Игрок.html");
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes((t.dir / "info" / "Игрок.html").string(), bytes));
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / "info" / path_from_utf8("Игрок.html")), bytes));
     // "Игрок" in Windows-1251.
     EXPECT_NE(bytes.find("<b>\xC8\xE3\xF0\xEE\xEA</b>"), std::string::npos);
     std::string text = cp1251_to_utf8(bytes);
@@ -491,8 +492,8 @@ TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
         EXPECT_EQ(t.platform.documents[0], std::string("info/") + k.sheet + ".html");
         EXPECT_EQ(c.redirect, k.back);
         std::string bytes;
-        ASSERT_TRUE(
-            read_file_bytes((t.dir / "info" / (std::string(k.sheet) + ".html")).string(), bytes));
+        ASSERT_TRUE(read_file_bytes(
+            utf8_of(t.dir / "info" / path_from_utf8(std::string(k.sheet) + ".html")), bytes));
         const std::string text = cp1251_to_utf8(bytes);
         EXPECT_EQ(has(text, "<small>мф. броня головы (%): 9</small>"), k.running);
         // The figure is the sheet's own character's.

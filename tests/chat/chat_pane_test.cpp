@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
@@ -211,7 +212,7 @@ TEST(ChatPane, ShippedTemplateHasTheLogAndSurvivesTheRedrawUnchanged) {
     TestWorld t;
     t.copy_shipped_game();
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes((t.dir / "chat.txt").string(), bytes));
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / "chat.txt"), bytes));
     std::string tmpl = cp1251_to_utf8(bytes);
     for (char c : {'\r', '\n'}) tmpl.erase(std::remove(tmpl.begin(), tmpl.end(), c), tmpl.end());
     ASSERT_NE(tmpl.find("#chat#"), std::string::npos);

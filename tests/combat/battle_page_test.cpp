@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
@@ -150,13 +151,13 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
 
     auto logs = files_under(a.dir / "logs");
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_EQ(logs[0].parent_path().filename().string(), "Ратибор");
+    EXPECT_EQ(utf8_of(logs[0].parent_path().filename()), "Ратибор");
     EXPECT_EQ(logs[0].extension(), ".html");
-    EXPECT_EQ("logs/Ратибор/" + logs[0].filename().string(), a.w().battle_log_file);
+    EXPECT_EQ("logs/Ратибор/" + utf8_of(logs[0].filename()), a.w().battle_log_file);
     EXPECT_TRUE(has(page, "link:<a class=\"btn\" href=\"" + battle_log_url(a.w().battle_log_file) +
                               "\" target=\"_blank\">Лог боя</a>|"));
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes(logs[0].string(), bytes));
+    ASSERT_TRUE(read_file_bytes(utf8_of(logs[0]), bytes));
     EXPECT_TRUE(has(bytes, "charset=windows-1251"));
     EXPECT_TRUE(has(bytes, utf8_to_cp1251("Победила команда <font class=B1>1</font>.")));
 
@@ -266,7 +267,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
         EXPECT_EQ(a.user().city, 0) << cmd[0];
         EXPECT_EQ(a.platform.chosen_files.size(), 1u) << cmd[0];
         std::string bytes;
-        ASSERT_TRUE(read_file_bytes((a.dir / "Ратибор.rgsav").string(), bytes));
+        ASSERT_TRUE(read_file_bytes(utf8_of(a.dir / path_from_utf8("Ратибор.rgsav")), bytes));
         EXPECT_EQ(bytes, "x") << cmd[0];
     }
 
@@ -276,7 +277,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
     ASSERT_EQ(a.platform.boxes.size(), 1u);
     EXPECT_EQ(a.platform.boxes[0].text, "Во время боя нельзя создать нового персонажа.");
     menu_action(a.w(), "Save");
-    EXPECT_FALSE(fs::exists(a.dir / "Ратибор.rgsav"));
+    EXPECT_FALSE(fs::exists(a.dir / path_from_utf8("Ратибор.rgsav")));
 }
 
 TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
@@ -290,7 +291,7 @@ TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
     EXPECT_TRUE(second->ends_with("-2.html"));
     EXPECT_EQ(files_under(a.dir / "logs").size(), 2u);  // and no half-written file beside them
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes((a.dir / *first).string(), bytes));
+    ASSERT_TRUE(read_file_bytes(utf8_of(a.dir / path_from_utf8(*first)), bytes));
     EXPECT_TRUE(has(bytes, utf8_to_cp1251("<font class=B2>Велес</font> ударил")));
 
     a.user().name = "../../etc";
@@ -313,7 +314,7 @@ TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
     a.w().battle.alive_count[1] = 0;
     a.fiz();
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes((a.dir / a.w().battle_log_file).string(), bytes));
+    ASSERT_TRUE(read_file_bytes((a.dir / path_from_utf8(a.w().battle_log_file)).string(), bytes));
     // Every entry, newest first, right after the heading.
     const std::string kept = cp1251_to_utf8(bytes);
     EXPECT_TRUE(has(kept, "<div class=\"log\"><font class=date>2:5</font> удар номер 200 "));

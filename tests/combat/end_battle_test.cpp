@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "arena.h"
+#include "base/utf8_path.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 
@@ -184,7 +185,7 @@ TEST(EndView, DedodaZozeTellsTheChatAndSavesOnceAfterABattle) {
               "(br)(font class=date)2:5(/font) (red)Внимание !(/font) Бой закончен. Всего вами "
               "нанесено урона: (b)57(/b) HP. Получено опыта: (b)12(/b)");
     EXPECT_EQ(f.platform.urls(Pane::wb2), std::vector<std::string>{"about:main_chat"});
-    EXPECT_TRUE(std::filesystem::exists(f.dir / "Ратибор.rgsav"));
+    EXPECT_TRUE(std::filesystem::exists(f.dir / path_from_utf8("Ратибор.rgsav")));
     EXPECT_FALSE(f.w().battle_running);
     end_view_shown(f.w());
     EXPECT_EQ(f.w().chat_log.size(), 1u);
@@ -197,7 +198,7 @@ TEST(EndView, CapitalCityOnlyClearsTheRunningBattle) {
     end_view_shown(f.w());
     EXPECT_TRUE(f.w().chat_log.empty());
     EXPECT_TRUE(f.platform.navigations.empty());
-    EXPECT_FALSE(std::filesystem::exists(f.dir / "Ратибор.rgsav"));
+    EXPECT_FALSE(std::filesystem::exists(f.dir / path_from_utf8("Ратибор.rgsav")));
     EXPECT_FALSE(f.w().battle_running);
 }
 

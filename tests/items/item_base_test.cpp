@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "item_fixtures.h"
 #include "items/item_base.h"
 #include "test_world.h"
@@ -15,7 +16,7 @@ ItemBaseResult load_lines(TestWorld& t, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
     t.write_cp1251("itemsBase.txt", text);
-    return load_item_base(t.w(), (t.dir / "itemsBase.txt").string());
+    return load_item_base(t.w(), utf8_of(t.dir / "itemsBase.txt"));
 }
 
 TEST(ItemBase, LinesBeforeTheFirstNameFillTheEmptyEntry) {
@@ -192,7 +193,7 @@ TEST(ItemBase, AtMostThreeThousandItems) {
         std::string text;
         for (int i = 0; i < items; ++i) text += "name=n" + std::to_string(i) + "\r\ncost=1\r\n";
         t.write_cp1251("itemsBase.txt", text);
-        ItemBaseResult r = load_item_base(t.w(), (t.dir / "itemsBase.txt").string());
+        ItemBaseResult r = load_item_base(t.w(), utf8_of(t.dir / "itemsBase.txt"));
         EXPECT_EQ(r, items == 3000 ? ItemBaseResult::ok : ItemBaseResult::load_error);
         EXPECT_EQ(t.w().catalogue_count, 3000);
         EXPECT_EQ(t.w().catalogue[3000].name, "n2999");
@@ -209,9 +210,9 @@ TEST(ItemBase, TheCaptionCountsTheItemsRead) {
 
 TEST(ItemBase, ReadsWindows1251AndLineFeedsAlone) {
     TestWorld t;
-    write_file_bytes((t.dir / "itemsBase.txt").string(),
+    write_file_bytes(utf8_of(t.dir / "itemsBase.txt"),
                      utf8_to_cp1251("name=Кольцо Жизни\nbazar=Старое\ncost=7"));
-    ASSERT_EQ(load_item_base(t.w(), (t.dir / "itemsBase.txt").string()), ItemBaseResult::ok);
+    ASSERT_EQ(load_item_base(t.w(), utf8_of(t.dir / "itemsBase.txt")), ItemBaseResult::ok);
     EXPECT_EQ(t.w().catalogue[1].name, "Кольцо Жизни");
     EXPECT_EQ(t.w().catalogue[1].bazar, "Старое");
     EXPECT_EQ(t.w().catalogue[1].cost, 7);  // the last line needs no line end
@@ -219,7 +220,7 @@ TEST(ItemBase, ReadsWindows1251AndLineFeedsAlone) {
 
 TEST(ItemBase, AMissingFileIsUnreadableAndSilent) {
     TestWorld t;
-    EXPECT_EQ(load_item_base(t.w(), (t.dir / "nothing.txt").string()), ItemBaseResult::unreadable);
+    EXPECT_EQ(load_item_base(t.w(), utf8_of(t.dir / "nothing.txt")), ItemBaseResult::unreadable);
     EXPECT_TRUE(t.platform.boxes.empty());
     EXPECT_EQ(t.w().catalogue_count, 0);
 }
@@ -242,8 +243,8 @@ TEST(ItemBase, RandomBytesNeverCrash) {
             else
                 bytes += static_cast<char>(gen() % 256);
         }
-        write_file_bytes((t.dir / "itemsBase.txt").string(), bytes);
-        ItemBaseResult r = load_item_base(t.w(), (t.dir / "itemsBase.txt").string());
+        write_file_bytes(utf8_of(t.dir / "itemsBase.txt"), bytes);
+        ItemBaseResult r = load_item_base(t.w(), utf8_of(t.dir / "itemsBase.txt"));
         EXPECT_NE(r, ItemBaseResult::unreadable);
         EXPECT_GE(t.w().catalogue_count, 0);
         EXPECT_LE(t.w().catalogue_count, 3000);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "item_fixtures.h"
 #include "items/keys.h"
 #include "storage/password.h"
@@ -94,11 +95,11 @@ struct SaveFixture : ::testing::Test {
 
     std::string file_bytes(const std::string& name) {
         std::string bytes;
-        read_file_bytes((t.dir / name).string(), bytes);
+        read_file_bytes(utf8_of(t.dir / path_from_utf8(name)), bytes);
         return bytes;
     }
     void write_bytes(const std::string& name, const std::string& bytes) {
-        write_file_bytes((t.dir / name).string(), bytes);
+        write_file_bytes(utf8_of(t.dir / path_from_utf8(name)), bytes);
     }
     // Writes an unscrambled UTF-8 text as the save file would hold it.
     void write_save_text(const std::string& name, const std::string& text) {
@@ -411,16 +412,16 @@ TEST_F(SaveFixture, AFailedSaveLeavesThePreviousSaveAsItWas) {
     const std::string old = file_bytes("Тестер.rgsav");
     t.user().credits = 1000;
     // The file beside the save that the new content goes to first cannot be created.
-    std::filesystem::create_directory(t.dir / "Тестер.rgsav.tmp");
+    std::filesystem::create_directory(t.dir / path_from_utf8("Тестер.rgsav.tmp"));
     FileResult r = save_game(t.w(), "Тестер.rgsav");
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find("Прежнее сохранение не тронуто"), std::string::npos);
     EXPECT_EQ(file_bytes("Тестер.rgsav"), old);
 
-    std::filesystem::remove(t.dir / "Тестер.rgsav.tmp");
+    std::filesystem::remove(t.dir / path_from_utf8("Тестер.rgsav.tmp"));
     ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
     EXPECT_NE(file_bytes("Тестер.rgsav"), old);
-    EXPECT_FALSE(std::filesystem::exists(t.dir / "Тестер.rgsav.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(t.dir / path_from_utf8("Тестер.rgsav.tmp")));
 }
 
 TEST_F(SaveFixture, NoSaveIsWrittenOutsideTheGameFolder) {

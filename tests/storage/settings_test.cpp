@@ -2,6 +2,7 @@
 
 #include "app/timers.h"
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 #include "storage/settings.h"
 #include "test_world.h"
 
@@ -21,7 +22,7 @@ constexpr SettingsCase kEight[] = {
 
 std::string settings_file(const TestWorld& t) {
     std::string text;
-    read_file_bytes((t.dir / "settings.set").string(), text);
+    read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     return text;
 }
 
@@ -42,7 +43,7 @@ TEST(Settings, ReadingTicksTheBoxesOfTheDigitsPresent) {
     for (const auto& c : kEight) {
         TestWorld t;
         init_timers(t.w(), 0);
-        write_file_bytes((t.dir / "settings.set").string(), c.text);
+        write_file_bytes(utf8_of(t.dir / "settings.set"), c.text);
         read_settings(t.w());
         EXPECT_EQ(t.w().set_autorun, c.autorun) << c.text;
         EXPECT_EQ(t.w().set_avtosohr, c.avtosohr) << c.text;
@@ -55,12 +56,12 @@ TEST(Settings, ABoxWhoseDigitIsAbsentKeepsItsState) {
     TestWorld t;
     init_timers(t.w(), 0);
     t.w().set_avtosohr = true;
-    write_file_bytes((t.dir / "settings.set").string(), "checked=1-0-0");
+    write_file_bytes(utf8_of(t.dir / "settings.set"), "checked=1-0-0");
     read_settings(t.w());
     EXPECT_TRUE(t.w().set_autorun);
     EXPECT_TRUE(t.w().set_avtosohr);
 
-    write_file_bytes((t.dir / "settings.set").string(), "checked=0-0-0");
+    write_file_bytes(utf8_of(t.dir / "settings.set"), "checked=0-0-0");
     read_settings(t.w());
     EXPECT_FALSE(t.w().set_autorun || t.w().set_avtosohr || t.w().set_sohrmin);
 }
@@ -72,7 +73,7 @@ TEST(Settings, AnyOtherContentChangesNothing) {
         init_timers(t.w(), 0);
         t.w().set_sohrmin = true;
         set_timer(t.w(), TimerId::bottimer, false);
-        write_file_bytes((t.dir / "settings.set").string(), text);
+        write_file_bytes(utf8_of(t.dir / "settings.set"), text);
         read_settings(t.w());
         EXPECT_FALSE(t.w().set_autorun) << text;
         EXPECT_FALSE(t.w().set_avtosohr) << text;

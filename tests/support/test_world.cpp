@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 
 namespace rg {
 
@@ -15,7 +16,7 @@ TestWorld::TestWorld() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     world = std::make_unique<World>(platform);
-    world->base_path = dir.string();
+    world->base_path = utf8_of(dir);
     world->page_root = world->base_path;
     world->image_path = world->base_path + "/ItImages";
     world->capital_path = world->base_path + "/capital";
@@ -30,7 +31,7 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::write_cp1251(const std::string& name, const std::string& utf8) const {
-    write_file_bytes((dir / name).string(), utf8_to_cp1251(utf8));
+    write_file_bytes(utf8_of(dir / path_from_utf8(name)), utf8_to_cp1251(utf8));
 }
 
 void TestWorld::copy_shipped_game() const {

@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "item_fixtures.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
@@ -264,7 +265,7 @@ TEST(Bank, TheLoginMarkGoesWithLoadingAndThePasswordNeverReachesTheSaveFile) {
     ASSERT_TRUE(t.w().bank_logged_in);
     ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes((t.dir / "Тестер.rgsav").string(), bytes));
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Тестер.rgsav")), bytes));
     const std::string text = cp1251_to_utf8(unscramble(bytes));
     EXPECT_FALSE(has(text, "секрет"));
     EXPECT_TRUE(has(text, t.account().passschet));

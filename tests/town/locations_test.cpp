@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "app/timers.h"
+#include "base/utf8_path.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -199,7 +200,8 @@ TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
             EXPECT_TRUE(has(r.page, "styles/game.js")) << command;
             EXPECT_EQ(leftovers(r.page), std::vector<std::string>{}) << command;
             for (const std::string& pic : pictures_of(r.page, t.w().base_path)) {
-                EXPECT_TRUE(std::filesystem::exists(t.dir / pic)) << command << ": " << pic;
+                EXPECT_TRUE(std::filesystem::exists(t.dir / path_from_utf8(pic)))
+                    << command << ": " << pic;
             }
         }
     }
@@ -209,7 +211,7 @@ TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
 TEST(ShippedPages, TheSharedStylesAndScriptsAreInTheGameFolder) {
     ShippedWorld t;
     for (const char* f : {"styles/game.css", "styles/game.js"})
-        EXPECT_TRUE(std::filesystem::exists(t.dir / f)) << f;
+        EXPECT_TRUE(std::filesystem::exists(t.dir / path_from_utf8(f))) << f;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
 #include "storage/savefile.h"
@@ -46,10 +47,12 @@ struct TransferWorld : TestWorld {
     }
     std::string bytes(const std::string& file) {
         std::string b;
-        read_file_bytes((dir / file).string(), b);
+        read_file_bytes(utf8_of(dir / path_from_utf8(file)), b);
         return b;
     }
-    bool exists(const std::string& file) { return std::filesystem::exists(dir / file); }
+    bool exists(const std::string& file) {
+        return std::filesystem::exists(dir / path_from_utf8(file));
+    }
     // Runs the URL with the file chooser answering `pick` (once; a command that does not ask
     // leaves it unused).
     std::string go(std::string_view url, std::optional<std::string> pick = kOtherFile) {
@@ -235,9 +238,9 @@ TEST(Transfers, ATargetThatCannotBeWrittenLeavesBothCharactersAsTheyWere) {
     const std::string giver_before = t.bytes(kGiverFile);
     const std::string other_before = t.bytes(kOtherFile);
     // A folder stands where the receiver's save file would be renamed to.
-    std::filesystem::remove(t.dir / kOtherFile);
-    std::filesystem::create_directories(t.dir / kOtherFile / "x");
-    std::ofstream(t.dir / "Копия.rgsav", std::ios::binary) << other_before;
+    std::filesystem::remove(t.dir / path_from_utf8(kOtherFile));
+    std::filesystem::create_directories(t.dir / path_from_utf8(kOtherFile) / "x");
+    std::ofstream(t.dir / path_from_utf8("Копия.rgsav"), std::ios::binary) << other_before;
     t.go("about:peredacha=1;10;", std::string("Копия.rgsav"));
     ASSERT_EQ(t.boxes().size(), 1u);
     EXPECT_TRUE(has(t.boxes()[0], "Передача не состоялась.")) << t.boxes()[0];
@@ -252,7 +255,7 @@ TEST(Transfers, ATargetThatCannotBeWrittenLeavesBothCharactersAsTheyWere) {
 TEST(Transfers, AGiverFileThatCannotBeWrittenPutsTheReceiverBack) {
     TransferWorld t;
     const std::string other_before = t.bytes(kOtherFile);
-    std::filesystem::create_directories(t.dir / kGiverFile / "x");
+    std::filesystem::create_directories(t.dir / path_from_utf8(kGiverFile) / "x");
     t.go("about:peredacha=1;10;");
     ASSERT_EQ(t.boxes().size(), 1u);
     EXPECT_TRUE(has(t.boxes()[0], "Передача не состоялась.")) << t.boxes()[0];

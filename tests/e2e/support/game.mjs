@@ -9,6 +9,7 @@
 //   await game.stop();
 //
 // RISTGRAD_BINARY and RISTGRAD_GAME_STAGE name the built program and the staged game folder.
+// A Windows program (a name ending in ".exe") is run with Wine.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -93,7 +94,8 @@ export function copyGameFolder(folderName) {
 
 function startProgram(dir, args) {
   const binary = required('RISTGRAD_BINARY');
-  const child = spawn(binary, ['--no-browser', '--port', '0', '--seed', '1', '--game-dir', dir, ...args], {
+  const [command, first] = binary.endsWith('.exe') ? ['wine', [binary]] : [binary, []];
+  const child = spawn(command, [...first, '--no-browser', '--port', '0', '--seed', '1', '--game-dir', dir, ...args], {
     cwd: dir,
     stdio: ['ignore', 'pipe', 'inherit'],
   });

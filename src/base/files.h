@@ -1,0 +1,37 @@
+// Reading and writing the game folder's files. Names are UTF-8; each system's own calls lie in
+// files_posix.cpp and files_windows.cpp (writing beside and renaming over with the data
+// flushed, a file's size and time).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rg {
+
+// Reads a whole file as bytes; returns false when it cannot be opened or read.
+bool read_file_bytes(const std::string& path, std::string& out);
+// Writes bytes to "<path>.tmp", flushes them to the disk and renames that file over path, so
+// that path holds either its old or its new content whatever happens (a full disk, a size
+// limit, the process killed). Returns the errno of the step that failed, or 0. Without
+// `flush_to_disk` the file is renamed into place without waiting on the disk: a reader still
+// sees the old or the new content whole, but a power cut may lose the new one (for files that
+// cost no game, such as the kept battle logs).
+int write_file_replacing(const std::string& path, std::string_view bytes,
+                         bool flush_to_disk = true);
+// The same, true when it succeeded.
+bool write_file_bytes(const std::string& path, std::string_view bytes);
+
+// The size and modification time of a regular file: what tells a changed file from a kept one.
+struct FileStamp {
+    int64_t size = 0;
+    int64_t mtime_ns = 0;
+};
+// Nothing when path is not a regular file (or cannot be examined).
+std::optional<FileStamp> regular_file_stamp(const std::string& path);
+
+// Whether anything (a file, a folder, a link, followed or not) already has this name.
+bool name_taken(const std::string& path);
+
+}  // namespace rg

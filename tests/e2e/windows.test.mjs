@@ -1,0 +1,76 @@
+// The Windows program, served under Wine and played in Debian's chromium: a character is created,
+// fights a beginners' battle to its end, buys in the state shop and is saved; the save file is in
+// the game folder under the character's Cyrillic name. RISTGRAD_WINDOWS_BINARY names
+// build/windows/ristgrad.exe and RISTGRAD_WINDOWS_GAME its game folder; without them (no Windows
+// build) the test is skipped.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import {
+  answerBox, createCharacter, follow, mainFrame, menu, paneText, takeTheGift, waitForBox,
+  waitForPaneText, withGame,
+} from './support/game.mjs';
+
+const binary = process.env.RISTGRAD_WINDOWS_BINARY;
+const skip = binary ? false : 'no Windows build (RISTGRAD_WINDOWS_BINARY is not set)';
+if (binary) {
+  process.env.RISTGRAD_BINARY = binary;
+  process.env.RISTGRAD_GAME_STAGE = process.env.RISTGRAD_WINDOWS_GAME;
+}
+
+async function strike(page, i) {
+  const frame = mainFrame(page);
+  await frame.locator(`#a0_${(i % 5) + 1}`).click();
+  await frame.locator(`#b_${((i + 1) % 5) + 1}`).click();
+  await frame.locator(`#b_${((i + 3) % 5) + 1}`).click();
+  await frame.evaluate(() => { window.__seen = true; });
+  await frame.locator('#hitButton').click();
+  for (let n = 0; n < 400; n++) {
+    try {
+      if (await mainFrame(page).evaluate(() => !window.__seen && document.readyState === 'complete')) return;
+    } catch (_) { /* between two documents */ }
+    await page.waitForTimeout(25);
+  }
+  throw new Error('the main pane never showed a new page');
+}
+
+test('the Windows program plays a battle, a purchase and a save under Wine', { skip, timeout: 240000 }, () => withGame(async ({ page, dir }) => {
+  await createCharacter(page, 'Вася');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+
+  // A beginners' battle, fought to its end.
+  await follow(page, 'Бойцовский зал', 'Бои новичков');
+  await follow(page, 'Бои новичков', 'Подать заявку на бой');
+  await mainFrame(page).locator('input[value="Начать бой"]').click();
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+  for (let i = 0; i < 150 && !(await paneText(page)).includes('Бой окончен'); i++) await strike(page, i);
+  assert.match(await paneText(page), /Бой окончен\. (Победа!|Поражение|Ничья)/);
+  const logs = fs.readdirSync(path.join(dir, 'logs', 'Вася'));
+  assert.equal(logs.length, 1);
+  await mainFrame(page).locator('input[value="Вернуться"]').click();
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+
+  // A horseshoe from the state shop, paid with the about box's gift.
+  await takeTheGift(page);
+  await follow(page, 'Государственный магазин', 'Ножи и кинжалы');
+  await follow(page, 'Прочее', 'Подкова на Счастье');
+  const money = async () => /Деньги: ([^ ]+) кр\./.exec(await paneText(page))[1];
+  const before = await money();
+  await mainFrame(page).locator('tr').filter({
+    has: mainFrame(page).locator('img[src$="/horseshoe.gif"]'),
+  }).locator('a', { hasText: 'купить' }).click();
+  for (let i = 0; i < 200 && await money() === before; i++) await page.waitForTimeout(50);
+  assert.notEqual(await money(), before);
+  await follow(page, 'Инвентарь', 'Рюкзак');
+  await follow(page, 'Прочее', 'Подкова на Счастье');
+  assert.equal(await mainFrame(page).locator('img[src$="/horseshoe.gif"]').count(), 1);
+
+  // Saved under the character's own name.
+  await menu(page, 'Файл', 'Save');
+  await waitForBox(page, { text: 'Игра успешно сохранена в "Вася.rgsav" .' });
+  await answerBox(page, 'ОК');
+  const save = fs.readFileSync(path.join(dir, 'Вася.rgsav'));
+  assert.ok(save.length > 0);
+  assert.equal(fs.existsSync(path.join(dir, 'Вася.rgsav.tmp')), false);
+}));
