@@ -1,6 +1,7 @@
+#include <windows.h>
+// (after windows.h, which they need)
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cstdio>
 
