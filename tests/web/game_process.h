@@ -28,10 +28,12 @@ namespace rg::testing {
 
 class GameProcess {
   public:
-    // `prefix` is a command the game is started through (such as "prlimit --fsize=N").
+    // `prefix` is a command the game is started through (such as "prlimit --fsize=N", or
+    // "wine" for the Windows `program`).
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> extra = {"--seed", "1"},
-                         std::vector<std::string> prefix = {}) {
+                         std::vector<std::string> prefix = {},
+                         std::string program = RISTGRAD_BINARY) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -42,7 +44,8 @@ class GameProcess {
         std::string dir = folder.string();
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
         std::vector<std::string> args = prefix;
-        for (const char* a : {RISTGRAD_BINARY, "--no-browser", "--port", "0"}) args.push_back(a);
+        args.push_back(program);
+        for (const char* a : {"--no-browser", "--port", "0"}) args.push_back(a);
         args.insert(args.end(), {"--game-dir", dir});
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
@@ -135,7 +138,7 @@ class GameProcess {
             ssize_t n = read(out_, &c, 1);
             if (n <= 0) break;
             if (c == '\n') return line;
-            line += c;
+            if (c != '\r') line += c;  // the Windows program ends its lines with CR LF
         }
         throw std::runtime_error("the game printed no address in time");
     }
