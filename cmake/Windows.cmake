@@ -73,15 +73,16 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "CreateShortCut '$SMPROGRAMS\\\\Ристград.lnk' '$INSTDIR\\\\ristgrad.exe' '' '$INSTDIR\\\\ristgrad.ico'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\Ристград.lnk'")
-# The names are Cyrillic: the installer is a Unicode one. CPack's own script template (UTF-8,
-# which its byte-order mark tells makensis) gets the one line that says so, first after the mark.
+# The names are Cyrillic: the installer is a Unicode one, and a 64-bit one like the program.
+# CPack's own script template (UTF-8, which its byte-order mark tells makensis) gets the one
+# line that says so, first after the mark.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in RG_NSIS_TEMPLATE)
 string(ASCII 239 187 191 RG_BOM)
 string(SUBSTRING "${RG_NSIS_TEMPLATE}" 0 3 RG_START)
 if(RG_START STREQUAL RG_BOM)
   string(SUBSTRING "${RG_NSIS_TEMPLATE}" 3 -1 RG_NSIS_TEMPLATE)
 endif()
-file(WRITE ${CMAKE_BINARY_DIR}/cpack/NSIS.template.in "${RG_BOM}Unicode true\n${RG_NSIS_TEMPLATE}")
+file(WRITE ${CMAKE_BINARY_DIR}/cpack/NSIS.template.in "${RG_BOM}Target amd64-unicode\n${RG_NSIS_TEMPLATE}")
 file(COPY ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.InstallOptions.ini.in
      DESTINATION ${CMAKE_BINARY_DIR}/cpack)
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack)

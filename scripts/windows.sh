@@ -56,31 +56,44 @@ source_entries() {
     done
 }
 
+# What fetching and building the libraries says goes to this log; a failure shows its end.
+log=$deps/build.log
+quietly() {
+    if ! "$@" >> "$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        echo "windows.sh: failed: $* (the whole log: $log)" >&2
+        exit 1
+    fi
+}
+
 fetch_source() {  # package -> folder of its unpacked source under $deps/src
     local pkg=$1
     if [ ! -f "$apt_dir/updated" ]; then
         mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
         source_entries > "$apt_dir/sources.list"
-        apt-get -q "${apt_opts[@]}" update >&2
+        quietly apt-get -q "${apt_opts[@]}" update
         touch "$apt_dir/updated"
     fi
     mkdir -p "$deps/src/$pkg"
-    (cd "$deps/src/$pkg" && apt-get -q "${apt_opts[@]}" source --download-only "$pkg" >&2 &&
-         rm -rf tree && dpkg-source -x ./*.dsc tree >&2)
+    (cd "$deps/src/$pkg" && quietly apt-get -q "${apt_opts[@]}" source --download-only "$pkg" &&
+         rm -rf tree && quietly dpkg-source -x ./*.dsc tree)
     echo "$deps/src/$pkg/tree"
 }
 
 if [ ! -f "$deps/include/httplib.h" ]; then
+    echo "windows.sh: cpp-httplib's header from its Debian source package" >&2
     src=$(fetch_source cpp-httplib)
     cp "$src/httplib.h" "$deps/include/httplib.h"
 fi
 
 if [ ! -f "$deps/lib/libsodium.a" ]; then
+    echo "windows.sh: libsodium for Windows from its Debian source package" >&2
     src=$(fetch_source libsodium)
-    (cd "$src" && { [ -x configure ] || ./autogen.sh -s >/dev/null; } &&
-         ./configure -q --host=x86_64-w64-mingw32 --prefix="$deps" --disable-shared --enable-static \
-             --disable-dependency-tracking CC=x86_64-w64-mingw32-gcc-posix CFLAGS=-O2 >/dev/null &&
-         make -s -j "$(build_jobs)" >/dev/null 2>&1 && make -s install >/dev/null)
+    (cd "$src" && { [ -x configure ] || quietly ./autogen.sh -s; } &&
+         quietly ./configure --host=x86_64-w64-mingw32 --prefix="$deps" --disable-shared \
+             --enable-static --disable-dependency-tracking CC=x86_64-w64-mingw32-gcc-posix \
+             CFLAGS=-O2 &&
+         quietly make -j "$(build_jobs)" && quietly make install)
 fi
 
 # Header-only libraries as Debian installs them, beside the others (not the whole /usr/include,

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine: it installs the program and its shipped files under Program
+# Files with a Start-menu entry "Ристград"; the installed program plays in %LOCALAPPDATA%\ristgrad;
+# the uninstaller removes the program and its entry and leaves the player's saves alone.
+#   installer_test.sh SETUP_EXE      (in the Wine prefix WINEPREFIX names)
+set -euo pipefail
+setup=$1
+fail() { echo "installer_test: $*" >&2; exit 1; }
+unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_env() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+programs=$(unix_path "$(windows_env ProgramFiles)")
+menu=$(unix_path "$(windows_env ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs")
+local_data=$(unix_path "$(windows_env LOCALAPPDATA)")
+installed="$programs/Ristgrad"
+game="$local_data/ristgrad"
+rm -rf "$game"
+
+wine "$setup" /S
+[ -f "$installed/ristgrad.exe" ] || fail "no program in $installed"
+[ -f "$installed/game/shipped.manifest" ] || fail "no shipped files beside the program"
+[ -f "$menu/Ристград.lnk" ] || fail "no Start-menu entry \"Ристград\" in $menu"
+
+# The installed program, without --game-dir, plays in the per-user folder.
+out=$(mktemp)
+wine "$installed/ristgrad.exe" --no-browser --port 0 > "$out" 2>/dev/null &
+program=$!
+for _ in $(seq 1 300); do [ -s "$out" ] && break; sleep 0.1; done
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+grep -q '^http://ristgrad-[0-9a-f]*\.localhost:[0-9]*/?t=' "$out" || fail "no address printed: $(cat "$out")"
+rm -f "$out"
+[ -f "$game/shipped.manifest" ] || fail "the game folder $game was not prepared"
+printf 'a save' > "$game/Вася.rgsav"
+
+# NSIS's uninstaller runs from a copy of itself: wait for it to finish.
+wine "$installed/Uninstall.exe" /S
+for _ in $(seq 1 300); do
+    [ -e "$installed/ristgrad.exe" ] || [ -e "$menu/Ристград.lnk" ] || break
+    sleep 0.1
+done
+[ ! -e "$installed/ristgrad.exe" ] || fail "the uninstaller left the program"
+[ ! -e "$menu/Ристград.lnk" ] || fail "the uninstaller left the Start-menu entry"
+[ "$(cat "$game/Вася.rgsav")" = "a save" ] || fail "the uninstaller touched the player's save"
+echo "installer_test: installed, played in $game, uninstalled; the save is still there"
