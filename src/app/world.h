@@ -57,6 +57,9 @@ struct World {
     int16_t target_pos = -1;
     bool battle_running = false;
     bool armed_battle = false;
+    // The application page the user last saw ("zayavka", ...): where a refused application
+    // returns and where the end of its battle offers to go back to.
+    std::string application_page;
     std::string battle_log;
     // Every entry put in front of the battle log since the battle began, oldest first and never
     // trimmed: the kept page of a finished battle holds the whole of it.
@@ -65,6 +68,13 @@ struct World {
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string battle_log_file;
     std::string message_log;
+
+    // The last purchase in a shop, until the shop page after it has shown it on the item's row.
+    struct Purchase {
+        size_t index = 0;  // catalogue index
+        int count = 0;     // copies bought
+    };
+    std::optional<Purchase> last_purchase;
 
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").

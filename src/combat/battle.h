@@ -23,6 +23,12 @@ struct BattleRecord {
 struct BattleResult {
     std::string damage = "0";
     std::string experience = "0";
+    // What the credited experience brought the user: the level it raised the user to (0 when
+    // it raised none) and the free points it gave.
+    int32_t level_reached = 0;
+    uint16_t free_stats = 0;
+    uint16_t free_skills = 0;
+    uint16_t free_osob = 0;
 };
 
 }  // namespace rg

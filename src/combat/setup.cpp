@@ -9,6 +9,7 @@
 #include "app/timer.h"
 #include "app/world.h"
 #include "base/text.h"
+#include "combat/applications.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
 
@@ -136,7 +137,8 @@ void start_battle(World& w, Command& c) {
     if (!enough_health(u)) {
         w.battle_running = false;
         w.platform.message("      У вас мало жизней, восстановитесь !!!      ");
-        return c.redirect_to(u.city == 1 ? "about:poedinkicap" : "about:poedinki");
+        // Back to the page the application was made from, to apply again once healed.
+        return c.redirect_to(application_return(w));
     }
     w.battle_running = true;
     if (c.arg(4) == "true")
