@@ -276,6 +276,7 @@
       }
     }
     if (opening && ev.name === 'regpl') $('regpl-name').value = 'Игрок';
+    if (opening && ev.name === 'vhod' && typeof ev.login === 'string') $('vhod-name').value = ev.login;
   }
 
   // The about box hears every key while it is the active window.
@@ -338,6 +339,11 @@
       $('box-ok').hidden = yesno;
       $('box-yes').hidden = !yesno;
       $('box-no').hidden = !yesno;
+      // A question whose "Да" loses something presets "Нет": Enter answers with it.
+      const presetNo = yesno && box.preset === 'no';
+      $('box-yes').classList.toggle('default', !presetNo);
+      $('box-no').classList.toggle('default', presetNo);
+      if (!el.hidden) focusIn(el);
     }
     el.hidden = false;
     return el;

@@ -2,6 +2,7 @@
 
 #include "app/world.h"
 #include "character/names.h"
+#include "storage/last_player.h"
 #include "storage/savefile.h"
 
 namespace rg {
@@ -23,7 +24,8 @@ void save_command(World& w, Command& c, const char* page) {
 }
 
 void close_command(World& w, Command& c, const char* page) {
-    if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?") && leave_program(w))
+    if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?", Answer::no) &&
+        leave_program(w))
         return;
     c.redirect_to(page);
 }
@@ -65,7 +67,8 @@ bool leave_program(World& w) {
 
 bool leave_asking(World& w) {
     if (!w.set_avtosohr && unsaved_changes(w) &&
-        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
+        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны.",
+                               Answer::no))
         return false;
     return leave_program(w);
 }
@@ -89,6 +92,7 @@ void set_refresh_marks(World& w) {
 bool save_user(World& w) {
     FileResult r = save_game(w, save_file_name(w.user().name));
     report(w, r);
+    if (r.ok) remember_player(w);
     return r.ok;
 }
 
@@ -109,8 +113,10 @@ std::string load_from_dialog(World& w) {
         if (!is_plain_file_name(*chosen))
             w.platform.message("Файл \"" + *chosen + "\" не лежит в папке игры.", BoxKind::warning,
                                std::string(kTitle));
+        else if (FileResult r = load_game(w, *chosen); r.ok)
+            remember_player(w);
         else
-            report(w, load_game(w, *chosen));
+            report(w, r);
     }
     std::string page = return_page(w);
     blocked_check(w);
