@@ -214,3 +214,29 @@ TEST(ShippedPages, TheSharedStylesAndScriptsAreInTheGameFolder) {
 
 }  // namespace
 }  // namespace rg
+
+namespace rg {
+namespace {
+
+// The pages both cities share lead back to the square of the city the character is in, and
+// the link bears that square's name.
+TEST(SharedPages, TheWayBackIsNamedForTheSquareItLeadsTo) {
+    StartedWorld s;
+    World& w = *s.world;
+    for (double city : {0.0, 1.0}) {
+        w.user().city = city;
+        const std::string square = city == 1 ? "Дворцовая площадь" : "Центральная площадь";
+        const std::string other = city == 1 ? "Центральная площадь" : "Дворцовая площадь";
+        const std::string link = std::string("href=\"about:") + (city == 1 ? "glavncap" : "glavn") +
+                                 "\"><span class=\"go\"></span>" + square + "</a>";
+        for (const char* page : {"bank", "bankotkrit", "clani", "regclani", "obrazi", "pered"}) {
+            const std::string html = route_main(w, std::string("about:") + page).page;
+            EXPECT_TRUE(has(html, link)) << page << " in " << city;
+            EXPECT_FALSE(has(html, other)) << page << " in " << city;
+            EXPECT_FALSE(has(html, "#backname#")) << page;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rg
