@@ -289,3 +289,46 @@ test('the character sheet is a page of the game with the figure, the worn shirt 
   assert.equal(seen.shirts, 1);
   assert.match(seen.text, /Снаряжение[\s\S]*Долговечность[\s\S]*Побед: 0, поражений: 0, ничьих: 0/);
 }));
+
+// The raising page lists one stat a line, with or without raise links, in both cities: on the
+// stats tab (the stats and the weapon skills) and on the magic tab.
+const NONE = ['--free-stats', '0', '--free-skills', '0'];
+const RAISING = [
+  { city: '0', points: NONE, command: 'riseParams' },
+  { city: '0', points: [...NONE, '--free-stats', '2'], command: 'riseParams' },
+  { city: '0', points: [...NONE, '--free-skills', '1'], command: 'riseParams' },
+  { city: '1', points: NONE, command: 'riseParamscap' },
+  { city: '1', points: ['--free-stats', '1', '--free-skills', '1'], command: 'riseParamscap' },
+];
+for (const { city, points, command } of RAISING) {
+  test(`the raising page "${command}" keeps one stat a line with ${points.join(' ')}`, () => withGame(async ({ page, dir }) => {
+    makeSave(dir, 'Ученик', '--city', city, ...points);
+    await login(page, 'Ученик');
+    await navigatePane(page, 'wb', command);
+    await waitForPaneText(page, 'wb', 'Возможных увеличений');
+    for (const tab of ['L1', 'L2']) {
+      await mainFrame(page).evaluate((t) => setlevel(t), tab);
+      // Where each "•" is drawn: every one on a line of its own, one under the other.
+      const bullets = await mainFrame(page).evaluate((t) => {
+        const out = [];
+        const walk = document.createTreeWalker(document.getElementById(t), NodeFilter.SHOW_TEXT);
+        for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+          for (let i = n.data.indexOf('•'); i >= 0; i = n.data.indexOf('•', i + 1)) {
+            const r = document.createRange();
+            r.setStart(n, i);
+            r.setEnd(n, i + 1);
+            const box = r.getBoundingClientRect();
+            out.push({ top: Math.round(box.top), left: Math.round(box.left) });
+          }
+        }
+        return out;
+      }, tab);
+      const where = `${command} ${points.join(' ')} ${tab}`;
+      assert.equal(bullets.length, tab === 'L1' ? 9 : 7, where);
+      for (let i = 1; i < bullets.length; i++) {
+        assert.ok(bullets[i].top > bullets[i - 1].top, `${where}: line ${i + 1} at ${JSON.stringify(bullets[i])} after ${JSON.stringify(bullets[i - 1])}`);
+        assert.equal(bullets[i].left, bullets[0].left, `${where}: line ${i + 1} does not start the line`);
+      }
+    }
+  }));
+}
