@@ -441,8 +441,13 @@
   function focusIn(el) {
     requestAnimationFrame(() => {
       if (el.hidden) return;
-      const target = el.querySelector('input[type=text]:not([readonly]), button.default:not([hidden]), .chooser-list, button:not([hidden])');
-      if (target) target.focus();
+      // The first kind present wins, whatever the order of the elements: a text field, the
+      // default button, the file list, any button.
+      const kinds = ['input[type=text]:not([readonly])', 'button.default:not([hidden])', '.chooser-list', 'button:not([hidden])'];
+      for (const kind of kinds) {
+        const target = el.querySelector(kind);
+        if (target) { target.focus(); break; }
+      }
     });
   }
 
