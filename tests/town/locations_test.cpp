@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "app/timers.h"
+#include "base/cp1251.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -217,6 +218,26 @@ TEST(ShippedPages, TheSharedStylesAndScriptsAreInTheGameFolder) {
 
 namespace rg {
 namespace {
+
+// Every link of the shipped templates to a square bears that square's name: "glavn" is the
+// "Центральная площадь" of DedodaZoze, "glavncap" the "Дворцовая площадь" of CapitalCity.
+TEST(ShippedPages, EveryLinkToASquareBearsItsName) {
+    const std::regex link("href=\"about:(glavncap|glavn)\"><span class=\"go\"></span>([^<]*)</a>");
+    size_t links = 0;
+    for (const auto& e : std::filesystem::directory_iterator(RISTGRAD_GAME_STAGE)) {
+        if (e.path().extension() != ".txt" || e.path().filename() == "itemsBase.txt") continue;
+        std::string bytes;
+        ASSERT_TRUE(read_file_bytes(e.path().string(), bytes));
+        const std::string text = cp1251_to_utf8(bytes);
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), link);
+             m != std::sregex_iterator(); ++m, ++links) {
+            const bool capital = (*m)[1] == "glavncap";
+            EXPECT_EQ((*m)[2], capital ? "Дворцовая площадь" : "Центральная площадь")
+                << e.path().filename();
+        }
+    }
+    EXPECT_GT(links, 20u);
+}
 
 // The pages both cities share lead back to the square of the city the character is in, and
 // the link bears that square's name.
