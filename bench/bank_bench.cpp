@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/commands.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "test_world.h"
 

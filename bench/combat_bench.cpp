@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/timer.h"
+#include "world/timer.h"
 #include "character/derived.h"
 #include "combat/battle_page.h"
 #include "combat/battle_timer.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "platform/quiet_platform.h"
 
 namespace rg::fuzz {

@@ -1,7 +1,7 @@
 #include "app/clock.h"
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 
 namespace rg {

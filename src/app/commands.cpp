@@ -5,7 +5,7 @@
 #include <array>
 
 #include "app/login.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/inventory_pages.h"

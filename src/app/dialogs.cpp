@@ -5,7 +5,7 @@
 
 #include "app/shell.h"
 #include "app/timers.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "pages/command.h"
 #include "storage/settings.h"
 

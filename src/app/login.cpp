@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/shell.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"

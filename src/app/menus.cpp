@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "app/shell.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
 

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/timers.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "character/derived.h"
 #include "character/levels.h"
 #include "character/trade_rows.h"

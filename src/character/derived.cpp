@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "character/inventory.h"
 #include "items/keys.h"
 

@@ -1,6 +1,6 @@
 #include "character/dressing.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "character/derived.h"
 #include "character/inventory.h"
 

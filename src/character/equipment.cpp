@@ -3,7 +3,7 @@
 // appear, and "#0#" ... "#13#" take the slots' picture names.
 #include "character/equipment.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/dressing.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/player.h"
+#include "world/player.h"
 
 namespace rg {
 

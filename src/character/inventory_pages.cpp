@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"

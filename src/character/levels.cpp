@@ -1,6 +1,6 @@
 #include "character/levels.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "items/keys.h"
 
 namespace rg {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <span>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "character/equipment.h"

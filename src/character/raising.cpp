@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"

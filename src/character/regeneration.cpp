@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "items/keys.h"
 
 namespace rg {

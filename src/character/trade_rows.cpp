@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "character/inventory.h"
 #include "items/catalogue.h"

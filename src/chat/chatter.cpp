@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "chat/chat_pane.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "character/panel.h"

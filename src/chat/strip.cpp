@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "character/names.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"

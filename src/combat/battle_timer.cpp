@@ -1,7 +1,7 @@
 #include "combat/battle_timer.h"
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "combat/commentator.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"

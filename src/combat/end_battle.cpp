@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/levels.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/inventory.h"

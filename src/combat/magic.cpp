@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"

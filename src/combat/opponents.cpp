@@ -1,6 +1,6 @@
 #include "combat/opponents.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "character/derived.h"
 #include "character/dressing.h"
 #include "character/inventory.h"

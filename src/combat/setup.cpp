@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "combat/opponents.h"
 #include "items/keys.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/battle.h"
+#include "world/battle.h"
 #include "pages/command.h"
 
 namespace rg {

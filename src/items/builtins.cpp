@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 

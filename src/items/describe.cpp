@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "items/item_base.h"
 #include "items/keys.h"

@@ -7,7 +7,7 @@
 #include <climits>
 #include <optional>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "items/keys.h"

@@ -1,6 +1,6 @@
 #include "pages/router.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 
 namespace rg {

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "pages/command.h"

@@ -1,6 +1,6 @@
 #include "storage/save_commands.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "character/names.h"
 #include "storage/savefile.h"
 

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "character/names.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "pages/command.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "character/names.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"

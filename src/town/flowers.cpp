@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "items/describe.h"

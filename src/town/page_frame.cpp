@@ -1,6 +1,6 @@
 #include "town/page_frame.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 

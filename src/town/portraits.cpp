@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"

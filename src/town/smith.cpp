@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/panel.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "world/timer.h"
+#include "world/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/names.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "character/player.h"
+#include "world/player.h"
 #include "pages/command.h"
 
 namespace rg {

@@ -16,7 +16,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/timers.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/random.h"
 #include "web/access.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "fake_platform.h"
 #include "items/keys.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "fake_platform.h"
 
 namespace rg {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/startup.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "character/inventory.h"
 #include "fake_platform.h"
 #include "items/catalogue.h"

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/world.h"
+#include "world/world.h"
 #include "event_stream.h"
 #include "test_world.h"
 #include "web/web_platform.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "app/world.h"
+#include "world/world.h"
 #include "character/derived.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/timer.h"
+#include "world/timer.h"
 #include "base/random.h"
-#include "character/player.h"
-#include "combat/battle.h"
-#include "items/item.h"
+#include "world/player.h"
+#include "world/battle.h"
+#include "world/item.h"
 #include "platform/platform.h"
-#include "town/trade.h"
+#include "world/trade.h"
 
 namespace rg {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item.h"
+#include "world/item.h"
 
 namespace rg {
 
