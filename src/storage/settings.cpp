@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/files.h"
+#include "pages/command.h"
 #include "world/timer.h"
 #include "world/world.h"
-#include "base/cp1251.h"
-#include "pages/command.h"
 
 namespace rg {
 namespace {
