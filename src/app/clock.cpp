@@ -1,8 +1,8 @@
 #include "app/clock.h"
 
+#include "base/text.h"
 #include "world/timer.h"
 #include "world/world.h"
-#include "base/text.h"
 
 namespace rg {
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "world/timer.h"
-#include "world/world.h"
 #include "base/text.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -1,7 +1,7 @@
 #include "pages/router.h"
 
-#include "world/world.h"
 #include "base/text.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "world/player.h"
 #include "pages/command.h"
+#include "world/player.h"
 
 namespace rg {
 

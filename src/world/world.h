@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "world/timer.h"
 #include "base/random.h"
-#include "world/player.h"
+#include "platform/platform.h"
 #include "world/battle.h"
 #include "world/item.h"
-#include "platform/platform.h"
+#include "world/player.h"
+#include "world/timer.h"
 #include "world/trade.h"
 
 namespace rg {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "world/world.h"
 #include "fake_platform.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 
