@@ -20,6 +20,15 @@ inline item make_item(std::string shortname, int32_t slot, double cost = 10) {
     return it;
 }
 
+// A weapon of the given hands: a second weapon may go in the left hand, a two-handed one takes
+// both.
+inline item weapon(const char* name, bool second, bool two_handed) {
+    item it = make_item(name, kSlotWeapon);
+    it.second_weapon = second;
+    it.two_handled = two_handed;
+    return it;
+}
+
 // Appends an item to an inventory without the catalogue's side effects (no sell row).
 inline size_t give(player& c, item it) {
     if (c.invent.empty()) c.invent.push_back(empty_item()), c.inv_count = 1;
