@@ -83,7 +83,6 @@ struct World {
 
     // The few window controls whose contents the rules read or write.
     std::string st;                    // command of the current location
-    std::string edit1;                 // scratch field of the transfer commands
     std::string login_name = "Игрок";  // login window's name edit
     bool set_autorun = false;          // settings: chatter off ("Отключить")
     bool set_avtosohr = false;         // settings: " Автосохранение"
