@@ -266,7 +266,7 @@ RouteResult route_main(World& w, std::string_view url) {
 RouteResult route_chat(World& w, std::string_view url) {
     RouteResult r = route_table(w, chat_commands(), url);
     // An empty pane holds nothing of the log to add to.
-    if (r.outcome == Outcome::allow) w.chat_pane_drawn.reset();
+    if (r.outcome == Outcome::allow) w.chat.pane_drawn.reset();
     return r;
 }
 RouteResult route_strip(World& w, std::string_view url) {

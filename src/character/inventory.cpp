@@ -39,7 +39,7 @@ void swap_references(player& c, uint16_t a, uint16_t b) {
 }
 
 void swap_sell_rows(World& w, size_t r1, size_t r2) {
-    auto& t = w.sell_table;
+    auto& t = w.trade.sell_table;
     if (r1 < t.size() && r2 < t.size()) std::swap(t[r1], t[r2]);
 }
 
@@ -97,7 +97,7 @@ void remove_item(World& w, player& c, size_t a) {
     move_references(c, static_cast<uint16_t>(last), static_cast<uint16_t>(a));
     if (&c == &w.user()) {
         swap_sell_rows(w, a - 1, last - 1);
-        if (w.sell_table.size() > last - 1) w.sell_table.resize(last - 1);
+        if (w.trade.sell_table.size() > last - 1) w.trade.sell_table.resize(last - 1);
     }
     if (a != last) c.invent[a] = std::move(c.invent[last]);
     c.invent.resize(last);

@@ -41,7 +41,7 @@ void load_from_dialog_command(World& w, Command& c) {
 }
 
 bool on_close(World& w) {
-    if (!w.set_avtosohr) return true;
+    if (!w.settings.set_avtosohr) return true;
     return save_user(w);
 }
 
@@ -52,7 +52,7 @@ bool leave_program(World& w) {
 }
 
 bool leave_asking(World& w) {
-    if (!w.set_avtosohr && unsaved_changes(w) &&
+    if (!w.settings.set_avtosohr && unsaved_changes(w) &&
         !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
         return false;
     return leave_program(w);
@@ -60,18 +60,18 @@ bool leave_asking(World& w) {
 
 void savegame_tick(World& w) {
     // The periodic save waits for the end of a battle rather than keep a character mid-fight.
-    if (w.set_sohrmin && !w.battle_running) save_user(w);
+    if (w.settings.set_sohrmin && !w.battle.running) save_user(w);
 }
 
 bool refused_in_battle(World& w, std::string_view refusal) {
-    if (!w.battle_running) return false;
+    if (!w.battle.running) return false;
     w.platform.message(std::string(refusal), BoxKind::warning, std::string(kTitle));
     return true;
 }
 
 void set_refresh_marks(World& w) {
-    w.sell_refresh = true;
-    w.buy_refresh = true;
+    w.trade.sell_refresh = true;
+    w.trade.buy_refresh = true;
 }
 
 bool save_user(World& w) {

@@ -108,7 +108,7 @@ namespace {
 // The train does not wait for a fighter: while a battle is in progress (until the user has seen
 // its end) no journey starts, whichever way the command arrives.
 bool travel_refused(World& w, Command& c) {
-    if (!w.battle_running) return false;
+    if (!w.battle.running) return false;
     w.platform.message("Во время боя уехать нельзя.", BoxKind::warning, "Ристград");
     c.redirect_to("about:fiz");
     return true;

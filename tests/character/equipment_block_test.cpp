@@ -272,7 +272,7 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     u.magic_slots[0] = 2;
     u.equip[8] = 3;
     u.hp = 10;
-    t.w().battle.alive_count = {1, 1};
+    t.w().battle.sides.alive_count = {1, 1};
     std::string b = t.block("#equip=1#", BlockMode::battle);
     EXPECT_TRUE(has(b,
                     "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "

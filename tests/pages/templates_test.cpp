@@ -74,12 +74,12 @@ TEST(Clock, CaptionCountsMinutesAndSecondsAndMarksTheCommission) {
     fire_due_timers(t.w(), 1000);
     ASSERT_FALSE(t.platform.captions.empty());
     EXPECT_EQ(t.platform.captions.back(), "Минут: 0, секунд: 0");
-    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
-    t.w().sell_refresh = t.w().buy_refresh = false;
+    EXPECT_TRUE(t.w().trade.sell_refresh && t.w().trade.buy_refresh);
+    t.w().trade.sell_refresh = t.w().trade.buy_refresh = false;
     t.w().play_time = 3725;
     fire_due_timers(t.w(), 2000);
     EXPECT_EQ(t.platform.captions.back(), "Минут: 62, секунд: 5");
-    EXPECT_FALSE(t.w().sell_refresh);
+    EXPECT_FALSE(t.w().trade.sell_refresh);
     EXPECT_EQ(t.w().play_time, 3726u);
 }
 

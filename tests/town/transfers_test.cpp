@@ -275,7 +275,7 @@ TEST(Transfers, NothingIsGivenOrChangedDuringABattle) {
     t.user().credits = 600;
     t.user().in_clan = t.user().clan_head = true;
     t.user().clan = 5;
-    t.w().battle_running = true;
+    t.w().battle.running = true;
     const std::string before = t.bytes(kOtherFile);
     const std::pair<std::string, std::string_view> cases[] = {
         {"about:peredacha=1;10;", kNoTransferInBattle},
