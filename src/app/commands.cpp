@@ -5,7 +5,6 @@
 #include <array>
 
 #include "app/login.h"
-#include "app/world.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/inventory_pages.h"
@@ -29,6 +28,7 @@
 #include "town/smith.h"
 #include "town/trade_pages.h"
 #include "town/transfers.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

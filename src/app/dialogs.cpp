@@ -5,9 +5,9 @@
 
 #include "app/shell.h"
 #include "app/timers.h"
-#include "app/world.h"
 #include "pages/command.h"
 #include "storage/settings.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

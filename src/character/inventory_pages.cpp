@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"
@@ -14,6 +12,8 @@
 #include "items/describe.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -6,7 +6,6 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"
@@ -14,6 +13,7 @@
 #include "character/regeneration.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

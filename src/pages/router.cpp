@@ -1,7 +1,7 @@
 #include "pages/router.h"
 
-#include "app/world.h"
 #include "base/text.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -1,8 +1,8 @@
 #include "storage/save_commands.h"
 
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -14,14 +14,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "character/names.h"
@@ -13,6 +12,7 @@
 #include "pages/templates.h"
 #include "storage/password.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "items/keys.h"
 #include "pages/templates.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

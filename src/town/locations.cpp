@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
@@ -12,6 +11,7 @@
 #include "pages/logs.h"
 #include "pages/templates.h"
 #include "storage/settings.h"  // the squares of both cities read the settings file
+#include "world/world.h"
 
 namespace rg {
 namespace {

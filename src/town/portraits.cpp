@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

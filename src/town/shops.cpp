@@ -6,14 +6,13 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/panel.h"
-#include "character/trade_rows.h"
 #include "items/describe.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -201,10 +200,6 @@ void prod(World& w, Command& c) {
 
 }  // namespace
 
-bool has_room(const player& c) {
-    return c.inv_count < kMaxOwnedItems + 1;
-}
-
 const item* item_on_sale(const World& w, const Command& c, size_t arg) {
     auto i = index_arg(c, arg);
     if (!i || *i < 0 || static_cast<size_t>(*i) >= w.catalogue.size()) return nullptr;
@@ -236,14 +231,6 @@ void buy_copies(World& w, const item& it, int count, bool euro) {
         balance -= it.cost;
         add_user_item(w, it);
     }
-}
-
-bool worn_or_placed(const player& c, size_t entry) {
-    for (size_t s = 0; s < 14; ++s)
-        if (c.equip[s] == entry) return true;
-    for (uint16_t k : c.magic_slots)
-        if (k == entry) return true;
-    return false;
 }
 
 void shop_department_page(World& w, Command& c) {

@@ -29,10 +29,6 @@ class RowColour {
     bool grey_ = false;
 };
 
-// True when c's inventory takes one more item (it holds at most 999 owned items). A shop checks
-// it before taking the money, so that no money is ever paid for an item not received.
-bool has_room(const player& c);
-
 // The catalogue entry a URL names by its index when it is on sale (an index within the catalogue
 // whose entry has a shortname), else nullptr.
 const item* item_on_sale(const World& w, const Command& c, size_t arg);
@@ -44,9 +40,6 @@ void buy_copies(World& w, const item& it, int count, bool euro);
 
 // The count argument of a buy command: a whole number 1 to 65535, or 0 for any other text.
 int buy_count(const Command& c, size_t arg);
-
-// Entries the list pages skip: those worn or placed in a spell slot.
-bool worn_or_placed(const player& c, size_t entry);
 
 // `shop` a;b: the DedodaZoze department of the items of slot a and kind b.
 void shop_department_page(World& w, Command& c);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -12,6 +11,7 @@
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

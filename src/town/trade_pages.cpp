@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/panel.h"
@@ -14,6 +13,7 @@
 #include "items/catalogue.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
