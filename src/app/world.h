@@ -66,6 +66,11 @@ struct World {
     std::string battle_log_file;
     std::string message_log;
 
+    // Railway: the journey command of the ticket bought and not yet travelled on, and the name
+    // of the character who bought it; both empty while no ticket is held.
+    std::string ticket;
+    std::string ticket_holder;
+
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").
     std::string base_path;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/world.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "items/keys.h"
@@ -94,7 +95,7 @@ void move_stat(World& w, Command& c) {
     }
     add_wrap(u.stats[static_cast<size_t>(to)], 1);
     add_wrap(u.stats[static_cast<size_t>(from)], -1);
-    u.credits -= price;
+    add_money(u.credits, -price);
 }
 
 constexpr std::array<stat::Index, 12> kSkills = {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/world.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/panel.h"
@@ -155,7 +156,7 @@ void trade_sell_item(World& w, Command& c) {
     auto offer =
         std::find_if(row.begin(), row.end(), [&](double p) { return money(w, p) == c.arg(1); });
     if (offer == row.end()) return;
-    u.credits += *offer;
+    add_money(u.credits, *offer);
     remove_item(w, u, entry);
 }
 
@@ -182,7 +183,7 @@ void trade_buy_item(World& w, Command& c) {
     const int idx = find_item(w, w.buy_table[gi].shortname);
     if (idx < 0) return;
     TradeBuyGroup& group = w.buy_table[gi];
-    u.credits -= group.price[ki];
+    add_money(u.credits, -group.price[ki]);
     const int entry = add_user_item(w, w.catalogue[static_cast<size_t>(idx)]);
     if (entry > 0) {
         u.invent[static_cast<size_t>(entry)].wear = group.wear[ki];
