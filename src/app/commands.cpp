@@ -16,6 +16,7 @@
 #include "chat/strip.h"
 #include "combat/applications.h"
 #include "combat/battle_page.h"
+#include "combat/battle_timer.h"
 #include "combat/magic.h"
 #include "combat/setup.h"
 #include "storage/save_commands.h"
@@ -179,13 +180,15 @@ constexpr CommandEntry kMainCommands[] = {
     {"zayavkagroup", group_applications_page},
     {"zayavkagroupcap", capital_group_applications_page},
 
-    // Battles: starting one, the battle page and its blows, targets, battle magic.
+    // Battles: starting one, the battle page and its blows, targets, battle magic, watching the
+    // rest of a battle at once.
     {"startBattle", start_battle},
     {"fiz", battle_page},
     {"hit", strike_target},
     {"nextEnemy", next_enemy},
     {"useMagic", use_magic},
     {"usepos", use_pos},
+    {"dosmotret", watch_to_the_end},
 };
 
 // Commands that differ only in a number: prefix, first and last number, handler.
