@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/commands.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "test_world.h"
+#include "world/world.h"
 
 namespace {
 

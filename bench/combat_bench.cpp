@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/timer.h"
 #include "character/derived.h"
 #include "combat/battle_page.h"
 #include "combat/battle_timer.h"
@@ -18,6 +17,7 @@
 #include "combat/setup.h"
 #include "items/keys.h"
 #include "test_world.h"
+#include "world/timer.h"
 
 namespace rg {
 namespace {

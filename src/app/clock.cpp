@@ -1,8 +1,8 @@
 #include "app/clock.h"
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -5,10 +5,10 @@
 
 #include "app/shell.h"
 #include "app/timers.h"
-#include "app/world.h"
 #include "base/money.h"
 #include "pages/command.h"
 #include "storage/settings.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
+#include "world/world.h"
 
 namespace rg {
 

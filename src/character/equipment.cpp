@@ -3,7 +3,6 @@
 // appear, and "#0#" ... "#13#" take the slots' picture names.
 #include "character/equipment.h"
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/dressing.h"
@@ -11,6 +10,7 @@
 #include "character/panel.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

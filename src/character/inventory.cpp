@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/trade_rows.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -162,6 +163,24 @@ int add_item(World& w, player& c, const item& it) {
 std::string inventory_return(const player& u, int tab) {
     if (u.city == 1) return "about:inventcap";
     return "about:invent=" + itos(tab) + ";";
+}
+
+int add_user_item(World& w, const item& it) {
+    const int index = add_item(w, w.user(), it);
+    if (index >= 1) append_sell_row(w, static_cast<size_t>(index));
+    return index;
+}
+
+bool has_room(const player& c) {
+    return c.inv_count < kMaxOwnedItems + 1;
+}
+
+bool worn_or_placed(const player& c, size_t entry) {
+    for (size_t s = 0; s < 14; ++s)
+        if (c.equip[s] == entry) return true;
+    for (uint16_t k : c.magic_slots)
+        if (k == entry) return true;
+    return false;
 }
 
 }  // namespace rg

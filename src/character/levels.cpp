@@ -1,8 +1,8 @@
 #include "character/levels.h"
 
-#include "app/world.h"
 #include "base/money.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -10,8 +10,8 @@
 #include <limits>
 #include <span>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -19,6 +19,7 @@
 #include "character/regeneration.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

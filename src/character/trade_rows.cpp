@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "app/world.h"
 #include "base/cp1251.h"
 #include "character/inventory.h"
 #include "items/catalogue.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -70,12 +70,6 @@ void append_sell_row(World& w, size_t entry) {
     // Row r belongs to entry r + 1; a table out of step is brought back into step here.
     w.sell_table.resize(entry - 1);
     w.sell_table.push_back(std::move(row));
-}
-
-int add_user_item(World& w, const item& it) {
-    const int index = add_item(w, w.user(), it);
-    if (index >= 1) append_sell_row(w, static_cast<size_t>(index));
-    return index;
 }
 
 void draw_sell_table(World& w) {

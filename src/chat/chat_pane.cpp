@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 

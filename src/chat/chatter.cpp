@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "chat/chat_pane.h"
 #include "chat/room.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

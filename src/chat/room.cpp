@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "character/panel.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

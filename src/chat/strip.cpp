@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
 #include "storage/save_commands.h"  // leaving the game: leave_asking
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 

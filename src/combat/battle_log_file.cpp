@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/names.h"
 #include "character/panel.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -11,17 +11,17 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
+#include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "pages/logs.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

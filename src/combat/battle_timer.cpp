@@ -1,13 +1,14 @@
 #include "combat/battle_timer.h"
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "combat/battle_log.h"
 #include "combat/commentator.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
 #include "combat/setup.h"
 #include "pages/logs.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/levels.h"
 #include "chat/chat_pane.h"
 #include "storage/save_commands.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/inventory.h"
@@ -16,6 +15,7 @@
 #include "combat/opponents.h"
 #include "combat/setup.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

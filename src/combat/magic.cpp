@@ -5,17 +5,17 @@
 #include <array>
 #include <string_view>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"
+#include "combat/battle_log.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "pages/logs.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

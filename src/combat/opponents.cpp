@@ -1,6 +1,5 @@
 #include "combat/opponents.h"
 
-#include "app/world.h"
 #include "character/derived.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
@@ -9,6 +8,7 @@
 #include "combat/kit_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/player.h"
+#include "world/player.h"
 
 namespace rg {
 

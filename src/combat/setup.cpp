@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

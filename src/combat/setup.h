@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/battle.h"
 #include "pages/command.h"
+#include "world/battle.h"
 
 namespace rg {
 

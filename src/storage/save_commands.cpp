@@ -1,8 +1,8 @@
 #include "storage/save_commands.h"
 
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -13,7 +13,10 @@ void report(World& w, const FileResult& r) {
     if (!r) w.platform.message(r.message, BoxKind::warning, std::string(kTitle));
 }
 
-void save_command(World& w, Command& c, const char* page) {
+}  // namespace
+
+void save_and_return(World& w, Command& c) {
+    const char* page = c.capital() ? "about:glavncap" : "about:glavn";
     if (refused_in_battle(w, kNoSaveInBattle)) {
         c.redirect_to("about:fiz");
         return;
@@ -22,19 +25,11 @@ void save_command(World& w, Command& c, const char* page) {
     c.redirect_to(page);
 }
 
-void close_command(World& w, Command& c, const char* page) {
+void quit_game(World& w, Command& c) {
+    const char* page = c.capital() ? "about:glavncap" : "about:glavn";
     if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?") && leave_program(w))
         return;
     c.redirect_to(page);
-}
-
-}  // namespace
-
-void save_and_return(World& w, Command& c) {
-    save_command(w, c, "about:glavn");
-}
-void save_and_return_capital(World& w, Command& c) {
-    save_command(w, c, "about:glavncap");
 }
 
 void load_from_dialog_command(World& w, Command& c) {
@@ -43,13 +38,6 @@ void load_from_dialog_command(World& w, Command& c) {
         return;
     }
     c.redirect_to(load_from_dialog(w));
-}
-
-void quit_game(World& w, Command& c) {
-    close_command(w, c, "about:glavn");
-}
-void quit_game_capital(World& w, Command& c) {
-    close_command(w, c, "about:glavncap");
 }
 
 bool on_close(World& w) {

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/money.h"
 #include "base/text.h"
 #include "character/names.h"
@@ -23,6 +23,7 @@
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/timer.h"
-#include "app/world.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "pages/command.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
 #include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -14,6 +13,7 @@
 #include "pages/templates.h"
 #include "storage/password.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
 #include "base/money.h"
 #include "base/text.h"
 #include "character/panel.h"
@@ -11,6 +10,7 @@
 #include "storage/save_commands.h"
 #include "town/page_frame.h"
 #include "town/transfers.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
@@ -13,6 +12,7 @@
 #include "pages/logs.h"
 #include "pages/templates.h"
 #include "storage/settings.h"  // the squares of both cities read the settings file
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -48,12 +48,9 @@ constexpr std::array<Route, 2> kRoutes = {{
      0, "about:main"},
 }};
 
-// The route a command belongs to; every command that reaches these handlers names one, as the
-// command table lists them.
-const Route& route_of(std::string_view command) {
-    for (const auto& r : kRoutes)
-        if (command == r.station || command == r.buy || command == r.ride) return r;
-    return kRoutes[0];
+// The route that leaves the command's city.
+const Route& route_of(const Command& c) {
+    return kRoutes[c.capital() ? 1 : 0];
 }
 
 // One timetable row; the fare turns red when the character cannot pay it.
@@ -80,12 +77,9 @@ constexpr std::string_view kTimetableHead =
 
 }  // namespace
 
+// Both squares read the settings: a character loaded or arriving in either city must find the
+// boxes as the file keeps them.
 void square_page(World& w, Command& c) {
-    show_location(w, c, Regen::unchanged, true);
-}
-// CapitalCity's square reads the settings too: a character loaded there, or arriving there,
-// must find the boxes as the file keeps them.
-void capital_square_page(World& w, Command& c) {
     show_location(w, c, Regen::unchanged, true);
 }
 void street_page(World& w, Command& c) {
@@ -102,7 +96,7 @@ void big_room_page(World& w, Command& c) {
 }
 
 void station_page(World& w, Command& c) {
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     w.st = std::string(r.station);
     c.page = load_template(w, std::string(r.station) + ".txt");
     replace_first(c.page, r.head_placeholder, kTimetableHead);
@@ -136,7 +130,7 @@ bool holds_ticket(const World& w, const Route& r) {
 // tickets away from its own city, so a ticket to the city the character is in is not sold.
 void buy_ticket(World& w, Command& c) {
     if (travel_refused(w, c)) return;
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     player& u = w.user();
     if (u.city == r.arrival_city) return c.redirect_to(home_station(w));
     if (holds_ticket(w, r)) return c.redirect_to("about:" + std::string(r.ride));
@@ -154,7 +148,7 @@ void buy_ticket(World& w, Command& c) {
 // Reached again by a typed address, or without a ticket bought, the journey changes nothing.
 void ride_train(World& w, Command& c) {
     if (travel_refused(w, c)) return;
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     player& u = w.user();
     if (!holds_ticket(w, r) || u.city == r.arrival_city) return c.redirect_to(home_station(w));
     w.ticket.clear();

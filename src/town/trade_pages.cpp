@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/world.h"
 #include "base/money.h"
 #include "base/text.h"
 #include "character/inventory.h"
@@ -15,6 +14,7 @@
 #include "items/catalogue.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -42,9 +42,8 @@ constexpr TradeCity kCapital = {
     "#tradeItemscap#", "#sortFuncNamecap#", "<a>",
 };
 
-template <bool capital>
-constexpr const TradeCity& city() {
-    return capital ? kCapital : kDedodaZoze;
+const TradeCity& city(const Command& c) {
+    return c.capital() ? kCapital : kDedodaZoze;
 }
 
 std::string money(const World& w, double v) {
@@ -115,9 +114,10 @@ std::string buy_list(World& w, const TradeCity& t) {
     return out.empty() ? std::string(kEmptyList) : out;
 }
 
-template <bool capital>
-void trade_sell(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+}  // namespace
+
+void commission_sell_page(World& w, Command& c) {
+    const TradeCity& t = city(c);
     w.st = std::string(t.sell_page);
     if (w.sell_table.empty() || w.sell_refresh) draw_sell_table(w);
     w.sell_refresh = false;
@@ -128,9 +128,8 @@ void trade_sell(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void trade_buy(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+void commission_buy_page(World& w, Command& c) {
+    const TradeCity& t = city(c);
     w.st = std::string(t.buy_page);
     if (w.buy_refresh) draw_buy_table(w);
     w.buy_refresh = false;
@@ -141,9 +140,8 @@ void trade_buy(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void trade_sell_item(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+void sell_to_buyer(World& w, Command& c) {
+    const TradeCity& t = city(c);
     c.redirect_to("about:" + std::string(t.sell_page));
     player& u = w.user();
     auto e = index_arg(c, 0);
@@ -160,9 +158,8 @@ void trade_sell_item(World& w, Command& c) {
     remove_item(w, u, entry);
 }
 
-template <bool capital>
-void trade_buy_item(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+void buy_from_seller(World& w, Command& c) {
+    const TradeCity& t = city(c);
     c.redirect_to("about:" + std::string(t.buy_page));
     player& u = w.user();
     auto g = index_arg(c, 0);
@@ -198,39 +195,9 @@ void trade_buy_item(World& w, Command& c) {
     group.price.pop_back();
 }
 
-void sort_offers(World& w, Command& c) {
+void sort_commission_offers(World& w, Command& c) {
     sort_buy_table(w, c.arg(1));
     c.redirect_to(w.user().city == 1 ? "about:tradeBuycap" : "about:tradeBuy");
-}
-
-}  // namespace
-
-void commission_sell_page(World& w, Command& c) {
-    trade_sell<false>(w, c);
-}
-void capital_commission_sell_page(World& w, Command& c) {
-    trade_sell<true>(w, c);
-}
-void commission_buy_page(World& w, Command& c) {
-    trade_buy<false>(w, c);
-}
-void capital_commission_buy_page(World& w, Command& c) {
-    trade_buy<true>(w, c);
-}
-void sell_to_buyer(World& w, Command& c) {
-    trade_sell_item<false>(w, c);
-}
-void sell_to_buyer_capital(World& w, Command& c) {
-    trade_sell_item<true>(w, c);
-}
-void buy_from_seller(World& w, Command& c) {
-    trade_buy_item<false>(w, c);
-}
-void buy_from_seller_capital(World& w, Command& c) {
-    trade_buy_item<true>(w, c);
-}
-void sort_commission_offers(World& w, Command& c) {
-    sort_offers(w, c);
 }
 
 }  // namespace rg

@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/shell.h"
-#include "app/world.h"
 #include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "app/timers.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "item_fixtures.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"

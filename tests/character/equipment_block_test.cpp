@@ -11,14 +11,6 @@
 namespace rg {
 namespace {
 
-// Runs one command of the main pane on its own (no redirect followed) and returns it.
-item weapon(const char* name, bool second, bool two_handed) {
-    item it = make_item(name, kSlotWeapon);
-    it.second_weapon = second;
-    it.two_handled = two_handed;
-    return it;
-}
-
 item scroll(const char* name) {
     item it = make_item(name, kSlotScroll);
     it.magic.spell = "fire";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "character/inventory.h"
-#include "character/trade_rows.h"
 #include "item_fixtures.h"
 #include "test_world.h"
 

@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "character/levels.h"
 #include "character/panel.h"
 #include "item_fixtures.h"

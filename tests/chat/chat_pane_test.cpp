@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "item_fixtures.h"
 #include "items/keys.h"
 #include "storage/password.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/timers.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "storage/settings.h"
 #include "test_world.h"
 

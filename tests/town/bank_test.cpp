@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "item_fixtures.h"
 #include "storage/password.h"

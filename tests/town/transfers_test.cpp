@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/commands.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"

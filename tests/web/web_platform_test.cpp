@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "app/world.h"
 #include "event_stream.h"
 #include "test_world.h"
 #include "web/web_platform.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

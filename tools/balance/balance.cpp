@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "app/world.h"
 #include "character/derived.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
 #include "combat/setup.h"
 #include "items/keys.h"
 #include "platform/quiet_platform.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

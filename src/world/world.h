@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/timer.h"
 #include "base/random.h"
-#include "character/player.h"
-#include "combat/battle.h"
-#include "items/item.h"
 #include "platform/platform.h"
-#include "town/trade.h"
+#include "world/battle.h"
+#include "world/item.h"
+#include "world/player.h"
+#include "world/timer.h"
+#include "world/trade.h"
 
 namespace rg {
 
@@ -88,7 +88,6 @@ struct World {
 
     // The few window controls whose contents the rules read or write.
     std::string st;                    // command of the current location
-    std::string edit1;                 // scratch field of the transfer commands
     std::string login_name = "Игрок";  // login window's name edit
     bool set_autorun = false;          // settings: chatter off ("Отключить")
     bool set_avtosohr = false;         // settings: " Автосохранение"
