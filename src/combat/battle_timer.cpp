@@ -6,7 +6,6 @@
 #include "combat/exchange.h"
 #include "combat/opponents.h"
 #include "combat/setup.h"
-#include "pages/logs.h"
 #include "world/timer.h"
 #include "world/world.h"
 
