@@ -3,7 +3,8 @@
 // "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
 // the rules name, the templates take "#targetpos#" (the target's position among the living
 // opponents, which the page marks), and the end-of-battle template "#battleresult#" (the result
-// box) and "#logpage#" (the link to the kept log).
+// box) and "#logpage#" (the link to the kept log; in the onlooker's view the button that runs
+// the rest of the battle at once).
 #include "combat/battle_page.h"
 
 #include <algorithm>
@@ -54,6 +55,11 @@ std::string onlooker_box(const World& w) {
            "пока бой не закончится.";
 }
 
+// The onlooker need not wait for the timer: the rest of the battle runs at once.
+constexpr std::string_view kWatchAtOnce =
+    "<input type=\"button\" value=\"Досмотреть бой сразу\" "
+    "onclick=\"document.location='about:dosmotret'\">";
+
 // Health cut to its whole part as the list shows it; never a cast of a value that does not fit.
 long long whole_health(double hp) {
     if (!std::isfinite(hp)) return 0;
@@ -89,7 +95,7 @@ std::string page_template(World& w, View v) {
     replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
     replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
     replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));
-    replace_first(page, "#logpage#", end ? log_link(w) : std::string());
+    replace_first(page, "#logpage#", end ? log_link(w) : std::string(kWatchAtOnce));
     return page;
 }
 

@@ -136,6 +136,8 @@ void start_battle(World& w, Command& c) {
     player& u = w.user();
     if (!enough_health(u)) {
         w.battle.running = false;
+        // No battle starts, so the commentator switched on above has nothing to comment on.
+        set_timer(w, TimerId::koment, false);
         w.platform.message("      У вас мало жизней, восстановитесь !!!      ");
         return c.redirect_to(u.city == 1 ? "about:poedinkicap" : "about:poedinki");
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -196,7 +197,7 @@ void sell_to_state(World& w, Command& c) {
     const bool capital = c.capital();
     player& u = w.user();
     if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e))) {
-        u.credits += u.invent[static_cast<size_t>(*e)].cost / 2;
+        add_money(u.credits, u.invent[static_cast<size_t>(*e)].cost / 2);
         remove_item(w, u, static_cast<size_t>(*e));
     }
     c.redirect_to(capital ? "about:prodgoscap" : "about:prodgos");
@@ -237,7 +238,7 @@ void buy_copies(World& w, const item& it, int count, bool euro) {
             w.platform.message("У вас не достаточно денег для покупки предмета '" + it.name + "'!");
             return;
         }
-        balance -= it.cost;
+        add_money(balance, -it.cost);
         add_user_item(w, it);
     }
 }

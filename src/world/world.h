@@ -39,6 +39,12 @@ struct SettingsBoxes {
     bool from_file = false;
 };
 
+// The railway ticket bought and not yet travelled on; both empty while none is held.
+struct RailwayTicket {
+    std::string journey;  // the journey command it is good for ("capmainper", "demmainper")
+    std::string holder;   // the name of the character who bought it
+};
+
 struct World {
     explicit World(Platform& p) : platform(p) {}
     World(const World&) = delete;
@@ -64,6 +70,8 @@ struct World {
     ChatState chat;
     SettingsBoxes settings;
     std::string message_log;  // the message log pages show, newest entry first
+
+    RailwayTicket ticket;
 
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").

@@ -129,7 +129,10 @@ TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
     a.user().hp = 0;
     const std::string page = a.fiz();
     EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>"));
-    EXPECT_TRUE(has(page, "|btn:Обновить>about:fiz|again:Обновить|link:|"));
+    EXPECT_TRUE(
+        has(page,
+            "|btn:Обновить>about:fiz|again:Обновить|link:<input type=\"button\" "
+            "value=\"Досмотреть бой сразу\" onclick=\"document.location='about:dosmotret'\">|"));
     EXPECT_TRUE(has(page, "Вы погибли"));
     EXPECT_TRUE(a.w().battle.running);
 }

@@ -68,11 +68,22 @@ TEST(StartBattle, TooLittleHealthIsRefusedAndLeavesNoBattle) {
                   std::vector<std::string>{"      У вас мало жизней, восстановитесь !!!      "});
         EXPECT_EQ(c.redirect, city == 1 ? "about:poedinkicap" : "about:poedinki");
         EXPECT_FALSE(h.w().battle.running);
-        EXPECT_TRUE(timer_on(h.w(), TimerId::koment));
+        // No battle, no commentator.
+        EXPECT_FALSE(timer_on(h.w(), TimerId::koment));
         EXPECT_FALSE(timer_on(h.w(), TimerId::battleTimer));
         EXPECT_EQ(h.w().battle.next_slot, 2);
         EXPECT_EQ(h.user().team, 0);
     }
+}
+
+// The log of the last battle stays as it ended while the game is idle after a refusal: the end
+// view of a later battle must not show jokes made between battles.
+TEST(StartBattle, AfterARefusalTheCommentatorSaysNothingIntoTheLastLog) {
+    Hall h;
+    h.user().hp = 1;
+    h.start({"1", "1", "3", "3", ""});
+    for (int64_t ms = 1000; ms <= 60000; ms += 1000) fire_due_timers(h.w(), ms);
+    EXPECT_EQ(h.w().battle.log, "old");
 }
 
 TEST(StartBattle, ASingleFightGeneratesOneOpponentAndBeginsTheBattle) {
