@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -138,7 +138,7 @@ constexpr ApplicationPage kPages[] = {
 const ApplicationPage* page_applied_from(const World& w) {
     const std::string_view hall = w.user().city == 1 ? "poedinkicap" : "poedinki";
     for (const ApplicationPage& p : kPages)
-        if (p.command == w.application_page && p.hall == hall) return &p;
+        if (p.command == w.battle.application_page && p.hall == hall) return &p;
     return nullptr;
 }
 
@@ -162,7 +162,7 @@ std::string form_text(Form f) {
 
 void application_page(World& w, Command& c, const ApplicationPage& p) {
     if (p.records_location) w.st = std::string(p.command);
-    w.application_page = std::string(p.command);
+    w.battle.application_page = std::string(p.command);
     c.page = load_template(w, p.template_file);
     replace_first(c.page, p.placeholder,
                   p.admits(w.user().level) ? form_text(p.form) : std::string(p.refusal));
@@ -194,26 +194,10 @@ void battle_hall_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
-void single_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[0]);
-}
-void capital_single_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[1]);
-}
-void veterans_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[2]);
-}
-void beginners_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[3]);
-}
-void capital_beginners_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[4]);
-}
-void group_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[5]);
-}
-void capital_group_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[6]);
+void applications_page(World& w, Command& c) {
+    // The row's number picks the page; the table lists only numbers of kPages.
+    if (c.number < 0 || static_cast<size_t>(c.number) >= std::size(kPages)) return;
+    application_page(w, c, kPages[static_cast<size_t>(c.number)]);
 }
 
 }  // namespace rg

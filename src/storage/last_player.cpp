@@ -1,7 +1,8 @@
 #include "storage/last_player.h"
 
-#include "app/world.h"
+#include "world/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "character/names.h"
 
 namespace rg {

@@ -8,8 +8,8 @@
 #include <regex>
 #include <string>
 
-#include "app/world.h"
-#include "base/cp1251.h"
+#include "world/world.h"
+#include "base/files.h"
 #include "character/levels.h"
 #include "fake_platform.h"
 

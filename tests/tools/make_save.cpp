@@ -1,13 +1,13 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
 //   make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] [--hp H] [--free-stats N]
-//             [--free-skills N] [--credits X] [--city C] [--exp E] [--stat KEY=V] [--wear W]
+//             [--free-skills N] [--credits K] [--city C] [--exp E] [--stat KEY=V] [--wear W]
 //             SHORTNAME...
 // --effect gives the character an hour of "strength +1" under that title; --spell-title
 // replaces the spell title of every given item that carries a spell (texts a save file may
 // hold, such as markup, for the tests that show them); --hp sets the current health,
-// --free-stats and --free-skills the free points, --credits the money and --city the city;
-// --exp moves the character along the experience table to E (levels, points and money as
+// --free-stats and --free-skills the free points, --credits the money in hand and --city the
+// city; --exp moves the character along the experience table to E (levels, points and money as
 // earned, before the free points and money given here); --stat sets one stat (repeatable);
 // --wear wears every given item by W. A character given stats starts with full health.
 #include <cstdio>
@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "app/startup.h"
-#include "app/world.h"
 #include "character/derived.h"
 #include "character/inventory.h"
 #include "character/levels.h"
@@ -23,12 +22,13 @@
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] "
-                     "[--hp H] [--free-stats N] [--free-skills N] [--credits X] [--city C] "
+                     "[--hp H] [--free-stats N] [--free-skills N] [--credits K] [--city C] "
                      "[--exp E] [--stat KEY=V] [--wear W] SHORTNAME...\n");
         return 2;
     }
@@ -62,16 +62,16 @@ int main(int argc, char** argv) {
             u.hp = std::stod(argv[++i]);
             continue;
         }
+        if (arg == "--credits" && i + 1 < argc) {
+            u.credits = std::stod(argv[++i]);
+            continue;
+        }
         if (arg == "--free-stats" && i + 1 < argc) {
             u.free_stats = static_cast<uint16_t>(std::stoi(argv[++i]));
             continue;
         }
         if (arg == "--free-skills" && i + 1 < argc) {
             u.free_skills = static_cast<uint16_t>(std::stoi(argv[++i]));
-            continue;
-        }
-        if (arg == "--credits" && i + 1 < argc) {
-            u.credits = std::stod(argv[++i]);
             continue;
         }
         if (arg == "--city" && i + 1 < argc) {
