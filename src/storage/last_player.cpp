@@ -1,9 +1,9 @@
 #include "storage/last_player.h"
 
-#include "world/world.h"
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "character/names.h"
+#include "world/world.h"
 
 namespace rg {
 

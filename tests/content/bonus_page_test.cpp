@@ -8,10 +8,10 @@
 #include <regex>
 #include <string>
 
-#include "world/world.h"
 #include "base/files.h"
 #include "character/levels.h"
 #include "fake_platform.h"
+#include "world/world.h"
 
 namespace {
 
