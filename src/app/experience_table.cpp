@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "app/shell.h"
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -67,7 +67,8 @@ constexpr MenuEntry kTray[] = {
     {"show", restore},
     {"exit",
      [](World& w) {
-         if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?")) leave_program(w);
+         if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?", Answer::no))
+             leave_program(w);
      }},
 };
 

@@ -1,7 +1,6 @@
 #include "base/cp1251.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
 
 namespace rg {

@@ -3,9 +3,6 @@
 // Windows-1251 on disk.
 #pragma once
 
-// The files' own reading and writing; kept here too for the callers that came first.
-#include "base/files.h"
-
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,6 @@
-// Reading and writing the game folder's files. Names are UTF-8; each system's own calls lie in
-// files_posix.cpp and files_windows.cpp (writing beside and renaming over with the data
-// flushed, a file's size and time).
+// Reading and replacing whole files of the game folder; names are UTF-8. What differs between
+// operating systems (how data reaches the disk, how a file is renamed over another, a file's
+// size and time) lives in a file of its own per system: files_posix.cpp, files_windows.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Files on a POSIX system: replacing one (write beside it, fsync, rename over it, fsync the
+// folder) and examining one.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,20 +2,25 @@
 // application form to a character of the right level and a refusal text to any other.
 #pragma once
 
+#include <string>
+
 #include "pages/command.h"
 
 namespace rg {
 
+// The page an application returns to: the application page last shown when it is one of the
+// city the user is in (where the application was made), else that city's battle hall.
+std::string application_return(const World& w);
+// The end view's button back to that application page, named by the page's heading; empty
+// when there is no such page.
+std::string application_return_button(const World& w);
+
 // `poedinki`, `poedinkicap`: the battle hall of the city the command names.
 void battle_hall_page(World& w, Command& c);
 
-// The application pages, each with its form or its refusal text.
-void single_applications_page(World& w, Command& c);             // `zayavka`
-void capital_single_applications_page(World& w, Command& c);     // `zayavkacap`
-void veterans_applications_page(World& w, Command& c);           // `zayavkadog`
-void beginners_applications_page(World& w, Command& c);          // `zayavkanov`
-void capital_beginners_applications_page(World& w, Command& c);  // `zayavkanovcap`
-void group_applications_page(World& w, Command& c);              // `zayavkagroup`
-void capital_group_applications_page(World& w, Command& c);      // `zayavkagroupcap`
+// `zayavka` (0), `zayavkacap` (1), `zayavkadog` (2), `zayavkanov` (3), `zayavkanovcap` (4),
+// `zayavkagroup` (5), `zayavkagroupcap` (6): the application page of the row's number, with its
+// form or its refusal text.
+void applications_page(World& w, Command& c);
 
 }  // namespace rg

@@ -1,15 +1,17 @@
 #include "combat/end_battle.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/levels.h"
 #include "chat/chat_pane.h"
+#include "chat/room.h"
 #include "storage/save_commands.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -17,8 +19,8 @@ namespace {
 template <typename F>
 void each_fighter(World& w, F&& f) {
     for (size_t t = 0; t < 2; ++t)
-        for (size_t i = 0; i < w.battle.roster_size[t]; ++i) {
-            const uint16_t slot = w.battle.roster[t][i];
+        for (size_t i = 0; i < w.battle.sides.roster_size[t]; ++i) {
+            const uint16_t slot = w.battle.sides.roster[t][i];
             if (slot < w.players.size()) f(w.players[slot], static_cast<int>(t) + 1, slot);
         }
 }
@@ -52,6 +54,23 @@ void wear_worn_items(World& w, player& u) {
     }
 }
 
+// The experience table's steps the user passed, and what they brought, for the end view; the
+// room list shows the new level at once.
+void credit_steps(World& w, player& u) {
+    const int32_t level = u.level;
+    const std::array<uint16_t, 3> points = {u.free_stats, u.free_skills, u.free_osob};
+    apply_experience(w, u);
+    BattleResult& r = w.battle.result;
+    if (u.level > level) r.level_reached = u.level;
+    const auto gained = [](uint16_t now, uint16_t then) {
+        return static_cast<uint16_t>(now > then ? now - then : 0);
+    };
+    r.free_stats = gained(u.free_stats, points[0]);
+    r.free_skills = gained(u.free_skills, points[1]);
+    r.free_osob = gained(u.free_osob, points[2]);
+    redraw_room_if_user_changed(w);
+}
+
 std::string victory(World& w, int winner) {
     std::string text = "Победила команда <font class=B" + itos(winner) + ">" + itos(winner) +
                        "</font>." + "<br>\n\r";
@@ -66,9 +85,9 @@ std::string victory(World& w, int winner) {
         }
         if (slot != kUserSlot) return;
         text += user_line(f.damage_dealt, gain);
-        w.battle_result = {itos(f.damage_dealt), itos(gain)};
+        w.battle.result = {itos(f.damage_dealt), itos(gain)};
         if (won)
-            apply_experience(w, f);
+            credit_steps(w, f);
         else
             wear_worn_items(w, f);
     });
@@ -87,7 +106,7 @@ void clear_battle_counters(World& w) {
 }  // namespace
 
 std::string end_battle(World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     // The user leaves the side only here: a second call for the same battle finds nothing to do.
     if (w.user().team == 0) return {};
     if (b.alive_count[0] > 0 && b.alive_count[1] > 0) {
@@ -103,29 +122,29 @@ std::string end_battle(World& w) {
     if (b.alive_count[0] == 0 && b.alive_count[1] == 0) {
         each_fighter(w, [](player& f, int, uint16_t) { ++f.draws; });
         text = "<b>Ничья.</b><br>\n\r";
-        w.battle_result = {itos(w.user().damage_dealt), "0"};
+        w.battle.result = {itos(w.user().damage_dealt), "0"};
     } else {
         text = victory(w, b.alive_count[0] > 0 ? 1 : 2);
     }
     for (item& it : w.user().invent)
         if (it.magic.charge_mode == 1) it.magic.charges_used = 0;
     clear_battle_counters(w);
-    w.next_slot = 2;
+    w.battle.next_slot = 2;
     return text;
 }
 
 void end_view_shown(World& w) {
-    if (!w.battle_running) return;
+    if (!w.battle.running) return;
     if (w.user().city == 0) {
         append_chat_line(w, chat_stamp(w) +
                                 "(red)Внимание !(/font) Бой закончен. Всего вами нанесено "
                                 "урона: (b)" +
-                                w.battle_result.damage + "(/b) HP. Получено опыта: (b)" +
-                                w.battle_result.experience + "(/b)");
+                                w.battle.result.damage + "(/b) HP. Получено опыта: (b)" +
+                                w.battle.result.experience + "(/b)");
         w.platform.navigate(Pane::wb2, "about:main_chat");
-        if (w.set_avtosohr) save_user(w);
+        if (w.settings.set_avtosohr) save_user(w);
     }
-    w.battle_running = false;
+    w.battle.running = false;
 }
 
 }  // namespace rg

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/names.h"
@@ -14,6 +13,8 @@
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
 #include "town/page_frame.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -184,12 +185,12 @@ void give_credits(World& w, Command& c) {
     }
     OtherCharacterChange change(w);
     player giver = w.user();
-    giver.credits -= *a;
+    add_money(giver.credits, -*a);
     transfer_step(giver);
     change.save(giver, w.play_time);
     auto other = change.load(*file);
     if (!other) return;
-    other->c.credits += *a;
+    add_money(other->c.credits, *a);
     transfer_step(other->c);
     change.save(other->c, other->play_time);
     if (!change.commit()) return;

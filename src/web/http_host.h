@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/world.h"
 #include "web/access.h"
 #include "web/event_hub.h"
 #include "web/event_loop.h"
@@ -21,6 +20,7 @@
 #include "web/options.h"
 #include "web/static_files.h"
 #include "web/web_platform.h"
+#include "world/world.h"
 
 namespace rg {
 

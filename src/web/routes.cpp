@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "web/game_files.h"
 #include "web/host_log.h"
 #include "web/http_host.h"

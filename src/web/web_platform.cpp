@@ -5,11 +5,11 @@
 
 #include "app/experience_table.h"
 #include "app/shell.h"
-#include "app/world.h"
 #include "pages/redirects.h"
 #include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -236,13 +236,14 @@ void WebPlatform::message(const std::string& text, BoxKind kind, const std::stri
     wait_for_answer(std::move(ev), std::move(box));
 }
 
-bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text) {
+bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text, Answer preset) {
     WaitingBox box;
     box.kind = "yesno";
     nlohmann::json ev = {{"type", "box"},
                          {"kind", "yesno"},
                          {"title", title.empty() ? "Ристград" : title},
-                         {"text", text}};
+                         {"text", text},
+                         {"preset", preset == Answer::no ? "no" : "yes"}};
     nlohmann::json v = wait_for_answer(std::move(ev), std::move(box));
     return v.is_boolean() && v.get<bool>();
 }
@@ -266,9 +267,11 @@ nlohmann::json WebPlatform::window_extra(Window win) const {
     const World& w = *world_;
     if (win == Window::nastr)
         return {{"state",
-                 {{"autorun", w.set_autorun},
-                  {"avtosohr", w.set_avtosohr},
-                  {"sohrmin", w.set_sohrmin}}}};
+                 {{"autorun", w.settings.set_autorun},
+                  {"avtosohr", w.settings.set_avtosohr},
+                  {"sohrmin", w.settings.set_sohrmin}}}};
+    // The login window's name field offers the character last played.
+    if (win == Window::vhod) return {{"login", w.login_name}};
     if (win == Window::tableopit) {
         std::vector<ExperienceRow> rows = experience_table_rows(w);
         if (!rows.empty()) return {{"rows", rows}};

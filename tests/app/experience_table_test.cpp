@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/experience_table.h"
-#include "app/world.h"
 #include "test_world.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "base/utf8_path.h"
 #include "test_world.h"
 

@@ -4,6 +4,7 @@
 
 #include "arena.h"
 #include "base/utf8_path.h"
+#include "chat/room.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 
@@ -15,7 +16,7 @@ struct Finish : Arena {
     Finish() {
         fighter(3, 1, "Союзник");
         sides({kUserSlot, 3}, {kFoe});
-        w().next_slot = 4;
+        w().battle.next_slot = 4;
         set_timer(w(), TimerId::healthRegenTimer, false);
         set_timer(w(), TimerId::battleTimer, true);
         set_timer(w(), TimerId::koment, true);
@@ -28,7 +29,7 @@ struct Finish : Arena {
         user().blocks_done = 3;
     }
     void counts(int one, int two) {
-        w().battle.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
+        w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
     }
     void expect_cleared() {
         for (uint16_t s : {uint16_t{kUserSlot}, uint16_t{3}, kFoe}) {
@@ -38,7 +39,7 @@ struct Finish : Arena {
             EXPECT_EQ(f.damage_dealt + f.hits + f.strikes + f.crit_damage, 0) << s;
             EXPECT_EQ(f.dodges + f.crits + f.blocks_done, 0) << s;
         }
-        EXPECT_EQ(w().next_slot, 2);
+        EXPECT_EQ(w().battle.next_slot, 2);
         EXPECT_TRUE(timer_on(w(), TimerId::healthRegenTimer));
         EXPECT_FALSE(timer_on(w(), TimerId::battleTimer));
         EXPECT_FALSE(timer_on(w(), TimerId::koment));
@@ -57,11 +58,11 @@ TEST(EndBattle, BothSidesFallenIsADrawWithoutExperience) {
         EXPECT_EQ(f.at(s).wins + f.at(s).losses, 0) << s;
     }
     EXPECT_EQ(f.user().exp, 100u);
-    EXPECT_EQ(f.w().battle_result.damage, "57");
-    EXPECT_EQ(f.w().battle_result.experience, "0");
+    EXPECT_EQ(f.w().battle.result.damage, "57");
+    EXPECT_EQ(f.w().battle.result.experience, "0");
     f.expect_cleared();
     // The record keeps the final counts for the end-of-battle view.
-    EXPECT_EQ(f.w().battle.alive_count, (std::array<uint8_t, 2>{0, 0}));
+    EXPECT_EQ(f.w().battle.sides.alive_count, (std::array<uint8_t, 2>{0, 0}));
 }
 
 TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {
@@ -83,9 +84,51 @@ TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {
     EXPECT_EQ(f.at(3).wins, 1);
     EXPECT_EQ(f.at(3).exp, 4u);  // an ally on the winning side is credited too, alive or not
     EXPECT_EQ(f.at(Arena::kFoe).losses, 1);
-    EXPECT_EQ(f.w().battle_result.damage, "57");
-    EXPECT_EQ(f.w().battle_result.experience, "12");
+    EXPECT_EQ(f.w().battle.result.damage, "57");
+    EXPECT_EQ(f.w().battle.result.experience, "12");
     f.expect_cleared();
+}
+
+// What the credited experience brought is kept for the end view, and the room list, which
+// shows the user's level, is drawn again when the level changed.
+TEST(EndBattle, TheResultKeepsTheLevelAndFreePointsTheExperienceBrought) {
+    struct Case {
+        uint32_t exp;
+        uint8_t up;
+        double battle_exp;
+        bool won;
+        int level_reached;
+        uint16_t stats, skills, osob;
+    };
+    const Case cases[] = {
+        {100, 3, 12.9, true, 1, 3, 1, 1},  // row 3 (110) is level 1: 3 stat points
+        {90, 3, 400, true, 2, 3 + 1 + 1 + 1 + 1 + 3, 2, 2},  // rows 3 to 8: levels 1 and 2
+        {40, 1, 6, true, 0, 1, 0, 0},                        // row 1 (45): a step, no level
+        {20, 1, 3, true, 0, 0, 0, 0},                        // 23 passes nothing
+        {100, 3, 30, false, 0, 0, 0, 0},                     // a loss credits nothing
+    };
+    for (const Case& c : cases) {
+        Finish f;
+        f.write_cp1251("room.txt", "#room#");
+        f.user().exp = c.exp;
+        f.user().up = c.up;
+        f.user().battle_exp = c.battle_exp;
+        f.user().free_stats = 2;  // points not spent before stay out of the figures
+        room_page(f.w());         // the list as the right pane shows it
+        f.platform.navigations.clear();
+        f.counts(c.won ? 1 : 0, c.won ? 0 : 1);
+        end_battle(f.w());
+        const BattleResult& r = f.w().battle.result;
+        const std::string where = std::to_string(c.exp) + "+" + std::to_string(c.battle_exp);
+        EXPECT_EQ(r.level_reached, c.level_reached) << where;
+        EXPECT_EQ(r.free_stats, c.stats) << where;
+        EXPECT_EQ(r.free_skills, c.skills) << where;
+        EXPECT_EQ(r.free_osob, c.osob) << where;
+        const std::vector<std::string> room = c.level_reached > 0
+                                                  ? std::vector<std::string>{"about:room"}
+                                                  : std::vector<std::string>{};
+        EXPECT_EQ(f.platform.urls(Pane::wb3), room) << where;
+    }
 }
 
 TEST(EndBattle, ALossWearsThreeInFourWornItemsAndCreditsNothing) {
@@ -108,7 +151,7 @@ TEST(EndBattle, ALossWearsThreeInFourWornItemsAndCreditsNothing) {
     EXPECT_EQ(f.user().losses, 1);
     EXPECT_EQ(f.user().exp, 0u);
     EXPECT_EQ(f.at(Arena::kFoe).wins, 1);
-    EXPECT_EQ(f.w().battle_result.experience, "0");
+    EXPECT_EQ(f.w().battle.result.experience, "0");
     f.expect_cleared();
 }
 
@@ -151,7 +194,7 @@ TEST(UserTurn, KillingTheLastOpponentEndsTheBattleAboveTheBlock) {
     f.sides({kUserSlot}, {Arena::kFoe});
     f.fighter(kUserSlot, 1, "Ратибор", {{stat::strength, 40}});
     f.at(Arena::kFoe).hp = 5;
-    f.w().target_pos = 0;
+    f.w().battle.target_pos = 0;
     // Велес's zones (attack 4; blocks from 2), the user's blow, then Велес's.
     f.script({3, 1, 0, 0, 0, 99, 0, 0, 0, 0, 99, 0});
     const std::string text = user_turn(f.w(), "1", "23");
@@ -170,36 +213,36 @@ TEST(UserTurn, KillingTheLastOpponentEndsTheBattleAboveTheBlock) {
                   "<font class=B1>Ратибор</font> нанес <font class=B2>Велес</font> удар в "
                   "голову. <Font Color=#006699><b>-22</b></font> [0/60] <br>\n\r" +
                   "<script>dv ()</script>");
-    EXPECT_EQ(f.w().battle.alive_count[1], 0);
+    EXPECT_EQ(f.w().battle.sides.alive_count[1], 0);
     EXPECT_EQ(f.user().wins, 1);
 }
 
 TEST(EndView, DedodaZozeTellsTheChatAndSavesOnceAfterABattle) {
     Finish f;
     f.user().name = "Ратибор";
-    f.w().battle_result = {"57", "12"};
-    f.w().set_avtosohr = true;
+    f.w().battle.result = {"57", "12"};
+    f.w().settings.set_avtosohr = true;
     end_view_shown(f.w());
-    ASSERT_EQ(f.w().chat_log.size(), 1u);
-    EXPECT_EQ(f.w().chat_log[0],
+    ASSERT_EQ(f.w().chat.log.size(), 1u);
+    EXPECT_EQ(f.w().chat.log[0],
               "(br)(font class=date)2:5(/font) (red)Внимание !(/font) Бой закончен. Всего вами "
               "нанесено урона: (b)57(/b) HP. Получено опыта: (b)12(/b)");
     EXPECT_EQ(f.platform.urls(Pane::wb2), std::vector<std::string>{"about:main_chat"});
     EXPECT_TRUE(std::filesystem::exists(f.dir / path_from_utf8("Ратибор.rgsav")));
-    EXPECT_FALSE(f.w().battle_running);
+    EXPECT_FALSE(f.w().battle.running);
     end_view_shown(f.w());
-    EXPECT_EQ(f.w().chat_log.size(), 1u);
+    EXPECT_EQ(f.w().chat.log.size(), 1u);
 }
 
 TEST(EndView, CapitalCityOnlyClearsTheRunningBattle) {
     Finish f;
     f.user().city = 1;
-    f.w().set_avtosohr = true;
+    f.w().settings.set_avtosohr = true;
     end_view_shown(f.w());
-    EXPECT_TRUE(f.w().chat_log.empty());
+    EXPECT_TRUE(f.w().chat.log.empty());
     EXPECT_TRUE(f.platform.navigations.empty());
     EXPECT_FALSE(std::filesystem::exists(f.dir / path_from_utf8("Ратибор.rgsav")));
-    EXPECT_FALSE(f.w().battle_running);
+    EXPECT_FALSE(f.w().battle.running);
 }
 
 }  // namespace

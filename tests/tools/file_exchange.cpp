@@ -11,15 +11,16 @@
 #include <string_view>
 
 #include "app/startup.h"
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/utf8_path.h"
 #include "character/inventory.h"
-#include "items/catalogue.h"
 #include "combat/battle_log_file.h"
 #include "fake_platform.h"
+#include "items/catalogue.h"
 #include "storage/savefile.h"
 #include "storage/settings.h"
+#include "world/world.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ int write(rg::World& w, rg::FakePlatform& platform) {
         if (index >= 0) rg::add_item(w, u, w.catalogue[static_cast<size_t>(index)]);
     }
     if (!rg::save_game(w, std::string(kName) + ".rgsav").ok) return 1;
-    w.set_autorun = true;
-    w.set_avtosohr = true;
-    w.set_sohrmin = false;
+    w.settings.set_autorun = true;
+    w.settings.set_avtosohr = true;
+    w.settings.set_sohrmin = false;
     if (!rg::write_settings(w)) return 1;
-    w.battle_log = "<span class=\"B1\">Вася</span> ударил «в голову» — 3 урона.<br>";
+    w.battle.log = "<span class=\"B1\">Вася</span> ударил «в голову» — 3 урона.<br>";
     auto kept = rg::keep_battle_log(w, kBattleTime);
     if (!kept) return 1;
     std::cout << *kept << '\n';
@@ -57,7 +58,8 @@ int read(rg::World& w, const std::string& folder) {
               << u.hp << "\nitems";
     for (const auto& it : u.invent) std::cout << ' ' << it.name;
     rg::read_settings(w);
-    std::cout << "\nsettings " << w.set_autorun << w.set_avtosohr << w.set_sohrmin << '\n';
+    std::cout << "\nsettings " << w.settings.set_autorun << w.settings.set_avtosohr
+              << w.settings.set_sohrmin << '\n';
     for (const auto& e :
          std::filesystem::recursive_directory_iterator(rg::path_from_utf8(folder) / "logs")) {
         if (!e.is_regular_file()) continue;
