@@ -9,11 +9,11 @@ if(NOT EXISTS ${RISTGRAD_WINDOWS_DEPS}/include/httplib.h OR
 endif()
 find_package(Threads REQUIRED)
 
-# Windows 10 and later; no min/max macros in the way of the standard library's.
-# The C library's thread-safe localtime_r and the like, which MinGW-w64 offers on request.
+# Windows 10 and later, the system's wide-character calls, no min/max macros in the way of the
+# standard library's, and the C library's thread-safe localtime_r, which MinGW-w64 offers on
+# request.
 add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 NOMINMAX WIN32_LEAN_AND_MEAN UNICODE
-                        _POSIX_THREAD_SAFE_FUNCTIONS
-                        _UNICODE)
+                        _UNICODE _POSIX_THREAD_SAFE_FUNCTIONS)
 
 add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED)
 target_include_directories(PkgConfig::HTTPLIB INTERFACE ${RISTGRAD_WINDOWS_DEPS}/include)

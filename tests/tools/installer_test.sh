@@ -2,10 +2,16 @@
 # The Windows installer under Wine: it installs the program and its shipped files under Program
 # Files with a Start-menu entry "Ристград"; the installed program plays in %LOCALAPPDATA%\ristgrad;
 # the uninstaller removes the program and its entry and leaves the player's saves alone.
-#   installer_test.sh SETUP_EXE      (in the Wine prefix WINEPREFIX names)
+#   installer_test.sh SETUP_EXE
+# It runs in a Wine prefix of its own: installing and removing a program there would hold up the
+# other tests' programs in a shared one.
 set -euo pipefail
 setup=$1
 fail() { echo "installer_test: $*" >&2; exit 1; }
+prefix_dir=$(mktemp -d)
+export WINEPREFIX=$prefix_dir/prefix WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefix_dir"' EXIT
+wineboot -i >/dev/null 2>&1
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_env() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 
