@@ -24,6 +24,7 @@ struct bankir {
     std::string notepad;
     // A verifier of the account password (a salted one-way digest), never the password.
     std::string passschet;
+    bool operator==(const bankir&) const = default;
 };
 
 struct player {
@@ -68,6 +69,7 @@ struct player {
     Stats stats{};
     Props props{};
     std::array<int16_t, 1> osob{};
+    bool operator==(const player&) const = default;
 };
 
 // An outfit kit of generated fighters. (`compl` is a reserved alternative token in C++, hence

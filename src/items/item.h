@@ -27,6 +27,7 @@ struct sostayanie {
     std::string key1, key2, key3, key4, key5;
     std::string source;
     std::string title;
+    bool operator==(const sostayanie&) const = default;
 };
 
 struct TMagic {
@@ -42,6 +43,7 @@ struct TMagic {
     uint16_t chance = 0;
     bool cast_with_hit = false;
     bool spell_flag2 = false;
+    bool operator==(const TMagic&) const = default;
 };
 
 struct item {
@@ -69,6 +71,7 @@ struct item {
     bool art = false;
     bool elita = false;
     std::array<bool, kSetCount> sets{};
+    bool operator==(const item&) const = default;
 };
 
 // The empty item: all fields empty and `slot` 99 (not wearable).
