@@ -146,6 +146,7 @@ Recovery recover_saves(const std::string& base_path) {
     Recovery r;
     const std::string journal_path = in_folder(base_path, kSaveJournal);
     std::error_code ec;
+    bool keep_staged = false;  // a journal whose renames failed is tried again next time
     if (std::filesystem::is_regular_file(journal_path, ec)) {
         std::string text;
         std::optional<std::vector<std::string>> names;
@@ -166,12 +167,13 @@ Recovery recover_saves(const std::string& base_path) {
                         "\" повреждён; прерванное изменение отменено.";
         }
         // A journal that could not be completed stays for the next start.
-        if (r.problem.empty() || !names) ::unlink(journal_path.c_str());
+        keep_staged = names && !r.problem.empty();
+        if (!keep_staged) ::unlink(journal_path.c_str());
         flush_folder(base_path);
     }
     // Staged files no journal names belong to a change that never took place.
     const std::filesystem::path base = base_path.empty() ? "." : base_path;
-    r.removed += remove_stale_in(base, r.problem.empty(), &r.rolled_back);
+    r.removed += remove_stale_in(base, !keep_staged, &r.rolled_back);
     r.removed += remove_stale_in(base / "info", false, nullptr);
     for (auto it = std::filesystem::directory_iterator(base / "logs", ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
