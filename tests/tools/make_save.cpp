@@ -1,11 +1,12 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
 //   make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] [--hp H] [--free-stats N]
-//             SHORTNAME...
+//             [--account NUMBER PASSWORD NOTEPAD] SHORTNAME...
 // --effect gives the character an hour of "strength +1" under that title; --spell-title
 // replaces the spell title of every given item that carries a spell (texts a save file may
 // hold, such as markup, for the tests that show them); --hp sets the current health and
-// --free-stats the free stat points.
+// --free-stats the free stat points; --account opens bank account NUMBER with PASSWORD and
+// NOTEPAD as the notepad.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] "
-                     "[--hp H] [--free-stats N] SHORTNAME...\n");
+                     "[--hp H] [--free-stats N] [--account NUMBER PASSWORD NOTEPAD] "
+                     "SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
         }
         if (arg == "--free-stats" && i + 1 < argc) {
             u.free_stats = static_cast<uint16_t>(std::stoi(argv[++i]));
+            continue;
+        }
+        if (arg == "--account" && i + 3 < argc) {
+            u.bank[1].schet = std::stoi(argv[++i]);
+            u.bank[1].passschet = argv[++i];  // the save turns it into its verifier
+            u.bank[1].notepad = argv[++i];
             continue;
         }
         if (arg == "--spell-title" && i + 1 < argc) {
