@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/startup.h"
 #include "base/cp1251.h"
 #include "test_world.h"
 
@@ -125,6 +126,22 @@ TEST(SaveJournal, AForeignJournalMovesNothing) {
         EXPECT_FALSE(f.exists("saves.journal")) << journal;
         EXPECT_FALSE(f.exists("А.rgsav.staged")) << journal;
     }
+}
+
+// The start-up itself puts the folder in order before anything reads a save.
+TEST(SaveJournal, TheStartUpCompletesAJournalAndRemovesStaleFiles) {
+    Folder f;
+    f.copy_shipped_game();
+    f.put("А.rgsav", "old A");
+    f.put("Б.rgsav.staged", "new B");
+    f.put("saves.journal", kJournalText);
+    f.put("Аня.rgsav.tmp", "half a save");
+    start_up(f.w(), f.dir.string(), 0);
+    EXPECT_EQ(f.get("А.rgsav"), "old A");  // renamed before the kill
+    EXPECT_EQ(f.get("Б.rgsav"), "new B");
+    EXPECT_FALSE(f.exists("saves.journal"));
+    EXPECT_FALSE(f.exists("Аня.rgsav.tmp"));
+    EXPECT_TRUE(f.platform.boxes.empty());
 }
 
 }  // namespace
