@@ -65,8 +65,7 @@ class BoxPlatform : public QuietPlatform {
     void message(const std::string&, BoxKind, const std::string&) override { wait(); }
     bool ask_yes_no(const std::string&, const std::string&) override {
         const std::string_view a = wait();
-        return a.starts_with("y") || a.starts_with("Y") || a.starts_with("1") ||
-               a.starts_with("Д");
+        return a.starts_with("y") || a.starts_with("Y") || a.starts_with("1") || a.starts_with("Д");
     }
     std::optional<std::string> choose_save_file() override {
         const std::string_view a = wait();

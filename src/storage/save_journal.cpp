@@ -157,8 +157,8 @@ Recovery recover_saves(const std::string& base_path) {
                 const std::string staged = target + std::string(kStagedSuffix);
                 if (!std::filesystem::exists(staged, ec)) continue;  // renamed already
                 if (::rename(staged.c_str(), target.c_str()) != 0)
-                    r.problem = "Не удалось завершить прерванную передачу: файл \"" + n +
-                                "\" не заменён.";
+                    r.problem =
+                        "Не удалось завершить прерванную передачу: файл \"" + n + "\" не заменён.";
             }
             flush_folder(base_path);
             ++r.completed;

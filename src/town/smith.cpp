@@ -147,9 +147,9 @@ void engrave(World& w, Command& c) {
     }
     std::optional<std::string> text = engraving_text(w, c.arg(1));
     if (!text) {
-        w.platform.message("Надпись не выгравирована: она длиннее " + itos(kMaxEngravingLength) +
-                               " знаков.",
-                           BoxKind::warning, "Ристград");
+        w.platform.message(
+            "Надпись не выгравирована: она длиннее " + itos(kMaxEngravingLength) + " знаков.",
+            BoxKind::warning, "Ристград");
         return;
     }
     // Filling placeholders cannot change the inventory, but the entry is looked up afresh.

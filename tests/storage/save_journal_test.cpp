@@ -61,20 +61,38 @@ TEST(SaveJournal, TheNextStartCompletesOrUndoesWhatAKillInterrupted) {
         int rolled_back;
     };
     const Case cases[] = {
-        {"killed while staging", {{"А.rgsav.staged", "new A"}, {"Б.rgsav.staged.tmp", "ne"}},
-         "old A", "old B", 0, 1},
+        {"killed while staging",
+         {{"А.rgsav.staged", "new A"}, {"Б.rgsav.staged.tmp", "ne"}},
+         "old A",
+         "old B",
+         0,
+         1},
         {"killed before the journal was in place",
          {{"А.rgsav.staged", "new A"}, {"Б.rgsav.staged", "new B"}, {"saves.journal.tmp", "ri"}},
-         "old A", "old B", 0, 2},
+         "old A",
+         "old B",
+         0,
+         2},
         {"killed after the journal",
-         {{"А.rgsav.staged", "new A"}, {"Б.rgsav.staged", "new B"}, {"saves.journal", kJournalText}},
-         "new A", "new B", 1, 0},
+         {{"А.rgsav.staged", "new A"},
+          {"Б.rgsav.staged", "new B"},
+          {"saves.journal", kJournalText}},
+         "new A",
+         "new B",
+         1,
+         0},
         {"killed between the renames",
          {{"А.rgsav", "new A"}, {"Б.rgsav.staged", "new B"}, {"saves.journal", kJournalText}},
-         "new A", "new B", 1, 0},
+         "new A",
+         "new B",
+         1,
+         0},
         {"killed before the journal was removed",
-         {{"А.rgsav", "new A"}, {"Б.rgsav", "new B"}, {"saves.journal", kJournalText}}, "new A",
-         "new B", 1, 0},
+         {{"А.rgsav", "new A"}, {"Б.rgsav", "new B"}, {"saves.journal", kJournalText}},
+         "new A",
+         "new B",
+         1,
+         0},
     };
     for (const Case& k : cases) {
         Folder f;
@@ -137,7 +155,7 @@ TEST(SaveJournal, TheStartUpCompletesAJournalAndRemovesStaleFiles) {
     f.put("saves.journal", kJournalText);
     f.put("Аня.rgsav.tmp", "half a save");
     start_up(f.w(), f.dir.string(), 0);
-    EXPECT_EQ(f.get("А.rgsav"), "old A");  // renamed before the kill
+    EXPECT_EQ(f.get("А.rgsav"), "old A");  // its staged file had been renamed already
     EXPECT_EQ(f.get("Б.rgsav"), "new B");
     EXPECT_FALSE(f.exists("saves.journal"));
     EXPECT_FALSE(f.exists("Аня.rgsav.tmp"));

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <random>
 
-#include "base/cp1251.h"
-#include "item_fixtures.h"
 #include "app/startup.h"
+#include "base/cp1251.h"
 #include "character/names.h"
+#include "item_fixtures.h"
 #include "items/keys.h"
 #include "largest_save.h"
 #include "storage/password.h"

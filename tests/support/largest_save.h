@@ -21,7 +21,8 @@ inline player largest_reachable_character(const World& w) {
     };
     size_t widest = 1;
     for (size_t i = 1; i < w.catalogue.size(); ++i)
-        if (!w.catalogue[i].shortname.empty() && text_bytes(w.catalogue[i]) > text_bytes(w.catalogue[widest]))
+        if (!w.catalogue[i].shortname.empty() &&
+            text_bytes(w.catalogue[i]) > text_bytes(w.catalogue[widest]))
             widest = i;
     player c = w.user();
     c.name = std::string(15, 'W');

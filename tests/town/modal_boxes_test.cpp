@@ -29,8 +29,8 @@ constexpr const char* kSmallFile = "Малыш.rgsav";
 // (one knife) in their save files.
 struct BoxWorld : TestWorld {
     BoxWorld() {
-        for (const char* t : {"pered.txt", "clani.txt", "invent.txt", "prodgos.txt", "glavn.txt",
-                              "riseParams.txt"})
+        for (const char* t :
+             {"pered.txt", "clani.txt", "invent.txt", "prodgos.txt", "glavn.txt", "riseParams.txt"})
             write_cp1251(t, "PAGE");
         set_catalogue(w(), {make_item("shirt", kSlotArmour, 10), make_item("knife", kSlotWeapon, 4),
                             make_item("belt", kSlotBelt, 6)});
@@ -88,9 +88,8 @@ TEST(ModalBoxes, ACommandInsideABoxLeavesTheWaitingHandlerNothingToDo) {
         int given = 0;        // knives Боря's file holds afterwards
     };
     auto sell = [](const char* entry) {
-        return [url = std::string("about:dropItemprod=") + entry + ";1;"](BoxWorld& t) {
-            t.go(url);
-        };
+        return
+            [url = std::string("about:dropItemprod=") + entry + ";1;"](BoxWorld& t) { t.go(url); };
     };
     const Case cases[] = {
         // The two knives and a sale: the knife of entry 4 is gone when the box closes.

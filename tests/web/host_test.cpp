@@ -390,8 +390,8 @@ TEST(Host, FourRacingCommandsOpenOneBoxAndTheOthersAreRefused) {
     ASSERT_TRUE(box);
     const int64_t id = (*box)["id"];
     EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
-    EXPECT_TRUE(events.wait_for(
-        [&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
+    EXPECT_TRUE(
+        events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
     // The one command ends with its redirect to the station; no other box ever opened.
     EXPECT_TRUE(events.wait_count(
         [](const json& e) { return e["type"] == "navigate" && e["url"] == "/p/wb/vokz"; }, 1));
