@@ -144,7 +144,9 @@ TEST(ModalBoxes, ACommandInsideABoxLeavesTheWaitingHandlerNothingToDo) {
                                 [&](const std::string& b) { return has(b, k.refusal); }))
             << k.label << ": " << (boxes.empty() ? "(no box)" : boxes.back());
         // Nothing the waiting handler meant reached the other characters' files.
-        if (k.given == 0) EXPECT_EQ(t.bytes(kOtherFile), other_before) << k.label;
+        if (k.given == 0) {
+            EXPECT_EQ(t.bytes(kOtherFile), other_before) << k.label;
+        }
         EXPECT_EQ(count_of_item(t.read(kOtherFile), "knife"), k.given) << k.label;
         EXPECT_EQ(t.bytes(kSmallFile), small_before) << k.label;
         // The character in play, saved, holds what the command inside the box left it.
