@@ -1,6 +1,7 @@
 // Figures of the battle engine: one exchange of two armed level-15 fighters, a 99 against 99
 // group battle fought to its end by the battle timer alone with the battle page built after
-// every tick, and the balance table of all 22 levels on two cores.
+// every tick, the same battle run to its end at once by the onlooker's button, and the balance
+// table of all 22 levels on two cores.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/timer.h"
 #include "character/derived.h"
 #include "combat/battle_page.h"
 #include "combat/battle_timer.h"
@@ -17,6 +17,7 @@
 #include "combat/setup.h"
 #include "items/keys.h"
 #include "test_world.h"
+#include "world/timer.h"
 
 namespace rg {
 namespace {
@@ -31,7 +32,7 @@ double ms_since(Clock::time_point start) {
 void BM_ExchangeOfTwoArmedLevel15Fighters(benchmark::State& state) {
     StartedWorld s;
     World& w = *s.world;
-    w.armed_battle = true;
+    w.battle.armed = true;
     w.players[1] = generate_character(w, 15, 233, "Ратибор");
     w.players[2] = generate_character(w, 15, 232, "Велес");
     w.players[1].team = 1;
@@ -62,7 +63,7 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
         auto start = Clock::now();
         Command c;
         c.args = {"99", "99", "6", "6", ""};
-        w.battle_running = false;
+        w.battle.running = false;
         w.user().team = 0;
         start_battle(w, c);
         w.user().hp = 0;
@@ -70,7 +71,8 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
         state.ResumeTiming();
         int n = 0;
         double this_ticks_ms = 0;
-        while (w.battle.alive_count[0] > 0 && w.battle.alive_count[1] > 0 && n < 100000) {
+        while (w.battle.sides.alive_count[0] > 0 && w.battle.sides.alive_count[1] > 0 &&
+               n < 100000) {
             const auto t0 = Clock::now();
             battle_timer_tick(w);
             this_ticks_ms += ms_since(t0);
@@ -81,7 +83,7 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
             benchmark::DoNotOptimize(page);
             if (n == 0)
                 first_page_ms = std::max(first_page_ms, page_ms);
-            else if (w.battle.alive_count[0] == 0 || w.battle.alive_count[1] == 0)
+            else if (w.battle.sides.alive_count[0] == 0 || w.battle.sides.alive_count[1] == 0)
                 end_page_ms = std::max(end_page_ms, page_ms);
             else
                 slowest_page_ms = std::max(slowest_page_ms, page_ms);
@@ -92,7 +94,7 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
         ticks += n;
         tick_ms += this_ticks_ms;
         w.players[1] = user;
-        w.battle_running = false;
+        w.battle.running = false;
         state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());
@@ -105,6 +107,46 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
     state.counters["pages_over_2ms"] = pages_over_2ms / runs;
 }
 BENCHMARK(BM_GroupBattle99Against99ByTimer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same battle hurried by the onlooker's "Досмотреть бой сразу": every remaining tick of the
+// battle timer at once in one command, then the end view.
+void BM_GroupBattle99Against99AtOnce(benchmark::State& state) {
+    StartedWorld s;
+    World& w = *s.world;
+    double exchanges = 0, command_ms = 0, end_page_ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const player user = w.user();
+        Command start;
+        start.args = {"99", "99", "6", "6", ""};
+        w.battle.running = false;
+        w.user().team = 0;
+        start_battle(w, start);
+        w.user().hp = 0;
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        Command c;
+        watch_to_the_end(w, c);
+        command_ms += ms_since(t0);
+        state.PauseTiming();
+        exchanges += static_cast<double>(w.battle.log_entries.size());
+        state.ResumeTiming();
+        const auto p0 = Clock::now();
+        std::string page;
+        build_battle_page(w, page);
+        end_page_ms += ms_since(p0);
+        benchmark::DoNotOptimize(page);
+        state.PauseTiming();
+        w.players[1] = user;
+        w.battle.running = false;
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["log_entries"] = exchanges / runs;
+    state.counters["command_ms"] = command_ms / runs;
+    state.counters["end_page_ms"] = end_page_ms / runs;
+}
+BENCHMARK(BM_GroupBattle99Against99AtOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The balance program as it is run: all 22 levels, 1000 battles each, on two cores.
 void BM_BalanceTableOnTwoCores(benchmark::State& state) {

@@ -25,6 +25,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/random.h"
 #include "character/inventory.h"
 #include "fuzz_world.h"
@@ -87,7 +88,7 @@ class BoxPlatform : public QuietPlatform {
     void check() {
         World& w = *world;
         if (!inventory_in_step(w.user())) std::abort();
-        if (!w.battle_running) {
+        if (!w.battle.running) {
             other_in_battle.reset();
             return;
         }
@@ -158,13 +159,13 @@ struct BoxWorld {
         World& w = *world;
         w.user() = start;
         w.play_time = start_time;
-        w.battle_running = false;
+        w.battle.running = false;
         w.st.clear();
-        w.bank_logged_in = false;
-        w.chat_log.clear();
+        w.bank_visit.logged_in = false;
+        w.chat.log.clear();
         w.message_log.clear();
-        w.battle_log.clear();
-        w.battle_log_entries.clear();
+        w.battle.log.clear();
+        w.battle.log_entries.clear();
         for (const auto& [name, bytes] : files) write_game_file(name, bytes);
         platform.other_in_battle.reset();
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -16,10 +16,10 @@ player without_restoring_values(player c) {
 }  // namespace
 
 BoxResume::BoxResume(const World& w)
-    : user_(without_restoring_values(w.user())), battle_(w.battle_running) {}
+    : user_(without_restoring_values(w.user())), battle_(w.battle.running) {}
 
 bool BoxResume::changed(const World& w) const {
-    return w.battle_running != battle_ || without_restoring_values(w.user()) != user_;
+    return w.battle.running != battle_ || without_restoring_values(w.user()) != user_;
 }
 
 bool BoxResume::changed_and_said(World& w, std::string_view not_done) const {

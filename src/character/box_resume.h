@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "character/player.h"
+#include "world/player.h"
 
 namespace rg {
 

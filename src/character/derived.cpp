@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "character/inventory.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -165,6 +165,10 @@ void zones(player& c) {
 }
 
 }  // namespace
+
+bool meets_item_requirements(const player& c, const item& it) {
+    return !requirements_fail(c, it);
+}
 
 void recompute(World& w, player& c) {
     do {

@@ -1,12 +1,13 @@
 #include "combat/battle_timer.h"
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "combat/battle_log.h"
 #include "combat/commentator.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
-#include "pages/logs.h"
+#include "combat/setup.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -19,8 +20,8 @@ void stop_battle_timers(World& w) {
 // A drawn living fighter of the side other than the user; the side holds one (the caller
 // checked), so the drawing ends.
 uint16_t draw_fighter(World& w, size_t side) {
-    const auto& alive = w.battle.alive[side];
-    const int count = w.battle.alive_count[side];
+    const auto& alive = w.battle.sides.alive[side];
+    const int count = w.battle.sides.alive_count[side];
     for (;;) {
         const uint16_t slot = alive[static_cast<size_t>(Random(w.rng, count))];
         if (slot != kUserSlot) return slot;
@@ -28,8 +29,8 @@ uint16_t draw_fighter(World& w, size_t side) {
 }
 
 bool has_fighter_other_than_user(const World& w, size_t side) {
-    for (size_t i = 0; i < w.battle.alive_count[side]; ++i)
-        if (w.battle.alive[side][i] != kUserSlot) return true;
+    for (size_t i = 0; i < w.battle.sides.alive_count[side]; ++i)
+        if (w.battle.sides.alive[side][i] != kUserSlot) return true;
     return false;
 }
 
@@ -38,10 +39,16 @@ bool any_regeneration(const World& w) {
            timer_on(w, TimerId::regenhpsredn) || timer_on(w, TimerId::regenhpmal);
 }
 
+// The onlooker's view with the battle timer carrying the battle on.
+bool onlooking(const World& w) {
+    return w.battle.running && w.user().hp == 0 && w.battle.sides.alive_count[0] > 0 &&
+           w.battle.sides.alive_count[1] > 0 && timer_on(w, TimerId::battleTimer);
+}
+
 }  // namespace
 
 std::string timer_exchange(World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     if (b.alive_count[0] == 1 && b.alive[0][0] == kUserSlot) {
         stop_battle_timers(w);
         return {};
@@ -77,6 +84,11 @@ void koment_tick(World& w) {
     prepend_battle_log(
         w, "<i>Комментатор: " + std::string(commentator_lines[static_cast<size_t>(line - 1)]) +
                "</i><br>");
+}
+
+void watch_to_the_end(World& w, Command& c) {
+    c.redirect_to(battle_or_location(w));
+    for (int n = 0; n < kExchangesAtOnce && onlooking(w); ++n) battle_timer_tick(w);
 }
 
 }  // namespace rg

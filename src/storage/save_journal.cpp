@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/world.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "character/names.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

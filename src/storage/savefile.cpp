@@ -14,14 +14,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -304,8 +306,9 @@ void read_header(FieldReader& f, LoadedGame& g) {
     c.draws = f.integer<uint16_t>("draws");
     c.free_stats = f.integer<uint16_t>("free_stats");
     c.free_skills = f.integer<uint16_t>("free_skills");
-    c.credits = f.real("credits");
-    c.euro_credits = f.real("euro_credits");
+    // Money is kept on whole hundredths; a file written with a longer fraction loads rounded.
+    c.credits = round_money(f.real("credits"));
+    c.euro_credits = round_money(f.real("euro_credits"));
     const size_t city_field = f.number();
     c.city = f.real("city");
     if (c.city != 0 && c.city != 1)
@@ -596,7 +599,7 @@ FileResult load_game(World& w, const std::string& file_name) {
     w.user() = std::move(loaded);
     w.play_time = play_time;
     // A loaded character never inherits the previous one's open bank session.
-    w.bank_logged_in = false;
+    w.bank_visit.logged_in = false;
     w.saved_state = progress_state(w.user());
     draw_buy_table(w);
     draw_sell_table(w);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "character/names.h"
@@ -14,6 +14,7 @@
 #include "pages/templates.h"
 #include "storage/password.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -72,7 +73,7 @@ constexpr std::string_view kOpeningOffer =
     "value=\"Открыть счёт\" onclick=\"location.href='about:bankotkrit'\">";
 
 void show_entry_page(World& w, Command& c) {
-    w.bank_logged_in = false;
+    w.bank_visit.logged_in = false;
     c.page = load_template(w, "bank.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
@@ -213,8 +214,8 @@ void bank_opening_page(World& w, Command& c) {
     player& u = w.user();
     bankir& b = u.bank[1];
     if (b.schet < 1 && b.passschet.empty())
-        w.bank_offered_number = draw_account_number(w.rng, u.level, u.wins);
-    if (b.schet < 1) b.schet = w.bank_offered_number;
+        w.bank_visit.offered_number = draw_account_number(w.rng, u.level, u.wins);
+    if (b.schet < 1) b.schet = w.bank_visit.offered_number;
     c.page = load_template(w, "bankotkrit.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
@@ -250,7 +251,7 @@ void open_bank_account(World& w, Command& c) {
         c.redirect_to(std::string(kBankPage));
         return;
     }
-    u.credits -= kOpeningFee;
+    add_money(u.credits, -kOpeningFee);
     b.passschet = std::move(*verifier);
     c.redirect_to(std::string(kBankPage));
 }
@@ -264,12 +265,12 @@ void bank_login(World& w, Command& c) {
     auto n = parse_int32(c.arg(0));
     const std::string p = typed(c.arg(1));
     const bool right_account = n && *n == u.bank[1].schet && account_open(u);
-    if (right_account && p.empty() && w.bank_logged_in) {
+    if (right_account && p.empty() && w.bank_visit.logged_in) {
         show_account_page(w, c);
         return;
     }
     if (right_account && !p.empty() && password_matches(u.bank[1].passschet, p)) {
-        w.bank_logged_in = true;
+        w.bank_visit.logged_in = true;
         show_account_page(w, c);
         return;
     }
@@ -286,7 +287,7 @@ using AccountAction = void (*)(World&, const Command&);
 template <AccountAction action>
 void on_account(World& w, Command& c) {
     w.st = "bank";
-    if (!w.bank_logged_in || !account_open(w.user())) {
+    if (!w.bank_visit.logged_in || !account_open(w.user())) {
         c.redirect_to(std::string(kBankPage));
         return;
     }
@@ -308,7 +309,7 @@ void deposit(World& w, const Command& c) {
         return;
     }
     if (!fits(u.bank[1].balance_kr, *a)) return;
-    u.credits -= *a;
+    add_money(u.credits, -*a);
     u.bank[1].balance_kr += *a;
 }
 
@@ -320,7 +321,7 @@ void withdraw_kr(World& w, const Command& c) {
         warn(w, "У вас на счету нету стока денег");
         return;
     }
-    u.credits += *a;
+    add_money(u.credits, *a);
     u.bank[1].balance_kr -= *a;
 }
 
@@ -332,7 +333,7 @@ void withdraw_ekr(World& w, const Command& c) {
         warn(w, "У вас на счету нету стока денег");
         return;
     }
-    u.euro_credits += *a;
+    add_money(u.euro_credits, *a);
     u.bank[1].balance_ekr -= *a;
 }
 
@@ -344,8 +345,8 @@ void exchange_on_account(World& w, const Command& c) {
         warn(w, "У вас нету стока денег");
         return;
     }
-    u.credits += static_cast<double>(*a) * kAccountRate;
-    u.euro_credits -= *a;
+    add_money(u.credits, static_cast<double>(*a) * kAccountRate);
+    add_money(u.euro_credits, -*a);
 }
 
 // The logged-in mark stands for the old password. An empty new password would leave an
@@ -375,11 +376,11 @@ void store_notepad(World& w, const Command& c) {
 
 void close_bank_account(World& w, Command& c) {
     w.st = "bank";
-    if (w.bank_logged_in && account_open(w.user())) {
+    if (w.bank_visit.logged_in && account_open(w.user())) {
         bankir& b = account(w);
         b.schet = 0;
         b.passschet.clear();
-        w.bank_logged_in = false;
+        w.bank_visit.logged_in = false;
     }
     c.redirect_to(std::string(kBankPage));
 }
@@ -394,8 +395,8 @@ void change_credits_to_euro(World& w, Command& c) {
         if (*a > u.credits) {
             w.platform.message("У вас не достаточно денег.");
         } else {
-            u.credits -= *a;
-            u.euro_credits += static_cast<double>(*a) / kCashRate;
+            add_money(u.credits, -*a);
+            add_money(u.euro_credits, static_cast<double>(*a) / kCashRate);
         }
     }
     c.redirect_to(std::string(kBankPage));
@@ -409,8 +410,8 @@ void change_euro_to_credits(World& w, Command& c) {
         if (ekr > u.euro_credits) {
             w.platform.message("У вас не достаточно денег.");
         } else {
-            u.credits += *a;
-            u.euro_credits -= ekr;
+            add_money(u.credits, *a);
+            add_money(u.euro_credits, -ekr);
         }
     }
     c.redirect_to(std::string(kBankPage));

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/box_resume.h"
 #include "character/panel.h"
@@ -11,6 +11,7 @@
 #include "storage/save_commands.h"
 #include "town/page_frame.h"
 #include "town/transfers.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -105,7 +106,7 @@ void found_clan(World& w, Command& c) {
         u.clan = static_cast<uint16_t>(*n);
         u.in_clan = true;
         u.clan_head = true;
-        u.credits -= kClanPrice;
+        add_money(u.credits, -kClanPrice);
         w.platform.message("Вы были удачно приняты в клан");
     } else {
         w.platform.message("Вы уже в клане или у вас не достаточно денег.");

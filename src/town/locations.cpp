@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
@@ -12,6 +12,7 @@
 #include "pages/logs.h"
 #include "pages/templates.h"
 #include "storage/settings.h"  // the squares of both cities read the settings file
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -47,12 +48,9 @@ constexpr std::array<Route, 2> kRoutes = {{
      0, "about:main"},
 }};
 
-// The route a command belongs to; every command that reaches these handlers names one, as the
-// command table lists them.
-const Route& route_of(std::string_view command) {
-    for (const auto& r : kRoutes)
-        if (command == r.station || command == r.buy || command == r.ride) return r;
-    return kRoutes[0];
+// The route that leaves the command's city.
+const Route& route_of(const Command& c) {
+    return kRoutes[c.capital() ? 1 : 0];
 }
 
 // One timetable row; the fare turns red when the character cannot pay it.
@@ -79,12 +77,9 @@ constexpr std::string_view kTimetableHead =
 
 }  // namespace
 
+// Both squares read the settings: a character loaded or arriving in either city must find the
+// boxes as the file keeps them.
 void square_page(World& w, Command& c) {
-    show_location(w, c, Regen::unchanged, true);
-}
-// CapitalCity's square reads the settings too: a character loaded there, or arriving there,
-// must find the boxes as the file keeps them.
-void capital_square_page(World& w, Command& c) {
     show_location(w, c, Regen::unchanged, true);
 }
 void street_page(World& w, Command& c) {
@@ -101,7 +96,7 @@ void big_room_page(World& w, Command& c) {
 }
 
 void station_page(World& w, Command& c) {
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     w.st = std::string(r.station);
     c.page = load_template(w, std::string(r.station) + ".txt");
     replace_first(c.page, r.head_placeholder, kTimetableHead);
@@ -114,30 +109,51 @@ namespace {
 // The train does not wait for a fighter: while a battle is in progress (until the user has seen
 // its end) no journey starts, whichever way the command arrives.
 bool travel_refused(World& w, Command& c) {
-    if (!w.battle_running) return false;
+    if (!w.battle.running) return false;
     w.platform.message("Во время боя уехать нельзя.", BoxKind::warning, "Ристград");
     c.redirect_to("about:fiz");
     return true;
 }
 
+// The station of the city the character is in: where a refused ticket or journey leads.
+std::string home_station(const World& w) {
+    return w.user().city == 1 ? "about:vokzcap" : "about:vokz";
+}
+
+bool holds_ticket(const World& w, const Route& r) {
+    return w.ticket.journey == r.ride && w.ticket.holder == w.user().name;
+}
+
 }  // namespace
 
+// The fare is paid here, once, for a ticket; the journey only takes the ticket. A station sells
+// tickets away from its own city, so a ticket to the city the character is in is not sold.
 void buy_ticket(World& w, Command& c) {
     if (travel_refused(w, c)) return;
-    const Route& r = route_of(c.name);
-    if (w.user().credits < r.fare) {
+    const Route& r = route_of(c);
+    player& u = w.user();
+    if (u.city == r.arrival_city) return c.redirect_to(home_station(w));
+    if (holds_ticket(w, r)) return c.redirect_to("about:" + std::string(r.ride));
+    if (u.credits < r.fare) {
         w.platform.message("Недостаточно денег для переезда");
         c.redirect_to("about:" + std::string(r.station));
     } else {
+        add_money(u.credits, -r.fare);
+        w.ticket.journey = r.ride;
+        w.ticket.holder = u.name;
         c.redirect_to("about:" + std::string(r.ride));
     }
 }
 
+// Reached again by a typed address, or without a ticket bought, the journey changes nothing.
 void ride_train(World& w, Command& c) {
     if (travel_refused(w, c)) return;
-    const Route& r = route_of(c.name);
-    w.user().credits -= r.fare;
-    w.user().city = r.arrival_city;
+    const Route& r = route_of(c);
+    player& u = w.user();
+    if (!holds_ticket(w, r) || u.city == r.arrival_city) return c.redirect_to(home_station(w));
+    w.ticket.journey.clear();
+    w.ticket.holder.clear();
+    u.city = r.arrival_city;
     c.redirect_to(std::string(r.arrival));
 }
 

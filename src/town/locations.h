@@ -11,10 +11,9 @@ namespace rg {
 
 struct World;
 
-// `main`, `glavn`: the central square of DedodaZoze (reads the settings).
+// `main`, `glavn`: the central square of DedodaZoze; `maincap`, `glavncap`: the palace square
+// of CapitalCity (both read the settings).
 void square_page(World& w, Command& c);
-// `maincap`, `glavncap`: the palace square of CapitalCity (reads the settings).
-void capital_square_page(World& w, Command& c);
 // `strasch`, `straschcap`, `parkcap`: outdoor places, health back at the normal rate.
 void street_page(World& w, Command& c);
 // `nutrm`, `nutrs`, `nutrb` and their "cap" twins: the small, medium and big rooms of the inn
@@ -26,9 +25,11 @@ void big_room_page(World& w, Command& c);
 // `vokz`, `vokzcap`: the station of the city with its one departure; the fare is red when the
 // character cannot pay it.
 void station_page(World& w, Command& c);
-// `capmain`, `demmain`: buying the ticket; too little money leads back to the station.
+// `capmain`, `demmain`: buying the ticket pays the fare and leads on to the journey; too little
+// money leads back to the station, and a ticket to the city the character is in is not sold.
 void buy_ticket(World& w, Command& c);
-// `capmainper`, `demmainper`: the journey itself: the fare is paid and the train arrives.
+// `capmainper`, `demmainper`: the journey itself, on the ticket bought, which it uses up; without
+// one it changes nothing and shows the station of the city the character is in.
 void ride_train(World& w, Command& c);
 
 // `poslatsms`: the message form of the pages; the message log only ever receives empty

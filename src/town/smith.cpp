@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -13,14 +13,17 @@
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
 
 constexpr double kEngravingPrice = 30;
 
+// A tenth of a кр. per point of wear, on whole hundredths like every amount of money: 37 points
+// cost 3.7 кр., not the 3.7000000000000002 of the product, which 3.7 кр. in hand could not pay.
 double repair_price(const item& it) {
-    return it.wear * 0.1;
+    return round_money(it.wear * 0.1);
 }
 
 int recharge_price(const item& it) {
@@ -37,8 +40,7 @@ std::string picture_cell(std::string_view colour, const item& it) {
 }
 
 // The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.
-template <bool capital>
-std::string repair_list(const World& w) {
+std::string repair_list(const World& w, bool capital) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
@@ -65,17 +67,19 @@ std::string repair_list(const World& w) {
     return out;
 }
 
-template <bool capital>
-void repair_page(World& w, Command& c) {
+}  // namespace
+
+void smith_repair_page(World& w, Command& c) {
+    const bool capital = c.capital();
     w.st = capital ? "kuzcap" : "kuz";
     c.page = load_template(w, capital ? "kuzcap.txt" : "kuz.txt");
-    replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list<capital>(w));
+    replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list(w, capital));
     fill_figure(w, c.page, BlockMode::inventory);
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void repair(World& w, Command& c) {
+void repair_item(World& w, Command& c) {
+    const bool capital = c.capital();
     c.redirect_to(capital ? "about:kuzcap" : "about:kuz");
     player& u = w.user();
     auto e = index_arg(c, 0);
@@ -89,10 +93,10 @@ void repair(World& w, Command& c) {
     it.wear = 0;
     // Each repair costs a point of the maximum, which never goes below 0.
     if (it.durability > 0) --it.durability;
-    u.credits -= price;
+    add_money(u.credits, -price);
 }
 
-void recharge(World& w, Command& c) {
+void recharge_item(World& w, Command& c) {
     player& u = w.user();
     c.redirect_to(u.city == 1 ? "about:kuzcap" : "about:kuz");
     auto e = index_arg(c, 0);
@@ -105,8 +109,10 @@ void recharge(World& w, Command& c) {
     TMagic& m = u.invent[static_cast<size_t>(*e)].magic;
     // A charge count never goes below 0.
     m.charges_used = m.charges_used > m.charges_max ? m.charges_used - m.charges_max : 0;
-    u.credits -= price;
+    add_money(u.credits, -price);
 }
+
+namespace {
 
 std::string engraving_list(const World& w) {
     const player& u = w.user();
@@ -128,7 +134,9 @@ std::string engraving_list(const World& w) {
     return out;
 }
 
-void grav_page(World& w, Command& c) {
+}  // namespace
+
+void engraving_page(World& w, Command& c) {
     w.st = "grav";
     c.page = load_template(w, "kuz.txt");
     replace_first(c.page, "#items#", engraving_list(w));
@@ -136,7 +144,7 @@ void grav_page(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void engrave(World& w, Command& c) {
+void engrave_item(World& w, Command& c) {
     c.redirect_to("about:grav");
     player& u = w.user();
     auto e = index_arg(c, 0);
@@ -155,11 +163,9 @@ void engrave(World& w, Command& c) {
     // Filling placeholders cannot change the inventory, but the entry is looked up afresh.
     if (item* it = owned_item(u, static_cast<size_t>(*e))) {
         it->engraving = std::move(*text);
-        u.credits -= kEngravingPrice;
+        add_money(u.credits, -kEngravingPrice);
     }
 }
-
-}  // namespace
 
 std::optional<std::string> engraving_text(World& w, std::string_view typed) {
     std::string text(typed);
@@ -170,28 +176,6 @@ std::optional<std::string> engraving_text(World& w, std::string_view typed) {
     std::string stored = field_text(escape_html(text));
     if (utf8_length(stored) > 6 * kMaxEngravingLength) return std::nullopt;
     return stored;
-}
-
-void smith_repair_page(World& w, Command& c) {
-    repair_page<false>(w, c);
-}
-void capital_smith_repair_page(World& w, Command& c) {
-    repair_page<true>(w, c);
-}
-void repair_item(World& w, Command& c) {
-    repair<false>(w, c);
-}
-void repair_item_capital(World& w, Command& c) {
-    repair<true>(w, c);
-}
-void recharge_item(World& w, Command& c) {
-    recharge(w, c);
-}
-void engraving_page(World& w, Command& c) {
-    grav_page(w, c);
-}
-void engrave_item(World& w, Command& c) {
-    engrave(w, c);
 }
 
 }  // namespace rg

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/box_resume.h"
 #include "character/inventory.h"
@@ -16,6 +15,8 @@
 #include "storage/save_journal.h"
 #include "storage/savefile.h"
 #include "town/page_frame.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -205,12 +206,12 @@ void give_credits(World& w, Command& c) {
     }
     OtherCharacterChange change(w);
     player giver = w.user();
-    giver.credits -= *a;
+    add_money(giver.credits, -*a);
     transfer_step(giver);
     change.save(giver, w.play_time);
     auto other = change.load(*file);
     if (!other) return;
-    other->c.credits += *a;
+    add_money(other->c.credits, *a);
     transfer_step(other->c);
     change.save(other->c, other->play_time);
     if (!change.commit()) return;

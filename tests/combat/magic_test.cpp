@@ -47,7 +47,8 @@ TEST(UseMagic, TheRollSucceedsBelowTheRateAndAFailureStillSpends) {
         int intellect, draw;
         bool works;
     };
-    const Case cases[] = {{15, 74, true}, {15, 75, false}, {5, 24, true}, {5, 25, false}};
+    // Below its intellect requirement a scroll is not offered at all (see the next tests).
+    const Case cases[] = {{15, 74, true}, {15, 75, false}, {10, 49, true}, {10, 50, false}};
     for (const Case& c : cases) {
         Spellbook s;
         s.fighter(kUserSlot, 1, "Ратибор", {{stat::intellect, c.intellect}});
@@ -60,7 +61,7 @@ TEST(UseMagic, TheRollSucceedsBelowTheRateAndAFailureStillSpends) {
         EXPECT_EQ(s.spell().wear, 1);
         EXPECT_EQ(s.user().hp, c.works ? 50 : 30);
         EXPECT_EQ(
-            s.w().battle_log,
+            s.w().battle.log,
             c.works ? kStamp + kCaster + "</font> излечен. <b>+20</b> [50/60]<br>\n\r" + kSeparator
                     : kStamp + kCaster + "</font> не смог использовать магию.<br>\n\r" + kSeparator)
             << c.intellect << " " << c.draw;
@@ -78,7 +79,7 @@ TEST(UseMagic, AWornItemSpendsAChargeButDoesNotWear) {
     use_pos(s.w(), c);
     EXPECT_EQ(s.spell().magic.charges_used, 1);
     EXPECT_EQ(s.spell().wear, 0);
-    EXPECT_NE(s.w().battle_log.find("не смог использовать магию."), std::string::npos);
+    EXPECT_NE(s.w().battle.log.find("не смог использовать магию."), std::string::npos);
 }
 
 TEST(UseMagic, ACloneOfAWoundedUserIsEquallyWounded) {
@@ -93,15 +94,15 @@ TEST(UseMagic, ACloneOfAWoundedUserIsEquallyWounded) {
     EXPECT_EQ(clone.hp, 20);
     EXPECT_EQ(clone.team, 1);
     EXPECT_EQ(clone.props, s.user().props);
-    const BattleRecord& b = s.w().battle;
+    const BattleSides& b = s.w().battle.sides;
     EXPECT_EQ(b.roster_size[0], 2);
     EXPECT_EQ(b.alive_count[0], 2);
     EXPECT_EQ(b.roster[0][1], 3);
     EXPECT_EQ(b.alive[0][1], 3);
-    EXPECT_EQ(s.w().next_slot, 4);
+    EXPECT_EQ(s.w().battle.next_slot, 4);
     EXPECT_TRUE(timer_on(s.w(), TimerId::battleTimer));
     EXPECT_TRUE(timer_on(s.w(), TimerId::koment));
-    EXPECT_EQ(s.w().battle_log, kStamp + kCaster + "</font> клонирован.<br>\n\r" + kSeparator);
+    EXPECT_EQ(s.w().battle.log, kStamp + kCaster + "</font> клонирован.<br>\n\r" + kSeparator);
 }
 
 TEST(UseMagic, LightningStrikesEachReachedEnemyFromAQuarterToAllOfItsPower) {
@@ -113,7 +114,7 @@ TEST(UseMagic, LightningStrikesEachReachedEnemyFromAQuarterToAllOfItsPower) {
     // (20 + 3 × 8) × 4 div 2 = 88: damage 22 + Random(66), from 22 to 87.
     s.script({0, 0, 0, 0, 65});
     s.cast();
-    EXPECT_EQ(s.w().battle_log, kStamp + kCaster +
+    EXPECT_EQ(s.w().battle.log, kStamp + kCaster +
                                     "</font> обрушил на врагов молнии.<br>&nbsp;&nbsp;результат: "
                                     "<font class=B2>Велес</font> <b>-22</b> [38/60]; "
                                     "<font class=B2>Мара</font> <b>-87</b> [33/120]; " +
@@ -130,7 +131,7 @@ TEST(UseMagic, AnAreaSpellThatReachesNobodySaysSo) {
     s.learn("ogon", 100, 0, 4);
     s.script({0, 84});  // wisdom 20 is below 84
     s.cast();
-    EXPECT_EQ(s.w().battle_log,
+    EXPECT_EQ(s.w().battle.log,
               kStamp + kCaster +
                   "</font> обрушил на врагов огненный факел.<br>&nbsp;&nbsp;результат: никто не "
                   "постарадал" +
@@ -145,7 +146,7 @@ TEST(UseMagic, AnAreaSpellKillingTheLastEnemyEndsTheBattleInsideItsBlock) {
     s.learn("moln", 100, 0, 4);
     s.script({0, 0, 0});
     s.cast();
-    EXPECT_EQ(s.w().battle_log,
+    EXPECT_EQ(s.w().battle.log,
               kStamp +
                   "Победила команда <font class=B1>1</font>.<br>\n\r"
                   "Нанесено урона: <b>22</b>. Получено опыта: <b>0</b>.<br>\n\r"
@@ -154,7 +155,7 @@ TEST(UseMagic, AnAreaSpellKillingTheLastEnemyEndsTheBattleInsideItsBlock) {
                   "</font> обрушил на врагов молнии.<br>&nbsp;&nbsp;результат: "
                   "<font class=B2>Велес</font> <b>-22</b> [0/60]; " +
                   kSeparator);
-    EXPECT_EQ(s.w().battle.alive_count[1], 0);
+    EXPECT_EQ(s.w().battle.sides.alive_count[1], 0);
     EXPECT_EQ(s.user().team, 0);
     EXPECT_EQ(s.user().wins, 1);
 }
@@ -167,7 +168,7 @@ TEST(UseMagic, ASpellCastWithABlowWritesTheExchangeFirst) {
     // Велес's zones (attack 1, blocks 12), the user's blow, Велес's blow, then the roll.
     s.script({0, 0, 0, 0, 0, 99, 0, 0, 0, 0, 99, 0, 0});
     s.cast("3", "23");
-    EXPECT_EQ(s.w().battle_log,
+    EXPECT_EQ(s.w().battle.log,
               kStamp + kCaster + "</font> излечен. <b>+20</b> [60/60]<br>\n\r" + kSeparator +
                   kStamp + "<font class=B2>Велес</font> нанес " + kCaster +
                   "</font> удар в голову. <Font Color=#006699><b>-2</b></font> [48/60] <br>\n\r" +
@@ -209,10 +210,30 @@ TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
          "about:fiz"},
         {"a longer attack", [](Spellbook&) {}, {"11", "23", ""}, "about:fiz"},
         {"a zone 6", [](Spellbook&) {}, {"6", "23", ""}, "about:fiz"},
+        {"a scroll in the backpack, not in a spell slot",
+         [](Spellbook& s) { s.user().magic_slots[0] = 0; },
+         {},
+         "about:fiz"},
+        {"a level 4 scroll at level 0",
+         [](Spellbook& s) { s.spell().n_level = 4; },
+         {},
+         "about:fiz"},
+        {"too little intellect",
+         [](Spellbook& s) { s.spell().reqs[stat::intellect] = 10; },
+         {},
+         "about:fiz"},
+        {"a worn item with a battle spell sent as a scroll",
+         [](Spellbook& s) {
+             s.user().magic_slots[0] = 0;
+             s.spell().pos = true;
+             s.user().equip[5] = static_cast<uint16_t>(s.index);
+         },
+         {},
+         "about:fiz"},
         {"after the battle",
          [](Spellbook& s) {
              s.user().team = 0;
-             s.w().battle_running = false;
+             s.w().battle.running = false;
          },
          {},
          "about:glavn"},
@@ -230,8 +251,45 @@ TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
         EXPECT_EQ(cmd.redirect, c.redirect) << c.what;
         EXPECT_EQ(s.spell().magic.charges_used, used) << c.what;
         EXPECT_EQ(s.user().hp, 30) << c.what;
-        EXPECT_EQ(s.w().battle_log, "") << c.what;
+        EXPECT_EQ(s.w().battle.log, "") << c.what;
         EXPECT_EQ(s.w().rng.draws, 0u) << c.what;
+    }
+}
+
+// `usepos` takes only a worn item whose spell may be activated in its slot.
+TEST(UseMagic, AWornSpellIsUsedOnlyFromItsSlot) {
+    struct Case {
+        const char* what;
+        std::function<void(Spellbook&)> prepare;
+        bool works;
+    };
+    const Case cases[] = {
+        {"worn, with a battle spell", [](Spellbook&) {}, true},
+        {"in the backpack", [](Spellbook& s) { s.user().equip[5] = 0; }, false},
+        {"worn, without a battle spell to activate", [](Spellbook& s) { s.spell().pos = false; },
+         false},
+        {"worn, above the character's level", [](Spellbook& s) { s.spell().n_level = 4; }, false},
+        {"a scroll in a spell slot",
+         [](Spellbook& s) {
+             s.user().equip[5] = 0;
+             s.user().magic_slots[0] = static_cast<uint16_t>(s.index);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Spellbook s;
+        s.user().hp = 30;
+        s.learn("heal", 100, 0, 20, kSlotNecklace);
+        s.spell().pos = true;
+        s.user().equip[5] = static_cast<uint16_t>(s.index);
+        c.prepare(s);
+        s.script({0});
+        Command cmd;
+        cmd.args = {"1", "23", std::to_string(s.index)};
+        use_pos(s.w(), cmd);
+        EXPECT_EQ(cmd.redirect, "about:fiz") << c.what;
+        EXPECT_EQ(s.spell().magic.charges_used, c.works ? 1 : 0) << c.what;
+        EXPECT_EQ(s.user().hp, c.works ? 50 : 30) << c.what;
     }
 }
 

@@ -214,3 +214,47 @@ test('the application forms send the sizes, levels and fight kind they show', ()
   }
   assert.deepEqual(sent, ['1;1;3;3;false;', '1;1;3;6;true;', '4;12;5;4;true;', '3;3;3;3;true;']);
 }));
+
+// A newcomer in a group battle of strong fighters on both sides falls within a few blows while
+// the others fight on; the battle timer would take minutes, the onlooker's button takes the rest
+// of the battle at once to its end.
+test('a fallen player watches the rest of a group battle at once', () => withGame(async ({ page }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await createCharacter(page, 'Павший');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'startBattle=12;12;5;5;false;');
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+  for (let i = 0; i < 200 && !/Вы погибли|Бой окончен/.test(await paneText(page)); i++) {
+    await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
+  }
+  const onlooker = await paneText(page);
+  assert.match(onlooker, /Вы погибли/, 'the newcomer fell while the others still fight');
+  const frame = mainFrame(page);
+  const button = frame.locator('input[value="Досмотреть бой сразу"]');
+  assert.equal(await button.isVisible(), true);
+  const box = await button.boundingBox();
+  assert.ok(box.y + box.height <= 700, 'the button is on the screen at 1024x700');
+  await shot(page, 'onlooker-1024');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await shot(page, 'onlooker-1280');
+
+  // The page refreshes itself every 3 s; a refresh that comes at the same moment as the click
+  // takes the click's place, so the click is repeated until the end view shows.
+  const started = Date.now();
+  let end = '';
+  for (let tries = 0; tries < 5 && !end.includes('Бой окончен'); tries++) {
+    try {
+      await mainFrame(page).locator('input[value="Досмотреть бой сразу"]').click({ timeout: 2000 });
+    } catch (_) { /* the page was being replaced */ }
+    try {
+      end = await waitForPaneText(page, 'wb', 'Бой окончен', 4000);
+    } catch (_) { end = await paneText(page); }
+  }
+  assert.match(end, /Бой окончен\. (Победа!|Поражение|Ничья)/);
+  assert.ok(Date.now() - started < 20000, `the end came after ${Date.now() - started} ms`);
+  assert.match(await mainFrame(page).locator('.log').innerText(), /Победила команда|Ничья/);
+  assert.equal(await mainFrame(page).locator('input[value="Досмотреть бой сразу"]').count(), 0);
+  await shot(page, 'onlooker-end-1280');
+  await mainFrame(page).locator('input[value="Вернуться"]').click();
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+}));

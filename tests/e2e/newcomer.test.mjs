@@ -7,8 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, login, mainFrame, makeSave, menu, navigatePane, paneFrame, startGame,
-  waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, login, mainFrame, makeSave, menu, navigatePane, paneFrame, paneText,
+  startGame, takeTheGift, waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 async function enter(page, name) {
@@ -60,7 +60,9 @@ test('a character saved in CapitalCity keeps its settings through a restart', as
     await page.locator('#win-nastr input[data-box="autorun"]').check();
     await page.locator('#win-nastr button.default').click();
     await page.locator('#win-nastr').waitFor({ state: 'hidden' });
-    await navigatePane(page, 'wb', 'capmainper');
+    // The about box's gift pays the ticket.
+    await takeTheGift(page);
+    await navigatePane(page, 'wb', 'capmain');
     await waitForPaneText(page, 'wb', 'Дворцовая площадь');
     await menu(page, 'Файл', 'Save');
     await waitForBox(page);
@@ -189,14 +191,17 @@ async function show(page, command) {
   });
 }
 
-test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page }) => {
+test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page, dir }) => {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await enter(page, 'Землемер');
+  // Money for the three journeys; a ticket to the city the character is in shows its station.
+  makeSave(dir, 'Землемер', '--credits', '50');
+  await login(page, 'Землемер');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
   for (const [width, height] of [[1280, 800], [1024, 700]]) {
     await page.setViewportSize({ width, height });
     for (const city of [0, 1]) {
-      await show(page, city === 1 ? 'capmainper' : 'demmainper');
+      await show(page, city === 1 ? 'capmain' : 'demmain');
       for (const place of PLACES[city]) {
         await show(page, place);
         const m = await mainFrame(page).evaluate(() => {
@@ -240,6 +245,33 @@ test('after the about box\'s gift the station shows the new money and an afforda
     const d = document.getElementById('wb').contentDocument;
     return d && d.body && d.body.innerText.includes('отправления') && !d.querySelector('font[color="red"]');
   });
+}));
+
+// 9.06 кр. less the 8.2 кр. fare is 0.86 кр., as every page of CapitalCity says; the journey
+// was paid by the ticket, so reaching it again by a typed address charges nothing.
+test('a ticket leaves money that shows as money, and the journey is paid once', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Путник', '--credits', '9.06');
+  await login(page, 'Путник');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'vokz');
+  await waitForPaneText(page, 'wb', 'отправления');
+  await mainFrame(page).locator('input[value="купить билет"]').click();
+  const arrived = await waitForPaneText(page, 'wb', 'Дворцовая площадь');
+  assert.match(arrived, /Деньги: 0\.86 кр\./);
+  // Typed journeys without a ticket, and a ticket to the city the character is in, end at the
+  // station of CapitalCity with the money as it was.
+  for (const [command, shows] of [['capmainper', 'DedodaZoze'], ['demmainper', 'DedodaZoze'],
+    ['capmain', 'DedodaZoze'], ['glavncap', 'Дворцовая площадь']]) {
+    await mainFrame(page).evaluate(() => { window.__seen = true; });
+    await navigatePane(page, 'wb', command);
+    await page.waitForFunction(() => {
+      const pane = document.getElementById('wb').contentWindow;
+      return pane && !pane.__seen && pane.document.readyState === 'complete';
+    });
+    const text = await paneText(page);
+    assert.match(text, new RegExp(shows), command);
+    assert.match(text, /Деньги: 0\.86 кр\./, command);
+  }
 }));
 
 test('raising a stat asks in the game\'s own box, naming the stat in the accusative', () => withGame(async ({ page, dir }) => {

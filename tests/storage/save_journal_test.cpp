@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/startup.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "test_world.h"
 
 namespace rg {

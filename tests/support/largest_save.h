@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "base/cp1251.h"
 #include "character/inventory.h"
 #include "character/names.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "world/world.h"
 
 namespace rg {
 

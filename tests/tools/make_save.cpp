@@ -1,29 +1,29 @@
 // Test fixture for the browser tests: writes the save file of a new character that owns the
 // given items, with the game's own start-up and save code, so a test can log in with it.
 //   make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] [--hp H] [--free-stats N]
-//             [--account NUMBER PASSWORD NOTEPAD] SHORTNAME...
+//             [--credits K] [--account NUMBER PASSWORD NOTEPAD] SHORTNAME...
 // --effect gives the character an hour of "strength +1" under that title; --spell-title
 // replaces the spell title of every given item that carries a spell (texts a save file may
 // hold, such as markup, for the tests that show them); --hp sets the current health and
-// --free-stats the free stat points; --account opens bank account NUMBER with PASSWORD and
-// NOTEPAD as the notepad.
+// --free-stats the free stat points; --credits the money in hand; --account opens bank account
+// NUMBER with PASSWORD and NOTEPAD as the notepad.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "app/startup.h"
-#include "app/world.h"
 #include "character/inventory.h"
 #include "fake_platform.h"
 #include "items/catalogue.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] "
-                     "[--hp H] [--free-stats N] [--account NUMBER PASSWORD NOTEPAD] "
-                     "SHORTNAME...\n");
+                     "[--hp H] [--free-stats N] [--credits K] "
+                     "[--account NUMBER PASSWORD NOTEPAD] SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--hp" && i + 1 < argc) {
             u.hp = std::stod(argv[++i]);
+            continue;
+        }
+        if (arg == "--credits" && i + 1 < argc) {
+            u.credits = std::stod(argv[++i]);
             continue;
         }
         if (arg == "--free-stats" && i + 1 < argc) {

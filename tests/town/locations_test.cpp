@@ -78,6 +78,63 @@ TEST(Travel, ArrivingShowsTheMoneyLeft) {
     EXPECT_TRUE(has(r.page, "Деньги: <b>1.8</b> кр.")) << "10 - 8.2 is shown in the general form";
 }
 
+// The fare is paid once, for the ticket; the journey itself only takes the ticket, so reaching
+// a journey command again by a typed address, or without a ticket, changes nothing.
+TEST(Travel, AJourneyIsPaidOnceByItsTicket) {
+    struct Case {
+        const char* what;
+        double city, credits;
+        std::vector<std::string> urls;
+        double credits_after, city_after;
+        const char* st_after;
+    };
+    const Case cases[] = {
+        {"the ride again after arriving",
+         0,
+         9.06,
+         {"about:capmain", "about:capmainper"},
+         0.86,
+         1,
+         "vokzcap"},
+        {"both rides typed after arriving",
+         0,
+         20,
+         {"about:capmain", "about:capmainper", "about:demmainper"},
+         11.8,
+         1,
+         "vokzcap"},
+        {"a ride without a ticket", 0, 100, {"about:capmainper"}, 100, 0, "vokz"},
+        {"a ride without a ticket and without money", 1, 0, {"about:demmainper"}, 0, 1, "vokzcap"},
+        {"a ticket to the city the character is in", 1, 100, {"about:capmain"}, 100, 1, "vokzcap"},
+        {"there and back", 0, 20, {"about:capmain", "about:demmain"}, 8.4, 0, "main"},
+    };
+    for (const auto& c : cases) {
+        ShippedWorld t;
+        t.user().city = c.city;
+        t.user().credits = c.credits;
+        for (const auto& url : c.urls) navigate_fully(t.w(), Pane::wb, url);
+        EXPECT_EQ(t.user().credits, c.credits_after) << c.what;
+        EXPECT_EQ(t.user().city, c.city_after) << c.what;
+        EXPECT_EQ(t.w().st, c.st_after) << c.what;
+        EXPECT_GE(t.user().credits, 0) << c.what;
+        EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
+    }
+}
+
+TEST(Travel, ATicketServesOnlyTheCharacterWhoBoughtIt) {
+    ShippedWorld t;
+    t.user().credits = 10;
+    // Bought, but the journey was not reached before another character came into play.
+    Command buy{"capmain", {}, {}, {}};
+    ASSERT_TRUE(main_commands().dispatch(t.w(), buy));
+    EXPECT_EQ(buy.redirect, "about:capmainper");
+    EXPECT_EQ(t.user().credits, 1.8);
+    t.user().name = "Другой";
+    navigate_fully(t.w(), Pane::wb, "about:capmainper");
+    EXPECT_EQ(t.user().city, 0);
+    EXPECT_EQ(t.w().st, "vokz");
+}
+
 TEST(Locations, EachPlaceSwitchesItsRegeneration) {
     struct Case {
         const char* command;

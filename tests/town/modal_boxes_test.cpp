@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "character/box_resume.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -113,20 +114,20 @@ TEST(ModalBoxes, ACommandInsideABoxLeavesTheWaitingHandlerNothingToDo) {
          kChangedWhileBoxOpen.data(), 2, 1002},
         // A battle starts while the chooser is open: the transfer does not finish in it.
         {"credits, a battle began", "about:peredacha=1;10;", kOtherFile, false,
-         [](BoxWorld& t) { t.w().battle_running = true; }, kNoTransferInBattle.data(), 3, 1000},
+         [](BoxWorld& t) { t.w().battle.running = true; }, kNoTransferInBattle.data(), 3, 1000},
         {"item, a battle began", "about:peredachavesch=2;", kOtherFile, false,
-         [](BoxWorld& t) { t.w().battle_running = true; }, kNoTransferInBattle.data(), 3, 1000},
+         [](BoxWorld& t) { t.w().battle.running = true; }, kNoTransferInBattle.data(), 3, 1000},
         {"clan member, character changed", "about:peredachaclana", kOtherFile, false, sell("3"),
          kChangedWhileBoxOpen.data(), 2, 1002},
         {"clan member, a battle began", "about:sniatieclana", kOtherFile, false,
-         [](BoxWorld& t) { t.w().battle_running = true; }, kNoClanChangeInBattle.data(), 3, 1000},
+         [](BoxWorld& t) { t.w().battle.running = true; }, kNoClanChangeInBattle.data(), 3, 1000},
         // The drop: the entry asked about was sold, the belt now in its place stays.
         {"drop, its entry sold", "about:dropItem=2;", std::nullopt, true, sell("2"),
          kChangedWhileBoxOpen.data(), 2, 1002},
         {"raise, character changed", "about:riseStat=strength;", std::nullopt, true, sell("2"),
          kChangedWhileBoxOpen.data(), 2, 1002},
         {"load, a battle began", "about:load", kSmallFile, false,
-         [](BoxWorld& t) { t.w().battle_running = true; }, kNoLoadInBattle.data(), 3, 1000},
+         [](BoxWorld& t) { t.w().battle.running = true; }, kNoLoadInBattle.data(), 3, 1000},
     };
     for (const Case& k : cases) {
         BoxWorld t;
@@ -150,7 +151,7 @@ TEST(ModalBoxes, ACommandInsideABoxLeavesTheWaitingHandlerNothingToDo) {
         EXPECT_EQ(count_of_item(t.read(kOtherFile), "knife"), k.given) << k.label;
         EXPECT_EQ(t.bytes(kSmallFile), small_before) << k.label;
         // The character in play, saved, holds what the command inside the box left it.
-        t.w().battle_running = false;
+        t.w().battle.running = false;
         ASSERT_TRUE(save_user(t.w())) << k.label;
         const player own = t.read(t.user().name == "Аня" ? kOwnFile : kSmallFile);
         if (t.user().name != "Аня") continue;  // the loaded character is as its file had it

@@ -265,10 +265,11 @@ TEST(Host, ACommandsPageIsKeptAsThePanesViewWithItsLinksForThePane) {
     // Reloading the view shows the page again without running the command again.
     auto reload = c->Get("/p/wb/");
     EXPECT_EQ(reload->body, view->body);
-    // The redirect of a command is the browser's next request.
+    // The redirect of a command is the browser's next request (a journey without a ticket leads
+    // back to the station).
     auto travel = c->Get("/p/wb/capmainper");
     EXPECT_EQ(travel->status, 303);
-    EXPECT_EQ(travel->get_header_value("Location"), "/p/wb/maincap");
+    EXPECT_EQ(travel->get_header_value("Location"), "/p/wb/vokz");
 }
 
 TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
