@@ -20,5 +20,9 @@ int write_file_replacing(const std::string& path, std::string_view bytes,
                          bool flush_to_disk = true);
 // The same, true when it succeeded.
 bool write_file_bytes(const std::string& path, std::string_view bytes);
+// Renames an existing file over path (which may exist) in one step; the errno, or 0.
+int rename_replacing(const std::string& from, const std::string& path);
+// Makes the renames and removals in a folder reach the disk.
+void flush_folder(const std::string& dir);
 
 }  // namespace rg

@@ -1,9 +1,5 @@
 #include "storage/save_journal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -21,12 +17,9 @@ std::string in_folder(const std::string& base, std::string_view name) {
     return base.empty() ? std::string(name) : base + "/" + std::string(name);
 }
 
-void flush_folder(const std::string& base) {
-    const std::string dir = base.empty() ? "." : base;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+void remove_file(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
 }
 
 bool ends_with_any(std::string_view name, std::initializer_list<std::string_view> ends) {
@@ -60,7 +53,7 @@ std::optional<std::vector<std::string>> parse_journal(std::string_view text) {
 
 void remove_staged(const std::string& base, const std::vector<SaveWrite>& files) {
     for (const SaveWrite& f : files)
-        ::unlink(in_folder(base, f.file_name + std::string(kStagedSuffix)).c_str());
+        remove_file(in_folder(base, f.file_name + std::string(kStagedSuffix)));
 }
 
 // The temporary files an interrupted write of the game leaves: "<file>.tmp" of the files it
@@ -132,12 +125,12 @@ FileResult write_saves_together(const World& w, const std::vector<SaveWrite>& fi
     // 3. Every staged file over its file, then the journal goes.
     for (const SaveWrite& f : files) {
         const std::string target = in_folder(base, f.file_name);
-        if (::rename((target + std::string(kStagedSuffix)).c_str(), target.c_str()) != 0)
+        if (rename_replacing(target + std::string(kStagedSuffix), target) != 0)
             return {false, "Не удалось заменить файл \"" + f.file_name +
                                "\". Изменение будет завершено при следующем запуске игры."};
     }
     flush_folder(base);
-    ::unlink(in_folder(base, kSaveJournal).c_str());
+    remove_file(in_folder(base, kSaveJournal));
     flush_folder(base);
     return {};
 }
@@ -156,7 +149,7 @@ Recovery recover_saves(const std::string& base_path) {
                 const std::string target = in_folder(base_path, n);
                 const std::string staged = target + std::string(kStagedSuffix);
                 if (!std::filesystem::exists(staged, ec)) continue;  // renamed already
-                if (::rename(staged.c_str(), target.c_str()) != 0)
+                if (rename_replacing(staged, target) != 0)
                     r.problem =
                         "Не удалось завершить прерванную передачу: файл \"" + n + "\" не заменён.";
             }
@@ -168,7 +161,7 @@ Recovery recover_saves(const std::string& base_path) {
         }
         // A journal that could not be completed stays for the next start.
         keep_staged = names && !r.problem.empty();
-        if (!keep_staged) ::unlink(journal_path.c_str());
+        if (!keep_staged) remove_file(journal_path);
         flush_folder(base_path);
     }
     // Staged files no journal names belong to a change that never took place.
