@@ -176,5 +176,21 @@ TEST(ModalBoxes, AHandlerGoesOnWhenOnlyTheClockAndHealthMovedBehindItsBox) {
     EXPECT_EQ(count_of_item(t.read(kOwnFile), "knife"), 2);
 }
 
+// Leaving without saving asks first; the answer was about what had changed when it was asked.
+TEST(ModalBoxes, LeavingAskedBeforeAChangeDoesNotLoseTheChange) {
+    BoxWorld t;
+    t.user().credits = 999;  // unsaved
+    t.platform.answers.push_back(true);
+    t.platform.inside_boxes.push_back([&] { t.go("about:dropItemprod=2;1;"); });
+    EXPECT_FALSE(leave_asking(t.w()));
+    EXPECT_EQ(t.platform.closed, 0);
+    EXPECT_TRUE(has(box_texts(t.platform).back(), "Игра не закрыта."))
+        << box_texts(t.platform).back();
+    // Asked again with nothing happening behind the box, it leaves.
+    t.platform.answers.push_back(true);
+    EXPECT_TRUE(leave_asking(t.w()));
+    EXPECT_EQ(t.platform.closed, 1);
+}
+
 }  // namespace
 }  // namespace rg
