@@ -83,7 +83,11 @@ test('a sale sent while the chooser waits changes nothing and one knife is given
   await page.locator('#chooser .file', { hasText: 'Получатель.rgsav' }).click();
   await page.locator('#chooser-open').click();
   await page.locator('#chooser').waitFor({ state: 'hidden' });
-  await waitForPaneText(page, 'wb', 'Вещи из рюкзака');
+  // The transfer writes both files once the chooser is answered.
+  for (const deadline = Date.now() + 10000; knives(saveFields(other)) === 0;) {
+    assert.ok(Date.now() < deadline, 'the receiver never got the knife');
+    await page.waitForTimeout(50);
+  }
 
   // Both files: one knife moved, none was sold.
   const after = saveFields(own);
