@@ -64,7 +64,7 @@ class BoxPlatform : public QuietPlatform {
     std::optional<std::string> other_in_battle;
 
     void message(const std::string&, BoxKind, const std::string&) override { wait(); }
-    bool ask_yes_no(const std::string&, const std::string&) override {
+    bool ask_yes_no(const std::string&, const std::string&, Answer) override {
         const std::string_view a = wait();
         return a.starts_with("y") || a.starts_with("Y") || a.starts_with("1") || a.starts_with("Д");
     }

@@ -2,6 +2,7 @@
 
 #include "character/box_resume.h"
 #include "character/names.h"
+#include "storage/last_player.h"
 #include "storage/savefile.h"
 #include "world/world.h"
 
@@ -28,7 +29,8 @@ void save_and_return(World& w, Command& c) {
 
 void quit_game(World& w, Command& c) {
     const char* page = c.capital() ? "about:glavncap" : "about:glavn";
-    if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?") && leave_program(w))
+    if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?", Answer::no) &&
+        leave_program(w))
         return;
     c.redirect_to(page);
 }
@@ -56,8 +58,8 @@ bool leave_asking(World& w) {
     if (!w.settings.set_avtosohr && unsaved_changes(w)) {
         // The player agreed to lose what had changed then, not what changed while asked.
         const BoxResume before(w);
-        if (!w.platform.ask_yes_no("Зарвик",
-                                   "Выйти из игры? Несохранённые изменения будут потеряны.") ||
+        if (!w.platform.ask_yes_no(
+                "Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны.", Answer::no) ||
             before.changed_and_said(w, "Игра не закрыта."))
             return false;
     }
@@ -83,6 +85,7 @@ void set_refresh_marks(World& w) {
 bool save_user(World& w) {
     FileResult r = save_game(w, save_file_name(w.user().name));
     report(w, r);
+    if (r.ok) remember_player(w);
     return r.ok;
 }
 
@@ -105,8 +108,10 @@ std::string load_from_dialog(World& w) {
         if (!is_plain_file_name(*chosen))
             w.platform.message("Файл \"" + *chosen + "\" не лежит в папке игры.", BoxKind::warning,
                                std::string(kTitle));
+        else if (FileResult r = load_game(w, *chosen); r.ok)
+            remember_player(w);
         else
-            report(w, load_game(w, *chosen));
+            report(w, r);
     }
     std::string page = return_page(w);
     blocked_check(w);

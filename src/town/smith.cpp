@@ -34,9 +34,13 @@ bool needs_recharge(const item& it) {
     return it.pos && it.magic.charges_used == it.magic.charges_max && it.magic.charge_mode == 0;
 }
 
+// The picture, and under it the item's name and durability: several items of one picture
+// (two worn shirts) are told apart before the money is paid.
 std::string picture_cell(std::string_view colour, const item& it) {
     return "<TR bgcolor=" + std::string(colour) + "><TD align=center><BR><IMG SRC=\"#gpath#/" +
-           it.shortname + ".gif\" ><BR>";
+           it.shortname + ".gif\" ><BR><b>" + escape_html(it.name) +
+           "</b><BR><small>Долговечность: " + itos(it.wear) + "/" + itos(it.durability) +
+           "</small><BR>";
 }
 
 // The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.

@@ -8,6 +8,7 @@
 
 #include "base/money.h"
 #include "base/text.h"
+#include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/panel.h"
 #include "character/trade_rows.h"
@@ -125,6 +126,7 @@ void commission_sell_page(World& w, Command& c) {
     replace_all(c.page, t.sort_func, "sortInvent");
     replace_first(c.page, t.title, "Продажа");
     replace_first(c.page, t.items, sell_list(w, t));
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 
@@ -137,6 +139,7 @@ void commission_buy_page(World& w, Command& c) {
     replace_first(c.page, t.title, "Покупка");
     replace_first(c.page, t.items, buy_list(w, t));
     replace_all(c.page, t.sort_func, "sortTradeBuyTable");
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 

@@ -25,6 +25,12 @@ struct BattleSides {
 struct BattleResult {
     std::string damage = "0";
     std::string experience = "0";
+    // What the credited experience brought the user: the level it raised the user to (0 when
+    // it raised none) and the free points it gave.
+    int32_t level_reached = 0;
+    uint16_t free_stats = 0;
+    uint16_t free_skills = 0;
+    uint16_t free_osob = 0;
 };
 
 // The battle in progress, or the last one until the next begins.
@@ -42,6 +48,9 @@ struct BattleRecord {
     BattleResult result;
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string log_file;
+    // The application page the user last saw ("zayavka", ...): where a refused application
+    // returns and where the end of its battle offers to go back to.
+    std::string application_page;
 };
 
 }  // namespace rg

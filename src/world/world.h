@@ -45,6 +45,12 @@ struct RailwayTicket {
     std::string holder;   // the name of the character who bought it
 };
 
+// What a shop sold last: the catalogue entry and the copies bought.
+struct ShopPurchase {
+    size_t index = 0;
+    int count = 0;
+};
+
 struct World {
     explicit World(Platform& p) : platform(p) {}
     World(const World&) = delete;
@@ -72,6 +78,8 @@ struct World {
     std::string message_log;  // the message log pages show, newest entry first
 
     RailwayTicket ticket;
+    // The last purchase in a shop, until the shop page after it has shown it on the item's row.
+    std::optional<ShopPurchase> last_purchase;
 
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").

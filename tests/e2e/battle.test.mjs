@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, paneText, waitForBox, waitForPaneText,
-  withGame,
+  answerBox, createCharacter, login, mainFrame, makeSave, navigatePane, paneText,
+  waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
@@ -214,6 +214,66 @@ test('the application forms send the sizes, levels and fight kind they show', ()
   }
   assert.deepEqual(sent, ['1;1;3;3;false;', '1;1;3;6;true;', '4;12;5;4;true;', '3;3;3;3;true;']);
 }));
+
+// A strong saved character a few points short of level 1 fights a beginners' battle in each city
+// from the application page: the end view tells the level and the points it brought, the room
+// list shows the new level, and a button named for the application page leads back to it.
+const APPLIED = [
+  { city: '0', page: 'zayavkanov', title: 'Бои новичков', rise: 'riseParams' },
+  { city: '1', page: 'zayavkanovcap', title: 'Бои новичков', rise: 'riseParamscap' },
+];
+for (const { city, page: applied, title, rise } of APPLIED) {
+  test(`a battle applied for on "${applied}" that reaches level 1 says so and leads back there`, () => withGame(async ({ page, dir }) => {
+    await page.setViewportSize({ width: 1024, height: 700 });
+    makeSave(dir, 'Силач', '--exp', '109', '--city', city, '--stat', 'strength=90', '--stat', 'dexterity=30',
+      '--stat', 'intuition=30', '--stat', 'vinos=40');
+    await login(page, 'Силач');
+    await waitForPaneText(page, 'wb3', 'Силач [0]');
+    await navigatePane(page, 'wb', applied);
+    await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+    await mainFrame(page).locator('input[value="Начать бой"]').click();
+    await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+    for (let i = 0; i < 60 && !(await paneText(page)).includes('Бой окончен'); i++) {
+      await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
+    }
+    const end = await waitForPaneText(page, 'wb', 'Бой окончен');
+    assert.match(end, /Бой окончен\. Победа!/);
+    assert.match(end, /Вы достигли 1-го уровня! Свободные очки: возможных увеличений \+3, умений \+1, особенностей \+1\./);
+    // The room list shows the level at once.
+    await waitForPaneText(page, 'wb3', 'Силач [1]');
+    await shot(page, `levelup-${applied}-1024`);
+    const frame = mainFrame(page);
+    assert.equal(await frame.locator(`.levelup a[href$="/${rise}"]`).count(), 1);
+    // Beside "Вернуться" (to the square), the way back to the application page.
+    const buttons = await frame.locator('.buttons input[type=button]').evaluateAll((b) => b.map((x) => x.value));
+    assert.deepEqual(buttons, ['Вернуться', title]);
+    await frame.locator(`input[value="${title}"]`).click();
+    // Level 1 has outgrown the beginners' battles: the page says so.
+    await waitForPaneText(page, 'wb', 'Вы уже выросли из ползунков');
+  }));
+}
+
+// With too little health the application is refused and the player is back on the page it was
+// made from, in either city.
+for (const { city, page: applied, title } of [
+  { city: '0', page: 'zayavkanov', title: 'Бои новичков' },
+  { city: '1', page: 'zayavkanovcap', title: 'Бои новичков' },
+]) {
+  test(`a refused application on "${applied}" returns to that page`, () => withGame(async ({ page, dir }) => {
+    makeSave(dir, 'Раненый', '--hp', '1', '--city', city);
+    await login(page, 'Раненый');
+    await navigatePane(page, 'wb', applied);
+    await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+    await markPage(page);
+    await mainFrame(page).locator('input[value="Начать бой"]').click();
+    await waitForBox(page, { text: '      У вас мало жизней, восстановитесь !!!      ' });
+    await answerBox(page, 'ОК');
+    await waitForNewPage(page);
+    const back = await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+    assert.match(back, new RegExp(title));
+    assert.equal(new URL(mainFrame(page).url()).pathname, '/p/wb/');
+  }));
+}
 
 // A newcomer in a group battle of strong fighters on both sides falls within a few blows while
 // the others fight on; the battle timer would take minutes, the onlooker's button takes the rest

@@ -7,6 +7,8 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "app/timers.h"
+#include "base/cp1251.h"
+#include "base/files.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -267,6 +269,52 @@ TEST(ShippedPages, TheSharedStylesAndScriptsAreInTheGameFolder) {
     ShippedWorld t;
     for (const char* f : {"styles/game.css", "styles/game.js"})
         EXPECT_TRUE(std::filesystem::exists(t.dir / f)) << f;
+}
+
+}  // namespace
+}  // namespace rg
+
+namespace rg {
+namespace {
+
+// Every link of the shipped templates to a square bears that square's name: "glavn" is the
+// "Центральная площадь" of DedodaZoze, "glavncap" the "Дворцовая площадь" of CapitalCity.
+TEST(ShippedPages, EveryLinkToASquareBearsItsName) {
+    const std::regex link("href=\"about:(glavncap|glavn)\"><span class=\"go\"></span>([^<]*)</a>");
+    size_t links = 0;
+    for (const auto& e : std::filesystem::directory_iterator(RISTGRAD_GAME_STAGE)) {
+        if (e.path().extension() != ".txt" || e.path().filename() == "itemsBase.txt") continue;
+        std::string bytes;
+        ASSERT_TRUE(read_file_bytes(e.path().string(), bytes));
+        const std::string text = cp1251_to_utf8(bytes);
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), link);
+             m != std::sregex_iterator(); ++m, ++links) {
+            const bool capital = (*m)[1] == "glavncap";
+            EXPECT_EQ((*m)[2], capital ? "Дворцовая площадь" : "Центральная площадь")
+                << e.path().filename();
+        }
+    }
+    EXPECT_GT(links, 20u);
+}
+
+// The pages both cities share lead back to the square of the city the character is in, and
+// the link bears that square's name.
+TEST(SharedPages, TheWayBackIsNamedForTheSquareItLeadsTo) {
+    StartedWorld s;
+    World& w = *s.world;
+    for (double city : {0.0, 1.0}) {
+        w.user().city = city;
+        const std::string square = city == 1 ? "Дворцовая площадь" : "Центральная площадь";
+        const std::string other = city == 1 ? "Центральная площадь" : "Дворцовая площадь";
+        const std::string link = std::string("href=\"about:") + (city == 1 ? "glavncap" : "glavn") +
+                                 "\"><span class=\"go\"></span>" + square + "</a>";
+        for (const char* page : {"bank", "bankotkrit", "clani", "regclani", "obrazi", "pered"}) {
+            const std::string html = route_main(w, std::string("about:") + page).page;
+            EXPECT_TRUE(has(html, link)) << page << " in " << city;
+            EXPECT_FALSE(has(html, other)) << page << " in " << city;
+            EXPECT_FALSE(has(html, "#backname#")) << page;
+        }
+    }
 }
 
 }  // namespace

@@ -412,7 +412,9 @@ TEST(Host, EveryStreamStartsWithTheWindowAsItIsAndANewerOneReplacesIt) {
     EXPECT_EQ((*menu)["style"], "xp");
     auto login = first.wait_type("window");
     ASSERT_TRUE(login);
-    EXPECT_EQ(*login, (json{{"type", "window"}, {"name", "vhod"}, {"open", true}}));
+    // With no character played before, the name field offers the default name.
+    EXPECT_EQ(*login,
+              (json{{"type", "window"}, {"name", "vhod"}, {"open", true}, {"login", "Игрок"}}));
 
     EventReader second(g.p());
     EXPECT_TRUE(second.wait_type("window"));
