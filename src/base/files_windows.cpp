@@ -75,6 +75,17 @@ int write_file_replacing(const std::string& path, std::string_view bytes, bool f
     return 0;
 }
 
+int rename_replacing(const std::string& from, const std::string& path) {
+    if (::MoveFileExW(wide(from).c_str(), wide(path).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return errno_of(::GetLastError());
+}
+
+// A rename with write-through has reached the disk when it returns; a folder has nothing more
+// to flush on Windows.
+void flush_folder(const std::string&) {}
+
 std::optional<FileStamp> regular_file_stamp(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))

@@ -10,7 +10,7 @@
 #include "base/utf8_path.h"
 #include "item_fixtures.h"
 #include "storage/last_player.h"
-#include "storage/save_commands.h"
+#include "storage/leaving.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 
@@ -91,7 +91,9 @@ TEST(Creation, CreatingNamesTheDefaultCharacterAndEntersTheGame) {
 }
 
 TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
-    for (const char* bad : {"../../etc", "a/b", "CON", "a:b", "x|y", "a\tb"}) {
+    // The last ones once played and then could never be saved (or saved on Linux only).
+    for (const char* bad : {"../../etc", "a/b", "CON", "a:b", "x|y", "a\tb", "Вася.", " Вася",
+                            "Вася ", "    ", "CONIN$", "com1", "LPT²", "nul.x", "Я?"}) {
         TestWorld t;
         t.user().name = "Игрок";
         act(t.w(), "regpl.create", {{"name", bad}});

@@ -13,7 +13,17 @@ export WINEPREFIX=$prefix_dir/prefix WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$prefix_dir"' EXIT
 wineboot -i >/dev/null 2>&1
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
-windows_env() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+# A system folder's name (asked again while a busy new prefix does not answer yet).
+windows_env() {
+    local value=""
+    for _ in 1 2 3 4 5; do
+        value=$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')
+        [ -n "$value" ] && [ "$value" != "%$1%" ] && break
+        sleep 1
+    done
+    [ -n "$value" ] && [ "$value" != "%$1%" ] || fail "Wine names no %$1%"
+    echo "$value"
+}
 
 programs=$(unix_path "$(windows_env ProgramFiles)")
 menu=$(unix_path "$(windows_env ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs")
