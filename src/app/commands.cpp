@@ -16,6 +16,7 @@
 #include "chat/strip.h"
 #include "combat/applications.h"
 #include "combat/battle_page.h"
+#include "combat/history_page.h"
 #include "combat/magic.h"
 #include "combat/setup.h"
 #include "storage/save_commands.h"
@@ -178,6 +179,7 @@ constexpr CommandEntry kMainCommands[] = {
     {"zayavkanovcap", capital_beginners_applications_page},
     {"zayavkagroup", group_applications_page},
     {"zayavkagroupcap", capital_group_applications_page},
+    {"moiboi", history_page},
 
     // Battles: starting one, the battle page and its blows, targets, battle magic.
     {"startBattle", start_battle},

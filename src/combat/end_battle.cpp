@@ -67,9 +67,11 @@ std::string victory(World& w, int winner) {
         if (slot != kUserSlot) return;
         text += user_line(f.damage_dealt, gain);
         w.battle_result = {itos(f.damage_dealt), itos(gain)};
-        if (won)
+        if (won) {
+            const double before = f.credits;
             apply_experience(w, f);
-        else
+            w.battle_result.money = f.credits - before;
+        } else
             wear_worn_items(w, f);
     });
     return text;
