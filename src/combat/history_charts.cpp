@@ -15,7 +15,7 @@ constexpr double kWidth = 260;
 constexpr double kHeight = 140;
 constexpr double kLeft = 38;
 constexpr double kRight = 30;
-constexpr double kTop = 16;
+constexpr double kTop = 18;
 constexpr double kBottom = 24;
 constexpr double kPlotW = kWidth - kLeft - kRight;
 constexpr double kPlotH = kHeight - kTop - kBottom;
@@ -174,12 +174,12 @@ std::optional<double> money_of(const HistoryEntry& e) {
     return e.money;
 }
 
+// A key in the strip above the drawing, beside the names of the axes.
 std::string legend(double x, std::string_view colour, std::string_view text) {
-    return "<rect x=\"" + num(x) + "\" y=\"" + num(kTop + 4) +
+    return "<rect x=\"" + num(x) + "\" y=\"" + num(kTop - 9) +
            "\" width=\"8\" height=\"3\" fill=\"" + std::string(colour) + "\"/>" +
-           text_at(x + 11, kTop + 9, "start", colour, text);
+           text_at(x + 11, kTop - 5, "start", colour, text);
 }
-
 std::string bar_rect(double x, double width, double height, std::string_view colour) {
     return "<rect x=\"" + num(x) + "\" y=\"" + num(kTop + kPlotH - height) + "\" width=\"" +
            num(width) + "\" height=\"" + num(height) + "\" fill=\"" + std::string(colour) + "\"/>";
@@ -208,12 +208,12 @@ std::string experience_chart(const std::vector<HistoryEntry>& entries) {
                      whole_label(level.back().value);
             body = polyline(level, sl, kRed, true) +
                    value_axis(sl, true, kRed, "уровень", whole_label) +
-                   legend(kLeft + 50, kRed, "уровень");
+                   legend(kLeft + 86, kRed, "уровень");
         }
         title += ", боёв: " + itos(static_cast<long long>(all_exp.size())) + ".";
         body += polyline(exp, se, kBlue, false) +
                 value_axis(se, false, kBlue, "опыт", whole_label) + battle_axis(se) +
-                legend(kLeft + 4, kBlue, "опыт");
+                legend(kLeft + 40, kBlue, "опыт");
     }
     std::string rows;
     for (const Point& p : thin(exp, kMostRows)) {
@@ -276,7 +276,7 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
         s.high = most;
         body += value_axis(s, false, kInk, "боёв", whole_label) +
                 text_at(kLeft + kPlotW / 2, kHeight - 2, "middle", kInk, "день") +
-                legend(kLeft + 4, kBlue, "победы") + legend(kLeft + 62, kRed, "поражения");
+                legend(kLeft + 30, kBlue, "победы") + legend(kLeft + 86, kRed, "поражения");
     }
     return figure("Победы и поражения по дням", svg_open(title) + body + "</svg>",
                   "<th>День</th><th>Побед</th><th>Поражений</th>", rows);

@@ -77,8 +77,7 @@ std::string shown_date(const std::string& d) {
 }
 
 std::string kind_text(const HistoryEntry& e) {
-    static constexpr std::array<std::string_view, 3> kWords = {"одиночный", "новичков",
-                                                               "групповой"};
+    static constexpr std::array<std::string_view, 3> kWords = {"одиночный", "новички", "групповой"};
     std::string out = e.kind ? std::string(kWords[static_cast<size_t>(*e.kind)]) : kNone;
     if (e.arms != BattleArms::unknown)
         out += "<br><span class=\"dsc\">" +
