@@ -21,6 +21,8 @@
 
 namespace rg {
 
+struct HistoryCache;  // combat/history.h
+
 struct World {
     explicit World(Platform& p) : platform(p) {}
     World(const World&) = delete;
@@ -116,6 +118,8 @@ struct World {
         std::string text;
     };
     mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
+    // The battle history as last read, kept until its file changes (combat/history.h).
+    mutable std::shared_ptr<HistoryCache> history_cache;
 
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }

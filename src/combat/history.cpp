@@ -1,6 +1,7 @@
 #include "combat/history.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "app/world.h"
 #include "base/cp1251.h"
@@ -27,9 +30,9 @@ namespace {
 constexpr size_t kColumns = 13;
 // A line longer than this is damaged: the largest battle's opponents take a few kilobytes.
 constexpr size_t kLongestLine = 64 * 1024;
-// Of a larger file only the newest part is read: several hundred thousand battles, far beyond
+// Of a larger file only the newest part is read: over a hundred thousand battles, far beyond
 // what a character fights, and a damaged file of gigabytes never stalls the page.
-constexpr size_t kLargestRead = 64 * 1024 * 1024;
+constexpr size_t kLargestRead = 16 * 1024 * 1024;
 // A kept log page is read up to this size when the history is made from the logs.
 constexpr size_t kLargestLog = 8 * 1024 * 1024;
 
@@ -85,9 +88,15 @@ bool read_whole(std::string_view s, std::optional<int64_t>& out) {
     return out.has_value();
 }
 
+// Money as the history writes it, with "."; a "," as another program may have written it.
 bool read_money(std::string_view s, std::optional<double>& out) {
     if (s.empty()) return true;
-    out = s.size() <= 32 ? parse_double(s) : std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec == std::errc() && end == s.data() + s.size())
+        out = v;
+    else
+        out = s.size() <= 32 ? parse_double(s) : std::nullopt;
     return out && std::isfinite(*out);
 }
 
@@ -269,29 +278,38 @@ std::string make_history_from_logs(const std::filesystem::path& folder, const st
     return text;
 }
 
-// The newest kLargestRead bytes of a file, from the first whole line; `cut` tells whether the
-// file held more.
-bool read_tail(const std::string& path, std::string& out, bool& cut) {
+// Reads the history file at `path`: of a larger file only its newest kLargestRead bytes, from
+// the first whole line among them. The file is mapped rather than copied: the page reads it
+// once, and a copy of a long history would cost more than reading it. False when the file
+// cannot be opened.
+bool read_history_file(const std::string& path, History& h) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    const auto size = ok ? static_cast<size_t>(st.st_size) : 0;
-    const size_t start = size > kLargestRead ? size - kLargestRead : 0;
-    out.assign(size - start, '\0');
-    size_t got = 0;
-    while (ok && got < out.size()) {
-        const ssize_t n =
-            ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(start + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+        ::close(fd);
+        return true;
     }
+    const auto size = static_cast<size_t>(st.st_size);
+    const size_t start = size > kLargestRead ? size - kLargestRead : 0;
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const size_t map_from = start / page * page;
+    void* map =
+        ::mmap(nullptr, size - map_from, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(map_from));
     ::close(fd);
-    out.resize(got);
-    cut = start > 0;
-    if (cut) out.erase(0, std::min(out.size(), out.find('\n') + 1));
-    return ok;
+    if (map == MAP_FAILED) return false;
+    std::string_view text(static_cast<const char*>(map) + (start - map_from), size - start);
+    if (start > 0) text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
+    h = parse_history(text);
+    h.cut_at_start = start > 0;
+    ::munmap(map, size - map_from);
+    return true;
+}
+
+// The size and modification time of a file, as the cache compares them.
+std::pair<int64_t, int64_t> file_state(const struct stat& st) {
+    return {static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 bool write_all(int fd, std::string_view bytes) {
@@ -365,49 +383,59 @@ std::string history_line(const HistoryEntry& e) {
 }
 
 std::optional<HistoryEntry> parse_history_line(std::string_view line) {
+    HistoryEntry e;
+    if (!read_history_line(line, e)) return std::nullopt;
+    return e;
+}
+
+bool read_history_line(std::string_view line, HistoryEntry& e) {
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.size() > kLongestLine || !valid_utf8(line)) return std::nullopt;
+    // Every field but the opponents is read strictly, which turns foreign bytes away; the names
+    // are checked for themselves.
+    if (line.size() > kLongestLine) return false;
+    // The fields, found in one pass over the line.
     std::array<std::string_view, kColumns> f;
     size_t n = 0;
-    for (size_t from = 0;; ++n) {
-        const size_t tab = line.find('\t', from);
-        if (n == kColumns) return std::nullopt;
-        f[n] = line.substr(from, tab == std::string_view::npos ? tab : tab - from);
-        if (tab == std::string_view::npos) break;
-        from = tab + 1;
+    size_t from = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\t') continue;
+        if (n + 1 == kColumns) return false;
+        f[n++] = line.substr(from, i - from);
+        from = i + 1;
     }
-    if (n + 1 != kColumns) return std::nullopt;
+    if (n + 1 != kColumns) return false;
+    f[n] = line.substr(from);
 
-    HistoryEntry e;
-    if (f[0].size() != 19 || !stamp_shape(f[0], ' ', ':')) return std::nullopt;
+    if (f[0].size() != 19 || !stamp_shape(f[0], ' ', ':')) return false;
     e.date = std::string(f[0]);
     if (!f[1].empty()) {
         const auto city = word_index(kCityWords, f[1]);
-        if (!city) return std::nullopt;
+        if (!city) return false;
         e.city = static_cast<int>(*city);
     }
     if (!f[2].empty()) {
         const auto kind = word_index(kKindWords, f[2]);
-        if (!kind) return std::nullopt;
+        if (!kind) return false;
         e.kind = static_cast<BattleKind>(*kind);
     }
     const auto arms = word_index(kArmsWords, f[3]);
     const auto result = word_index(kResultWords, f[5]);
-    if (!arms || !result || !parse_opponents(f[4], e.opponents)) return std::nullopt;
+    if (!arms || !result || !valid_utf8(f[4]) || !parse_opponents(f[4], e.opponents)) return false;
     e.arms = static_cast<BattleArms>(*arms);
     e.result = static_cast<BattleOutcome>(*result);
     if (!read_whole(f[6], e.damage) || !read_whole(f[7], e.exp_gained) ||
         !read_money(f[8], e.money_gained) || !read_whole(f[9], e.level) ||
         !read_whole(f[10], e.exp) || !read_money(f[11], e.money))
-        return std::nullopt;
-    if (!f[12].empty() && !kept_log_name(f[12])) return std::nullopt;
+        return false;
+    if (!f[12].empty() && !kept_log_name(f[12])) return false;
     e.log = std::string(f[12]);
-    return e;
+    return true;
 }
 
 History parse_history(std::string_view text) {
     History h;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    h.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool first = true;
     while (!text.empty()) {
         const size_t end = text.find('\n');
@@ -416,10 +444,11 @@ History parse_history(std::string_view text) {
         const bool header = first && line.starts_with("date\t");
         first = false;
         if (header || line.empty() || line == "\r") continue;
-        if (auto e = parse_history_line(line))
-            h.entries.push_back(std::move(*e));
-        else
+        // Read in place, so that a sound line costs no copy.
+        if (!read_history_line(line, h.entries.emplace_back())) {
+            h.entries.pop_back();
             ++h.skipped;
+        }
     }
     return h;
 }
@@ -440,29 +469,55 @@ bool append_battle_history(World& w, std::time_t when) {
     std::string bytes;
     // A line cut short by a kill is closed first, so that it stays one damaged line.
     char last = '\n';
+    st = {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
         last = '\n';
+    const auto before = file_state(st);
     if (st.st_size == 0) bytes = std::string(kHistoryHeader) + '\n';
     if (last != '\n') bytes += '\n';
     bytes += history_line(entry);
-    const bool ok = write_all(fd, bytes);
-    return ::close(fd) == 0 && ok;
+    bool ok = write_all(fd, bytes);
+    // The history the page keeps takes the line too, when it is the file as it was.
+    HistoryCache* cache = w.history_cache.get();
+    if (ok && cache && cache->path == path.string() &&
+        std::pair{cache->size, cache->mtime_ns} == before && ::fstat(fd, &st) == 0) {
+        std::tie(cache->size, cache->mtime_ns) = file_state(st);
+        cache->history.entries.push_back(entry);
+    } else {
+        w.history_cache.reset();
+    }
+    ok = ::close(fd) == 0 && ok;
+    return ok;
 }
 
 History read_battle_history(const World& w, std::string_view name) {
     const std::optional<std::string> rel = history_path(name);
     if (!rel) return {};
     const std::filesystem::path path = game_folder(w) / *rel;
-    std::string text;
-    bool cut = false;
-    if (!read_tail(path.string(), text, cut)) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(path.parent_path(), ec)) return {};
-        text = make_history_from_logs(path.parent_path(), path.string(), {}, false);
-    }
-    History h = parse_history(text);
-    h.cut_at_start = cut;
-    return h;
+    History h;
+    if (read_history_file(path.string(), h)) return h;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path.parent_path(), ec)) return h;
+    return parse_history(make_history_from_logs(path.parent_path(), path.string(), {}, false));
+}
+
+const History& user_battle_history(const World& w) {
+    const std::optional<std::string> rel = history_path(w.user().name);
+    const std::string path = rel ? (game_folder(w) / *rel).string() : std::string();
+    struct stat st {};
+    const auto now =
+        ::stat(path.c_str(), &st) == 0 ? file_state(st) : std::pair<int64_t, int64_t>{-1, 0};
+    HistoryCache* cache = w.history_cache.get();
+    if (cache && cache->path == path && now.first >= 0 &&
+        std::pair{cache->size, cache->mtime_ns} == now)
+        return cache->history;
+    auto fresh = std::make_shared<HistoryCache>();
+    fresh->path = path;
+    fresh->history = read_battle_history(w, w.user().name);
+    // The state after the reading: a history made from the kept logs has just been written.
+    if (::stat(path.c_str(), &st) == 0) std::tie(fresh->size, fresh->mtime_ns) = file_state(st);
+    w.history_cache = fresh;
+    return fresh->history;
 }
 
 std::optional<HistoryEntry> entry_from_kept_log(std::string_view file_name, std::string_view page) {

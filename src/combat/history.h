@@ -80,6 +80,8 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
 // One line of the file (with its line feed), and the reading of one line without it.
 std::string history_line(const HistoryEntry& e);
 std::optional<HistoryEntry> parse_history_line(std::string_view line);
+// The same into `e`, which must be a fresh entry; false for a damaged line.
+bool read_history_line(std::string_view line, HistoryEntry& e);
 extern const std::string_view kHistoryHeader;
 
 // Reads a history file's text: every sound line, the damaged ones counted. Reading stops at
@@ -91,8 +93,20 @@ History parse_history(std::string_view text);
 // Returns false when the name cannot be a file name or the file cannot be written.
 bool append_battle_history(World& w, std::time_t when);
 
-// The user's history as the page shows it; made from the kept logs when it does not exist yet.
+// A character's history as its file holds it; made from the kept logs when it does not exist
+// yet.
 History read_battle_history(const World& w, std::string_view name);
+
+// The user's history as read last, read again only when its file has changed since (another
+// character, or the file changed by hand): paging and filtering a long history read it once.
+// A battle's own append keeps it current.
+struct HistoryCache {
+    std::string path;
+    int64_t size = -1;
+    int64_t mtime_ns = 0;
+    History history;
+};
+const History& user_battle_history(const World& w);
 
 // What a kept log page holds of its battle: the date from its file name, the result, the
 // figures of the result line and the names of the opponents. Nothing when the file name is not

@@ -261,7 +261,7 @@ void history_page(World& w, Command& c) {
     replace_all(page, "#back#", capital ? "glavncap" : "glavn");
     replace_all(page, "#square#", capital ? "Дворцовая площадь" : "Центральная площадь");
     replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
-    replace_first(page, "#history#", history_block(w, read_battle_history(w, w.user().name), v));
+    replace_first(page, "#history#", history_block(w, user_battle_history(w), v));
     fill_placeholders(w, page);
     c.page = std::move(page);
 }

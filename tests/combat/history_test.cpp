@@ -261,9 +261,9 @@ TEST(BattleHistory, OfAHugeFileOnlyTheNewestPartIsRead) {
     Ending e;
     const std::string line = std::string(kGood) + "\n";
     std::string text = std::string(kHistoryHeader) + "\n";
-    text.reserve(66 * 1024 * 1024 + line.size());
+    text.reserve(17 * 1024 * 1024 + line.size());
     // Foreign bytes first, then a battle at the very end.
-    text.append(65 * 1024 * 1024, 'z');
+    text.append(17 * 1024 * 1024, 'z');
     text += "\n" + line;
     write_text(e.history(), text);
     const History h = read_battle_history(e.w(), "Ратибор");
@@ -282,6 +282,30 @@ TEST(BattleHistory, ANameThatCannotBeAFileNameHasNoHistory) {
     EXPECT_FALSE(fs::exists(e.dir / "logs"));
     EXPECT_FALSE(fs::exists(e.dir / "x"));
     EXPECT_TRUE(read_battle_history(e.w(), "../x").entries.empty());
+}
+
+TEST(BattleHistory, ThePageReadsTheFileAgainOnlyWhenItHasChanged) {
+    Ending e;
+    const std::string header = std::string(kHistoryHeader) + "\n";
+    const std::string good = std::string(kGood) + "\n";
+    write_text(e.history(), header + good);
+    const History* first = &user_battle_history(e.w());
+    EXPECT_EQ(first->entries.size(), 1u);
+    // A battle's line joins the history in memory.
+    e.finish(1, 0);
+    const History* second = &user_battle_history(e.w());
+    EXPECT_EQ(second, first);
+    ASSERT_EQ(second->entries.size(), 2u);
+    EXPECT_EQ(second->entries[1].damage, 57);
+    EXPECT_EQ(read_battle_history(e.w(), "Ратибор").entries.size(), 2u);
+    // A file changed by another hand is read again.
+    write_text(e.history(), header + good + good + good + "damaged\n");
+    const History& third = user_battle_history(e.w());
+    EXPECT_EQ(third.entries.size(), 3u);
+    EXPECT_EQ(third.skipped, 1u);
+    // Another character has a history of its own.
+    e.user().name = "Велес";
+    EXPECT_TRUE(user_battle_history(e.w()).entries.empty());
 }
 
 // --- the logs kept before the history ------------------------------------------------------
