@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/commands.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "test_world.h"
+#include "world/world.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void BM_BankLoginWithPassword(benchmark::State& state) {
     const std::string url = "about:bankvhod=" + a.number + ";пароль%20банка;";
     for (auto _ : state) {
         rg::RouteResult r = rg::route_main(w, url);
-        if (!w.bank_logged_in) state.SkipWithError("the login failed");
+        if (!w.bank_visit.logged_in) state.SkipWithError("the login failed");
         benchmark::DoNotOptimize(r.page.data());
     }
 }

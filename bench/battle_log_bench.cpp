@@ -33,7 +33,7 @@ std::string sample_log() {
 void BM_KeepBattleLog(benchmark::State& state) {
     TestWorld t;
     t.user().name = "Ратибор";
-    t.w().battle_log = sample_log();
+    t.w().battle.log = sample_log();
     const std::time_t base = 1767225600;
     for (int64_t i = 0; i < state.range(0); ++i)
         if (!keep_battle_log(t.w(), base - 86400 - i)) state.SkipWithError("could not prepare");
@@ -51,10 +51,10 @@ BENCHMARK(BM_KeepBattleLog)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void begin_big_battle(World& w) {
     Command c;
     c.args = {"99", "99", "6", "6", ""};
-    w.battle_running = false;
+    w.battle.running = false;
     w.user().team = 0;
     start_battle(w, c);
-    w.battle_log = sample_log();
+    w.battle.log = sample_log();
 }
 
 void BM_BattlePage99Against99(benchmark::State& state) {
@@ -79,8 +79,8 @@ void BM_EndOfBattleView(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         begin_big_battle(w);
-        w.battle_log_entries.assign(900, entry);
-        w.battle.alive_count[1] = 0;
+        w.battle.log_entries.assign(900, entry);
+        w.battle.sides.alive_count[1] = 0;
         std::string page;
         state.ResumeTiming();
         build_battle_page(w, page);

@@ -12,12 +12,12 @@ namespace rg {
 namespace {
 
 void fill_log(World& w, int lines) {
-    w.chat_log.clear();
+    w.chat.log.clear();
     for (int n = 0; n < lines; ++n) {
         w.play_time = static_cast<uint32_t>(n) * 7;
         // Every tenth line is the player's own, with spaces as the browser sends them.
         if (n % 10 == 0)
-            w.chat_log.push_back(user_chat_line(w, "to%20[кто-то]%20привет,%20<b>как</b>%20дела?"));
+            w.chat.log.push_back(user_chat_line(w, "to%20[кто-то]%20привет,%20<b>как</b>%20дела?"));
         else
             chatter_tick(w);
     }
@@ -29,7 +29,7 @@ void BM_ChatRedraw(benchmark::State& state) {
     seed(t.w().rng, 2024);
     fill_log(t.w(), static_cast<int>(state.range(0)));
     size_t log_bytes = 0;
-    for (const auto& l : t.w().chat_log) log_bytes += l.size() + 2;
+    for (const auto& l : t.w().chat.log) log_bytes += l.size() + 2;
     size_t page_bytes = 0;
     for (auto _ : state) {
         RouteResult r = route_chat(t.w(), "about:addmess");

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/timer.h"
 #include "character/derived.h"
 #include "combat/battle_page.h"
 #include "combat/battle_timer.h"
@@ -17,6 +16,7 @@
 #include "combat/setup.h"
 #include "items/keys.h"
 #include "test_world.h"
+#include "world/timer.h"
 
 namespace rg {
 namespace {
@@ -31,7 +31,7 @@ double ms_since(Clock::time_point start) {
 void BM_ExchangeOfTwoArmedLevel15Fighters(benchmark::State& state) {
     StartedWorld s;
     World& w = *s.world;
-    w.armed_battle = true;
+    w.battle.armed = true;
     w.players[1] = generate_character(w, 15, 233, "Ратибор");
     w.players[2] = generate_character(w, 15, 232, "Велес");
     w.players[1].team = 1;
@@ -62,7 +62,7 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
         auto start = Clock::now();
         Command c;
         c.args = {"99", "99", "6", "6", ""};
-        w.battle_running = false;
+        w.battle.running = false;
         w.user().team = 0;
         start_battle(w, c);
         w.user().hp = 0;
@@ -70,7 +70,8 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
         state.ResumeTiming();
         int n = 0;
         double this_ticks_ms = 0;
-        while (w.battle.alive_count[0] > 0 && w.battle.alive_count[1] > 0 && n < 100000) {
+        while (w.battle.sides.alive_count[0] > 0 && w.battle.sides.alive_count[1] > 0 &&
+               n < 100000) {
             const auto t0 = Clock::now();
             battle_timer_tick(w);
             this_ticks_ms += ms_since(t0);
@@ -81,7 +82,7 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
             benchmark::DoNotOptimize(page);
             if (n == 0)
                 first_page_ms = std::max(first_page_ms, page_ms);
-            else if (w.battle.alive_count[0] == 0 || w.battle.alive_count[1] == 0)
+            else if (w.battle.sides.alive_count[0] == 0 || w.battle.sides.alive_count[1] == 0)
                 end_page_ms = std::max(end_page_ms, page_ms);
             else
                 slowest_page_ms = std::max(slowest_page_ms, page_ms);
@@ -92,7 +93,7 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
         ticks += n;
         tick_ms += this_ticks_ms;
         w.players[1] = user;
-        w.battle_running = false;
+        w.battle.running = false;
         state.ResumeTiming();
     }
     const double runs = static_cast<double>(state.iterations());

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/world.h"
 #include "combat/history.h"
 #include "combat/history_page.h"
 #include "pages/command.h"
 #include "test_world.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -56,7 +56,7 @@ struct HistoryWorld {
         const fs::path folder = t.dir / "logs" / "Ратибор";
         fs::create_directories(folder);
         std::ofstream(folder / "history.tsv", std::ios::binary) << history_of(10000);
-        t.w().battle_running = false;
+        t.w().battle.running = false;
     }
 };
 
@@ -100,12 +100,12 @@ void BM_HistoryAppend(benchmark::State& state) {
     World& w = h.t.w();
     w.players[2].name = "Велес";
     w.players[2].level = 3;
-    w.battle.roster_size = {1, 1};
-    w.battle.roster[0][0] = kUserSlot;
-    w.battle.roster[1][0] = 2;
-    w.battle.alive_count = {1, 0};
-    w.battle_result = {"57", "12", 0.5};
-    w.battle_log_file = "logs/Ратибор/2026-01-01_12-00-00.html";
+    w.battle.sides.roster_size = {1, 1};
+    w.battle.sides.roster[0][0] = kUserSlot;
+    w.battle.sides.roster[1][0] = 2;
+    w.battle.sides.alive_count = {1, 0};
+    w.battle.result = {"57", "12", 0.5};
+    w.battle.log_file = "logs/Ратибор/2026-01-01_12-00-00.html";
     const std::time_t when = 1767225600;
     for (auto _ : state)
         if (!append_battle_history(w, when)) state.SkipWithError("the line was not appended");

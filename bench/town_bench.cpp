@@ -25,7 +25,7 @@ namespace {
 
 // A level-15 character from the last kit, its spell slots full of scrolls and three effects on.
 void dress_fully(World& w) {
-    w.armed_battle = true;
+    w.battle.armed = true;
     w.players[kUserSlot] = generate_character(w, 15, 233, "Игрок");
     player& u = w.user();
     // Whatever the kit left empty gets an item of its kind the character can wear.
@@ -148,10 +148,10 @@ void BM_CommissionBuyPageAfterRefresh(benchmark::State& state) {
     dress_fully(w);
     size_t groups = 0;
     for (auto _ : state) {
-        w.buy_refresh = true;
+        w.trade.buy_refresh = true;
         RouteResult r = route_main(w, "about:tradeBuy");
         benchmark::DoNotOptimize(r.page.data());
-        groups = w.buy_table.size();
+        groups = w.trade.buy_table.size();
     }
     state.counters["groups"] = static_cast<double>(groups);
 }

@@ -40,7 +40,7 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 void BM_RecomputeDressed(benchmark::State& state) {
     StartedWorld s;
     World& w = *s.world;
-    w.armed_battle = true;
+    w.battle.armed = true;
     player c = generate_character(w, 15, 233, "x");
     int worn = 0;
     for (uint16_t e : c.equip) worn += e != 0;
@@ -58,7 +58,7 @@ void BM_WorldOf206ArmedFighters(benchmark::State& state) {
         const long before = resident_kb();
         StartedWorld s;
         World& w = *s.world;
-        w.armed_battle = true;
+        w.battle.armed = true;
         // Slot 0 is the template every generation copies, so it is filled last.
         for (size_t slot = 1; slot < w.players.size(); ++slot)
             w.players[slot] = generate_character(w, 15, 0, "");

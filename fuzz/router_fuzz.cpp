@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return -1;
     static rg::fuzz::StartedWorld started;
     rg::World& w = *started.world;
-    w.chat_log.clear();
+    w.chat.log.clear();
     w.message_log.clear();
-    w.battle_log.clear();
+    w.battle.log.clear();
     std::string_view text = rg::fuzz::as_text(data, size);
     int lines = 0;
     while (!text.empty() && lines++ < 32) {

@@ -7,13 +7,12 @@ src=${1:-$(cd "$(dirname "$0")/.." && pwd)/src}
 graph=0
 [ "${2:-}" = --graph ] && graph=1
 
-# Bottom to top. Record headers sit on the layer just above base/ and platform/, whatever their
-# folder: every layer may read the plain records and the World.
+# Bottom to top, by folder alone: the World and the plain records of every subsystem sit in
+# world/, just above base/ and platform/, so every layer may read them.
 rank() {
     case "$1" in
-        app/world.h | app/timer.h | items/item.h | character/player.h | combat/battle.h | \
-            town/trade.h) echo 1 ;;
         base/* | platform/*) echo 0 ;;
+        world/*) echo 1 ;;
         pages/*) echo 2 ;;
         items/*) echo 3 ;;
         character/*) echo 4 ;;

@@ -3,9 +3,10 @@
 
 RUNTIME_PACKAGES=(cmake g++ ninja-build pkg-config libcpp-httplib-dev nlohmann-json3-dev
                   libsodium-dev libcairo2-dev libgif-dev libjpeg-dev fonts-dejavu-core)
-# clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets of fuzz/.
+# clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets of fuzz/; lintian
+# and desktop-file-utils check the Debian package against Debian's own rules.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium clang
-               libclang-rt-14-dev dpkg-dev)
+               libclang-rt-14-dev dpkg-dev lintian desktop-file-utils)
 
 ensure_packages() {
     local missing=()

@@ -76,7 +76,7 @@ async function installToFirstPage(deb) {
     execFileSync('dpkg-deb', ['-x', deb, path.join(scratch, 'root')]);
     const unpacked = performance.now();
     fs.mkdirSync(path.join(scratch, 'elsewhere'));
-    const child = spawn(path.join(scratch, 'root', 'usr', 'bin', 'ristgrad'), ['--no-browser', '--port', '0'], {
+    const child = spawn(path.join(scratch, 'root', 'usr', 'games', 'ristgrad'), ['--no-browser', '--port', '0'], {
       cwd: path.join(scratch, 'elsewhere'),
       env: { ...process.env, XDG_DATA_HOME: path.join(scratch, 'data'), HOME: path.join(scratch, 'home') },
       stdio: ['ignore', 'pipe', 'ignore'],

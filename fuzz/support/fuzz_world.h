@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "platform/quiet_platform.h"
+#include "world/world.h"
 
 namespace rg::fuzz {
 

@@ -1,8 +1,8 @@
 #include "app/clock.h"
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -15,8 +15,8 @@ void clocks_tick(World& w) {
         }
     }
     if (w.play_time % 30 == 0) {
-        w.sell_refresh = true;
-        w.buy_refresh = true;
+        w.trade.sell_refresh = true;
+        w.trade.buy_refresh = true;
     }
     w.platform.set_caption("Минут: " + itos(w.play_time / 60) +
                            ", секунд: " + itos(w.play_time % 60));

@@ -1,11 +1,13 @@
-// Every command the game answers, one row each: the name as it appears in URLs and the
-// handler that runs it. The handlers live with their subsystems; this file only binds them.
+// Every command the game answers, one row each: the name as it appears in URLs, the handler
+// that runs it, and what the row hands the handler: the city whose pages it shows and returns
+// to (a CapitalCity twin is a row of the same handler with City::capital), and a number where
+// one handler serves several pages (the flower sections, the application pages). The handlers
+// live with their subsystems; this file only binds them.
 #include "app/commands.h"
 
 #include <array>
 
 #include "app/login.h"
-#include "app/world.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/inventory_pages.h"
@@ -30,6 +32,7 @@
 #include "town/smith.h"
 #include "town/trade_pages.h"
 #include "town/transfers.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -39,33 +42,33 @@ constexpr CommandEntry kMainCommands[] = {
     // Locations and travel.
     {"main", square_page},
     {"glavn", square_page},
-    {"glavncap", capital_square_page},
-    {"maincap", capital_square_page},
+    {"glavncap", square_page, City::capital},
+    {"maincap", square_page, City::capital},
     {"strasch", street_page},
-    {"straschcap", street_page},
-    {"parkcap", street_page},
+    {"straschcap", street_page, City::capital},
+    {"parkcap", street_page, City::capital},
     {"nutrm", small_room_page},
     {"nutrs", medium_room_page},
     {"nutrb", big_room_page},
-    {"nutrmcap", small_room_page},
-    {"nutrscap", medium_room_page},
-    {"nutrbcap", big_room_page},
+    {"nutrmcap", small_room_page, City::capital},
+    {"nutrscap", medium_room_page, City::capital},
+    {"nutrbcap", big_room_page, City::capital},
     {"vokz", station_page},
-    {"vokzcap", station_page},
+    {"vokzcap", station_page, City::capital},
     {"capmain", buy_ticket},
-    {"demmain", buy_ticket},
+    {"demmain", buy_ticket, City::capital},
     {"capmainper", ride_train},
-    {"demmainper", ride_train},
+    {"demmainper", ride_train, City::capital},
     {"poslatsms", send_sms},
 
     // Saving, loading, leaving.
     {"save", save_and_return},
-    {"savecap", save_and_return_capital},
+    {"savecap", save_and_return, City::capital},
     {"loadpl", enter_saved_game},
     {"load", load_from_dialog_command},
-    {"loadcap", load_from_dialog_command},
+    {"loadcap", load_from_dialog_command, City::capital},
     {"close", quit_game},
-    {"closecap", quit_game_capital},
+    {"closecap", quit_game, City::capital},
 
     // The character: sheet, dressing, inventory, raising.
     {"info", character_sheet},
@@ -74,22 +77,22 @@ constexpr CommandEntry kMainCommands[] = {
     {"layOffScr", take_off_scroll},
     {"sniat", take_off_everything},
     {"invent", inventory_page},
-    {"inventcap", capital_inventory_page},
+    {"inventcap", inventory_page, City::capital},
     {"useItem", use_item},
     {"dropItem", drop_item},
     {"sortInvent", sort_inventory_page},
     {"usezatoch5", sharpen_weapon_5},
     {"usezatoch10", sharpen_weapon_10},
     {"riseParams", raising_page},
-    {"riseParamscap", capital_raising_page},
+    {"riseParamscap", raising_page, City::capital},
     {"riseStat", raise_stat},
-    {"riseStatcap", raise_stat_capital},
+    {"riseStatcap", raise_stat, City::capital},
     {"riseWeapSkill", raise_weapon_skill},
-    {"riseWeapSkillcap", raise_weapon_skill_capital},
+    {"riseWeapSkillcap", raise_weapon_skill, City::capital},
     {"riseMagic", raise_magic},
-    {"riseMagiccap", raise_magic_capital},
+    {"riseMagiccap", raise_magic, City::capital},
     {"riseosob", raise_ability},
-    {"riseosobcap", raise_ability_capital},
+    {"riseosobcap", raise_ability, City::capital},
 
     // Bank.
     {"bank", bank_entry_page},
@@ -119,11 +122,11 @@ constexpr CommandEntry kMainCommands[] = {
 
     // Healer and portraits.
     {"heal", healer_page},
-    {"healcap", capital_healer_page},
+    {"healcap", healer_page, City::capital},
     {"moveStat", move_stat_point},
-    {"moveStatcap", move_stat_point_capital},
+    {"moveStatcap", move_stat_point, City::capital},
     {"dropSkills", drop_skill_points},
-    {"dropSkillscap", drop_skill_points_capital},
+    {"dropSkillscap", drop_skill_points, City::capital},
     {"obrazi", portrait_gallery},
 
     // State shops.
@@ -131,54 +134,55 @@ constexpr CommandEntry kMainCommands[] = {
     {"buy", buy_for_credits},
     {"buyart", buy_artefact},
     {"prodgos", sell_page},
-    {"prodgoscap", capital_sell_page},
+    {"prodgoscap", sell_page, City::capital},
     {"dropItemprod", sell_to_state},
-    {"dropItemprodcap", sell_to_state_capital},
+    {"dropItemprodcap", sell_to_state, City::capital},
     {"prod", discard_item},
 
     // Flower and gift shops.
-    {"shopcv", flower_section_page},
-    {"shopcv1", gift_section_page},
-    {"shopcv2", wreath_section_page},
-    {"shopcvcap", capital_flower_section_page},
-    {"shopcvcap1", capital_gift_section_page},
-    {"buycv", buy_flowers},
-    {"buyel", buy_gift},
-    {"buyven", buy_wreath},
-    {"buycvcap", buy_capital_flowers},
-    {"buycvcap1", buy_capital_gift},
+    {"shopcv", flower_section_page, City::dedoda, 0},
+    {"shopcv1", flower_section_page, City::dedoda, 1},
+    {"shopcv2", flower_section_page, City::dedoda, 2},
+    {"shopcvcap", flower_section_page, City::capital, 3},
+    {"shopcvcap1", flower_section_page, City::capital, 4},
+    {"buycv", buy_in_flower_section, City::dedoda, 0},
+    {"buyel", buy_in_flower_section, City::dedoda, 1},
+    {"buyven", buy_in_flower_section, City::dedoda, 2},
+    {"buycvcap", buy_in_flower_section, City::capital, 3},
+    {"buycvcap1", buy_in_flower_section, City::capital, 4},
 
     // Commission shop.
     {"tradeSell", commission_sell_page},
-    {"tradeSellcap", capital_commission_sell_page},
+    {"tradeSellcap", commission_sell_page, City::capital},
     {"tradeBuy", commission_buy_page},
-    {"tradeBuycap", capital_commission_buy_page},
+    {"tradeBuycap", commission_buy_page, City::capital},
     {"tradeSellItem", sell_to_buyer},
-    {"tradeSellItemcap", sell_to_buyer_capital},
+    {"tradeSellItemcap", sell_to_buyer, City::capital},
     {"tradeBuyItem", buy_from_seller},
-    {"tradeBuyItemcap", buy_from_seller_capital},
+    {"tradeBuyItemcap", buy_from_seller, City::capital},
     {"sortTradeBuyTable", sort_commission_offers},
 
     // Blacksmith.
     {"kuz", smith_repair_page},
     {"rem", smith_repair_page},
-    {"kuzcap", capital_smith_repair_page},
+    {"kuzcap", smith_repair_page, City::capital},
     {"repair", repair_item},
-    {"repaircap", repair_item_capital},
+    {"repaircap", repair_item, City::capital},
     {"repairMagic", recharge_item},
     {"grav", engraving_page},
     {"vigr", engrave_item},
 
     // The battle hall and its application pages.
-    {"zayavka", single_applications_page},
-    {"zayavkacap", capital_single_applications_page},
-    {"zayavkadog", veterans_applications_page},
+    {"zayavka", applications_page, City::dedoda, 0},
+    {"zayavkacap", applications_page, City::capital, 1},
+    {"zayavkadog", applications_page, City::dedoda, 2},
     {"poedinki", battle_hall_page},
-    {"poedinkicap", battle_hall_page},
-    {"zayavkanov", beginners_applications_page},
-    {"zayavkanovcap", capital_beginners_applications_page},
-    {"zayavkagroup", group_applications_page},
-    {"zayavkagroupcap", capital_group_applications_page},
+    {"poedinkicap", battle_hall_page, City::capital},
+    {"zayavkanov", applications_page, City::dedoda, 3},
+    {"zayavkanovcap", applications_page, City::capital, 4},
+    {"zayavkagroup", applications_page, City::dedoda, 5},
+    {"zayavkagroupcap", applications_page, City::capital, 6},
+    // The battle history, in the city the character is in.
     {"moiboi", history_page},
 
     // Battles: starting one, the battle page and its blows, targets, battle magic.
@@ -193,8 +197,8 @@ constexpr CommandEntry kMainCommands[] = {
 // Commands that differ only in a number: prefix, first and last number, handler.
 constexpr FamilyEntry kMainFamilies[] = {
     {"setobraz", 0, 12, set_portrait},
-    {"shopcap", 1, 19, capital_shop_section_page},
-    {"buycap", 1, 19, buy_in_capital_section},
+    {"shopcap", 1, 19, shop_section_page, City::capital},
+    {"buycap", 1, 19, buy_in_shop_section, City::capital},
 };
 
 // --- chat pane `wb2` ------------------------------------------------------------------------
@@ -265,7 +269,7 @@ RouteResult route_main(World& w, std::string_view url) {
 RouteResult route_chat(World& w, std::string_view url) {
     RouteResult r = route_table(w, chat_commands(), url);
     // An empty pane holds nothing of the log to add to.
-    if (r.outcome == Outcome::allow) w.chat_pane_drawn.reset();
+    if (r.outcome == Outcome::allow) w.chat.pane_drawn.reset();
     return r;
 }
 RouteResult route_strip(World& w, std::string_view url) {

@@ -5,9 +5,9 @@
 
 #include "app/shell.h"
 #include "app/timers.h"
-#include "app/world.h"
 #include "pages/command.h"
 #include "storage/settings.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -40,9 +40,9 @@ bool about_key(World& w, std::string_view key) {
 }
 
 void settings_toggle(World& w, std::string_view box, bool checked) {
-    bool* target = box == "autorun"    ? &w.set_autorun
-                   : box == "avtosohr" ? &w.set_avtosohr
-                   : box == "sohrmin"  ? &w.set_sohrmin
+    bool* target = box == "autorun"    ? &w.settings.set_autorun
+                   : box == "avtosohr" ? &w.settings.set_avtosohr
+                   : box == "sohrmin"  ? &w.settings.set_sohrmin
                                        : nullptr;
     if (!target) return;
     const bool chatter_was_on = timer_on(w, TimerId::bottimer);
@@ -68,7 +68,7 @@ void open_settings(World& w) {
 // Closing writes the boxes back only when they came from the file: a window that was never
 // filled from it must not overwrite the player's settings with unticked boxes.
 void settings_close(World& w) {
-    if (w.settings_from_file) write_settings(w);
+    if (w.settings.from_file) write_settings(w);
     w.platform.close_window(Window::nastr);
 }
 

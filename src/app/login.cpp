@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/shell.h"
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "app/shell.h"
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/save_commands.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -80,7 +80,7 @@ void regpl_create(World& w, const UiAction& a) {
         return;
     }
     w.user().name = std::move(name);
-    w.bank_logged_in = false;
+    w.bank_visit.logged_in = false;
     // The city page goes first: it reads the settings, which may stop the chatter, and the
     // strip drawn when the login closes must show that state in its filter picture.
     w.platform.navigate(Pane::wb, "about:main");

@@ -1,14 +1,14 @@
 #include "app/startup.h"
 
 #include "app/timers.h"
-#include "app/world.h"
 #include "character/derived.h"
+#include "character/inventory.h"
 #include "character/levels.h"
-#include "character/trade_rows.h"
 #include "combat/opponents.h"
 #include "items/builtins.h"
 #include "items/catalogue.h"
 #include "items/item_base.h"
+#include "world/world.h"
 
 namespace rg {
 

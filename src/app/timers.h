@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/timer.h"
+#include "world/timer.h"
 
 namespace rg {
 

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "character/inventory.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

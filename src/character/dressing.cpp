@@ -1,8 +1,8 @@
 #include "character/dressing.h"
 
-#include "app/world.h"
 #include "character/derived.h"
 #include "character/inventory.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,7 +3,6 @@
 // appear, and "#0#" ... "#13#" take the slots' picture names.
 #include "character/equipment.h"
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/dressing.h"
@@ -11,6 +10,7 @@
 #include "character/panel.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -19,7 +19,8 @@ constexpr size_t kShownWornSlots = 14;  // worn slots 0 to 13 are drawn
 
 // Battle buttons only make sense while the user can still act and both sides stand.
 bool battle_live(const World& w) {
-    return w.user().hp != 0 && w.battle.alive_count[0] > 0 && w.battle.alive_count[1] > 0;
+    return w.user().hp != 0 && w.battle.sides.alive_count[0] > 0 &&
+           w.battle.sides.alive_count[1] > 0;
 }
 
 std::string spell_slots_table(const World& w, const player& c, BlockMode& mode) {
@@ -126,8 +127,8 @@ std::string character_block(World& w, const std::string& layout, size_t n, Block
         for (size_t k = 0; k < kSpellSlots; ++k) any = any || spell_filled(c, k);
         if (any) out += spell_slots_table(w, c, mode);
     }
-    if (mode == BlockMode::battle &&
-        (w.user().hp <= 0 || w.battle.alive_count[0] == 0 || w.battle.alive_count[1] == 0))
+    if (mode == BlockMode::battle && (w.user().hp <= 0 || w.battle.sides.alive_count[0] == 0 ||
+                                      w.battle.sides.alive_count[1] == 0))
         mode = BlockMode::inventory;
 
     std::array<SlotView, kShownWornSlots> views;

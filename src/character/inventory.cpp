@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/world.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "character/trade_rows.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -38,7 +39,7 @@ void swap_references(player& c, uint16_t a, uint16_t b) {
 }
 
 void swap_sell_rows(World& w, size_t r1, size_t r2) {
-    auto& t = w.sell_table;
+    auto& t = w.trade.sell_table;
     if (r1 < t.size() && r2 < t.size()) std::swap(t[r1], t[r2]);
 }
 
@@ -96,7 +97,7 @@ void remove_item(World& w, player& c, size_t a) {
     move_references(c, static_cast<uint16_t>(last), static_cast<uint16_t>(a));
     if (&c == &w.user()) {
         swap_sell_rows(w, a - 1, last - 1);
-        if (w.sell_table.size() > last - 1) w.sell_table.resize(last - 1);
+        if (w.trade.sell_table.size() > last - 1) w.trade.sell_table.resize(last - 1);
     }
     if (a != last) c.invent[a] = std::move(c.invent[last]);
     c.invent.resize(last);
@@ -162,6 +163,24 @@ int add_item(World& w, player& c, const item& it) {
 std::string inventory_return(const player& u, int tab) {
     if (u.city == 1) return "about:inventcap";
     return "about:invent=" + itos(tab) + ";";
+}
+
+int add_user_item(World& w, const item& it) {
+    const int index = add_item(w, w.user(), it);
+    if (index >= 1) append_sell_row(w, static_cast<size_t>(index));
+    return index;
+}
+
+bool has_room(const player& c) {
+    return c.inv_count < kMaxOwnedItems + 1;
+}
+
+bool worn_or_placed(const player& c, size_t entry) {
+    for (size_t s = 0; s < 14; ++s)
+        if (c.equip[s] == entry) return true;
+    for (uint16_t k : c.magic_slots)
+        if (k == entry) return true;
+    return false;
 }
 
 }  // namespace rg

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/player.h"
+#include "world/player.h"
 
 namespace rg {
 
@@ -50,9 +50,19 @@ int spell_slot_of(const player& c, size_t index);
 
 // Appends a deep copy of `it` to c's inventory and returns its new index. An inventory that
 // already holds 999 owned items refuses with a message and returns -1; nothing changes then.
-// The commission shop's sell row of a new item of the user is drawn by whoever hands the item
-// over (character/trade_rows.h: add_user_item), not here.
 int add_item(World& w, player& c, const item& it);
+
+// Hands an item to the user's character: adds a copy to the inventory and draws the commission
+// shop's sell row of the new entry. Returns the new index, or -1 when the inventory is full
+// (nothing changes).
+int add_user_item(World& w, const item& it);
+
+// True when c's inventory takes one more item (it holds at most 999 owned items). A shop checks
+// it before taking the money, so that no money is ever paid for an item not received.
+bool has_room(const player& c);
+
+// Entries the list pages skip: those worn or placed in a spell slot.
+bool worn_or_placed(const player& c, size_t entry);
 
 // Removes owned item a: its slots are emptied, the last item fills the hole (its slot
 // references follow it), and for the user's character the sell rows move along.

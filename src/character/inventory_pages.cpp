@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"
@@ -14,6 +12,8 @@
 #include "items/describe.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -187,9 +187,26 @@ void sharpen(World& w, Command& c) {
     w.platform.message(*message);
 }
 
+// The capital's inventory shows the three lists on one page.
+void capital_inventory(World& w, Command& c) {
+    w.st = "inventcap";
+    c.page = load_template(w, "inventcap.txt");
+    fill_figure(w, c.page, BlockMode::inventory);
+    fill_buttons(w, c.page);
+    normal_regen(w);
+    replace_first(c.page, "#itemsob#", item_list(w, Tab::wearables));
+    replace_first(c.page, "#itemszakl#", item_list(w, Tab::spells));
+    replace_first(c.page, "#itemsel#", item_list(w, Tab::elixirs));
+    fill_placeholders(w, c.page);
+}
+
 }  // namespace
 
 void inventory_page(World& w, Command& c) {
+    if (c.capital()) {
+        capital_inventory(w, c);
+        return;
+    }
     // A missing or bad tab shows the first one.
     int tab = index_arg(c, 0).value_or(1);
     if (tab < 1 || tab > 4) tab = 1;
@@ -204,18 +221,6 @@ void inventory_page(World& w, Command& c) {
     normal_regen(w);
     replace_first(c.page, "#items#",
                   tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");
-    fill_placeholders(w, c.page);
-}
-
-void capital_inventory_page(World& w, Command& c) {
-    w.st = "inventcap";
-    c.page = load_template(w, "inventcap.txt");
-    fill_figure(w, c.page, BlockMode::inventory);
-    fill_buttons(w, c.page);
-    normal_regen(w);
-    replace_first(c.page, "#itemsob#", item_list(w, Tab::wearables));
-    replace_first(c.page, "#itemszakl#", item_list(w, Tab::spells));
-    replace_first(c.page, "#itemsel#", item_list(w, Tab::elixirs));
     fill_placeholders(w, c.page);
 }
 

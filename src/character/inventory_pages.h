@@ -7,10 +7,9 @@ namespace rg {
 
 struct World;
 
-// `invent=N;`: the inventory with its four tabs (wearables, scrolls, elixirs, other).
-void inventory_page(World& w, Command& c);
+// `invent=N;`: the inventory with its four tabs (wearables, scrolls, elixirs, other);
 // `inventcap`: CapitalCity's inventory, all lists on one page.
-void capital_inventory_page(World& w, Command& c);
+void inventory_page(World& w, Command& c);
 // `useItem`: drinks an elixir or uses an item; its effects start unless one of the same item
 // is still active.
 void use_item(World& w, Command& c);

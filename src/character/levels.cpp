@@ -1,7 +1,7 @@
 #include "character/levels.h"
 
-#include "app/world.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -1,7 +1,7 @@
 // The experience table ("UP" steps) and moving a character along it.
 #pragma once
 
-#include "character/player.h"
+#include "world/player.h"
 
 namespace rg {
 

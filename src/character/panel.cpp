@@ -10,8 +10,8 @@
 #include <limits>
 #include <span>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -19,6 +19,7 @@
 #include "character/regeneration.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -424,9 +425,9 @@ namespace {
 // Outside a battle the sheet is the user's own: the record keeps the last target after the end.
 const player& info_subject(const World& w) {
     const player& u = w.user();
-    const BattleRecord& b = w.battle;
-    if (w.battle_running && w.target_pos >= 0 && w.target_pos < b.alive_count[1]) {
-        size_t slot = b.alive[1][static_cast<size_t>(w.target_pos)];
+    const BattleSides& b = w.battle.sides;
+    if (w.battle.running && w.battle.target_pos >= 0 && w.battle.target_pos < b.alive_count[1]) {
+        size_t slot = b.alive[1][static_cast<size_t>(w.battle.target_pos)];
         if (slot < w.players.size() && w.players[slot].name != u.name) return w.players[slot];
     }
     return u;
@@ -514,7 +515,7 @@ void character_sheet(World& w, Command& c) {
     const player& who = info_subject(w);
     // The sheet opens in a tab of its own; the pane goes back to the battle, or outside a
     // battle to the inventory page that offers the sheet.
-    if (w.battle_running)
+    if (w.battle.running)
         c.redirect_to("about:fiz");
     else
         c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");

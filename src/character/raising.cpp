@@ -6,7 +6,6 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/equipment.h"
@@ -14,6 +13,7 @@
 #include "character/regeneration.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -33,13 +33,6 @@ void show_raising_page(World& w, Command& c, const Twin& twin, const char* tab) 
     replace_all(c.page, twin.placeholder, std::string("setlevel (\"") + tab + "\")");
     fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
-}
-
-template <bool cap>
-void rise_params(World& w, Command& c) {
-    w.st = c.name;
-    set_regen(w, Regen::normal);
-    show_raising_page(w, c, cap ? kCapital : kDedodaZoze, "L1");
 }
 
 bool in_group(Group g, int stat_index) {
@@ -121,48 +114,34 @@ bool raise_confirmed(World& w, Group g, const std::string& key) {
                                      std::string(kAccusativeLabels[static_cast<size_t>(i)]) + " ?");
 }
 
-template <Group g, bool cap>
-void rise(World& w, Command& c) {
+void rise(World& w, Command& c, Group g) {
     if (g == Group::stats) w.st = c.name;
     player& u = w.user();
     if (raise_confirmed(w, g, c.arg(0)) && spend_point(w, u, g, c.arg(0))) recompute(w, u);
     const char* tab = g == Group::magic ? "L2" : g == Group::osob ? "L3" : "L1";
     // The special-ability link is the same in both cities; the page follows the city.
-    const bool capital = cap || (g == Group::osob && u.city == 1);
+    const bool capital = c.capital() || (g == Group::osob && u.city == 1);
     show_raising_page(w, c, capital ? kCapital : kDedodaZoze, tab);
 }
 
 }  // namespace
 
 void raising_page(World& w, Command& c) {
-    rise_params<false>(w, c);
-}
-void capital_raising_page(World& w, Command& c) {
-    rise_params<true>(w, c);
+    w.st = c.name;
+    set_regen(w, Regen::normal);
+    show_raising_page(w, c, c.capital() ? kCapital : kDedodaZoze, "L1");
 }
 void raise_stat(World& w, Command& c) {
-    rise<Group::stats, false>(w, c);
-}
-void raise_stat_capital(World& w, Command& c) {
-    rise<Group::stats, true>(w, c);
+    rise(w, c, Group::stats);
 }
 void raise_weapon_skill(World& w, Command& c) {
-    rise<Group::weapons, false>(w, c);
-}
-void raise_weapon_skill_capital(World& w, Command& c) {
-    rise<Group::weapons, true>(w, c);
+    rise(w, c, Group::weapons);
 }
 void raise_magic(World& w, Command& c) {
-    rise<Group::magic, false>(w, c);
-}
-void raise_magic_capital(World& w, Command& c) {
-    rise<Group::magic, true>(w, c);
+    rise(w, c, Group::magic);
 }
 void raise_ability(World& w, Command& c) {
-    rise<Group::osob, false>(w, c);
-}
-void raise_ability_capital(World& w, Command& c) {
-    rise<Group::osob, true>(w, c);
+    rise(w, c, Group::osob);
 }
 
 }  // namespace rg

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "items/keys.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "app/world.h"
 #include "base/cp1251.h"
 #include "character/inventory.h"
 #include "items/catalogue.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -68,32 +68,26 @@ void append_sell_row(World& w, size_t entry) {
     if (entry == 0 || entry >= u.invent.size()) return;
     std::vector<double> row = draw_sell_row(w, u.invent[entry].cost, u.offer_bonus);
     // Row r belongs to entry r + 1; a table out of step is brought back into step here.
-    w.sell_table.resize(entry - 1);
-    w.sell_table.push_back(std::move(row));
-}
-
-int add_user_item(World& w, const item& it) {
-    const int index = add_item(w, w.user(), it);
-    if (index >= 1) append_sell_row(w, static_cast<size_t>(index));
-    return index;
+    w.trade.sell_table.resize(entry - 1);
+    w.trade.sell_table.push_back(std::move(row));
 }
 
 void draw_sell_table(World& w) {
     reseed_from_clock(w);
-    w.sell_table.clear();
+    w.trade.sell_table.clear();
     const player& u = w.user();
     for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e)
-        w.sell_table.push_back(draw_sell_row(w, u.invent[e].cost, u.offer_bonus));
+        w.trade.sell_table.push_back(draw_sell_row(w, u.invent[e].cost, u.offer_bonus));
 }
 
 void draw_buy_table(World& w) {
-    w.buy_table.clear();
+    w.trade.buy_table.clear();
     reseed_from_clock(w);
     const int bonus = w.user().offer_bonus;
     for (const item& it : w.catalogue) {
         if (it.shortname.empty()) continue;
         if (Random(w.rng, 10) != 0) continue;
-        w.buy_table.push_back(draw_buy_group(w, it, bonus));
+        w.trade.buy_table.push_back(draw_buy_group(w, it, bonus));
     }
     sort_buy_table(w, "cost");
 }
@@ -101,7 +95,7 @@ void draw_buy_table(World& w) {
 void sort_buy_table(World& w, std::string_view key) {
     const bool by_cost = key == "cost", by_name = key == "name", by_type = key == "type";
     if (!by_cost && !by_name && !by_type) return;
-    auto& table = w.buy_table;
+    auto& table = w.trade.buy_table;
     // The catalogue entry of every group, looked up once; a group without a seller has an
     // empty shortname, which names the empty entry 0.
     std::vector<const item*> entry(table.size());

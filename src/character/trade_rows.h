@@ -21,10 +21,6 @@ std::vector<double> draw_sell_row(World& w, double cost, int offer_bonus);
 // table's end, right after the item was added).
 void append_sell_row(World& w, size_t entry);
 
-// Hands an item to the user's character: adds a copy to the inventory and draws the sell row
-// of the new entry. Returns the new index, or -1 when the inventory is full (nothing changes).
-int add_user_item(World& w, const item& it);
-
 // Reseeds the generator from the clock and draws the rows of every owned item of the user.
 void draw_sell_table(World& w);
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -26,20 +26,20 @@ std::string spoken_head(const World& w, std::string_view speaker) {
 }
 
 void append_chat_line(World& w, std::string line) {
-    w.chat_log.push_back(std::move(line));
-    ++w.chat_lines_total;
+    w.chat.log.push_back(std::move(line));
+    ++w.chat.lines_total;
 }
 
 namespace {
 
 size_t log_text_size(const World& w) {
     size_t size = 0;
-    for (const auto& line : w.chat_log) size += line.size() + 2;
+    for (const auto& line : w.chat.log) size += line.size() + 2;
     return size;
 }
 
 void append_log_text(const World& w, std::string& out) {
-    for (const auto& line : w.chat_log) {
+    for (const auto& line : w.chat.log) {
         out += line;
         out += "\r\n";
     }
@@ -52,7 +52,7 @@ constexpr std::string_view kChatCount = "#chatnum#";
 // "chat.txt" with its count of entries filled in.
 std::string chat_template(const World& w) {
     std::string tmpl = load_template(w, "chat.txt");
-    replace_all(tmpl, kChatCount, itos(static_cast<int64_t>(w.chat_lines_total)));
+    replace_all(tmpl, kChatCount, itos(static_cast<int64_t>(w.chat.lines_total)));
     return tmpl;
 }
 
@@ -103,43 +103,43 @@ std::optional<std::string> page_ending(World& w) {
     const size_t at = tmpl.find(kChat);
     if (at == std::string::npos || tmpl.find(kChatCount) < at) return std::nullopt;
     std::string ending = tmpl.substr(at + kChat.size());
-    replace_all(ending, kChatCount, itos(static_cast<int64_t>(w.chat_lines_total)));
+    replace_all(ending, kChatCount, itos(static_cast<int64_t>(w.chat.lines_total)));
     return converted(w, std::move(ending));
 }
 
 // A full page: where it grows, when it is exactly the redraw, and the pane's note of it.
 void draw_full(World& w, Command& c, bool is_redraw) {
-    w.chat_pane_drawn.reset();
+    w.chat.pane_drawn.reset();
     std::optional<std::string> ending = page_ending(w);
     if (!ending || (!is_redraw && c.page != chat_page(w)) || !c.page.ends_with(*ending)) return;
-    c.growth = Growth{c.page.size() - ending->size(), w.chat_lines_total, w.chat_lines_total};
-    w.chat_pane_drawn = w.chat_lines_total;
-    w.chat_pane_lines = w.chat_log.size();
+    c.growth = Growth{c.page.size() - ending->size(), w.chat.lines_total, w.chat.lines_total};
+    w.chat.pane_drawn = w.chat.lines_total;
+    w.chat.pane_lines = w.chat.log.size();
 }
 
 // The entries added since the pane's page was drawn, converted, and the page's new ending:
 // exactly what a redraw would show from the growing point on, built at the cost of the new
 // entries alone.
 bool add_new_lines(World& w, Command& c) {
-    if (!w.chat_pane_drawn) return false;
-    const uint64_t drawn = *w.chat_pane_drawn;
+    if (!w.chat.pane_drawn) return false;
+    const uint64_t drawn = *w.chat.pane_drawn;
     // Only lines added since: a log emptied meanwhile is drawn again in full.
-    if (drawn > w.chat_lines_total ||
-        w.chat_log.size() != w.chat_pane_lines + (w.chat_lines_total - drawn))
+    if (drawn > w.chat.lines_total ||
+        w.chat.log.size() != w.chat.pane_lines + (w.chat.lines_total - drawn))
         return false;
     std::optional<std::string> ending = page_ending(w);
     if (!ending) return false;
     std::string lines;
-    for (size_t i = w.chat_log.size() - (w.chat_lines_total - drawn); i < w.chat_log.size(); ++i) {
-        lines += w.chat_log[i];
+    for (size_t i = w.chat.log.size() - (w.chat.lines_total - drawn); i < w.chat.log.size(); ++i) {
+        lines += w.chat.log[i];
         lines += "\r\n";
     }
     c.page = converted(w, std::move(lines));
-    c.growth = Growth{c.page.size(), drawn, w.chat_lines_total};
+    c.growth = Growth{c.page.size(), drawn, w.chat.lines_total};
     c.page += *ending;
     c.adds = true;
-    w.chat_pane_drawn = w.chat_lines_total;
-    w.chat_pane_lines = w.chat_log.size();
+    w.chat.pane_drawn = w.chat.lines_total;
+    w.chat.pane_lines = w.chat.log.size();
     return true;
 }
 
@@ -160,7 +160,7 @@ void open_chat(World& w, Command& c) {
 }
 
 void clear_chat(World& w, Command& c) {
-    w.chat_log.clear();
+    w.chat.log.clear();
     c.page = page_with_log(w);
     fill_placeholders(w, c.page);
     draw_full(w, c, false);

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "chat/chat_pane.h"
 #include "chat/room.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -100,9 +100,9 @@ std::string candidate(const World& w, const Speakers& s, int k) {
 
 // The speaker at room position `at` and the next two present after it.
 Speakers present_speakers(const World& w, size_t at) {
-    const size_t p = w.room.size();
-    return {nicknames[w.room[at % p]], nicknames[w.room[(at + 1) % p]],
-            nicknames[w.room[(at + 2) % p]]};
+    const size_t p = w.chat.room.size();
+    return {nicknames[w.chat.room[at % p]], nicknames[w.chat.room[(at + 1) % p]],
+            nicknames[w.chat.room[(at + 2) % p]]};
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ Speakers present_speakers(const World& w, size_t at) {
 std::string chatter_candidate(World& w, int i, int k) {
     if (i < 0 || i >= kChatterSpeakers) return {};
     open_room(w);
-    return candidate(w, present_speakers(w, static_cast<size_t>(i) % w.room.size()), k);
+    return candidate(w, present_speakers(w, static_cast<size_t>(i) % w.chat.room.size()), k);
 }
 
 // The draws stay those of the rule, speaker place first, then the text; the place picks

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/nicknames.h"
 #include "character/panel.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -22,12 +22,12 @@ constexpr int kGoodNight = 6;    // "to [...] споки"
 constexpr int kStruckDown = 15;  // the flood and the moderator's death spell
 
 bool present(const World& w, size_t n) {
-    return std::binary_search(w.room.begin(), w.room.end(), static_cast<uint8_t>(n));
+    return std::binary_search(w.chat.room.begin(), w.chat.room.end(), static_cast<uint8_t>(n));
 }
 
 size_t position_of(const World& w, size_t n) {
-    auto it = std::lower_bound(w.room.begin(), w.room.end(), static_cast<uint8_t>(n));
-    return static_cast<size_t>(it - w.room.begin());
+    auto it = std::lower_bound(w.chat.room.begin(), w.chat.room.end(), static_cast<uint8_t>(n));
+    return static_cast<size_t>(it - w.chat.room.begin());
 }
 
 // The first place of the list from `from` on (wrapping round) whose person is not present.
@@ -56,8 +56,8 @@ std::string user_entry(const World& w) {
 }  // namespace
 
 void open_room(World& w) {
-    if (!w.room.empty()) return;
-    for (size_t j = 0; j < kRoomOpening; ++j) w.room.push_back(static_cast<uint8_t>(j * 13));
+    if (!w.chat.room.empty()) return;
+    for (size_t j = 0; j < kRoomOpening; ++j) w.chat.room.push_back(static_cast<uint8_t>(j * 13));
 }
 
 int room_level(size_t n) {
@@ -72,30 +72,31 @@ uint16_t room_clan(size_t n) {
 RoomTurn room_speaker(World& w, int i, int k) {
     open_room(w);
     const size_t drawn = static_cast<size_t>(std::max(i, 0));
-    if (k == kGreeting && w.room.size() < kRoomMax) {
+    if (k == kGreeting && w.chat.room.size() < kRoomMax) {
         const size_t n = newcomer(w, drawn);
         const size_t at = position_of(w, n);
-        w.room.insert(w.room.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(n));
+        w.chat.room.insert(w.chat.room.begin() + static_cast<std::ptrdiff_t>(at),
+                           static_cast<uint8_t>(n));
         return {at, true};
     }
-    return {drawn % w.room.size(), false};
+    return {drawn % w.chat.room.size(), false};
 }
 
 bool room_after_line(World& w, size_t at, int k) {
     if (k != kGoodNight && k != kStruckDown) return false;
-    if (w.room.size() <= kRoomMin || at >= w.room.size()) return false;
-    w.room.erase(w.room.begin() + static_cast<std::ptrdiff_t>(at));
+    if (w.chat.room.size() <= kRoomMin || at >= w.chat.room.size()) return false;
+    w.chat.room.erase(w.chat.room.begin() + static_cast<std::ptrdiff_t>(at));
     return true;
 }
 
 std::string room_page(World& w) {
     open_room(w);
     std::string list = user_entry(w);
-    for (uint8_t n : w.room)
+    for (uint8_t n : w.chat.room)
         list += entry(escape_typed_text(nicknames[n]), room_level(n), room_clan(n), false);
-    w.room_drawn_user = user_entry(w);
+    w.chat.room_drawn_user = user_entry(w);
     std::string page = load_template(w, "room.txt");
-    replace_first(page, "#roomcount#", itos(static_cast<long long>(w.room.size() + 1)));
+    replace_first(page, "#roomcount#", itos(static_cast<long long>(w.chat.room.size() + 1)));
     replace_first(page, "#room#", list);
     fill_placeholders(w, page);
     return page;
@@ -106,7 +107,7 @@ void room_list_page(World& w, Command& c) {
 }
 
 void redraw_room_if_user_changed(World& w) {
-    if (user_entry(w) != w.room_drawn_user) w.platform.navigate(Pane::wb3, "about:room");
+    if (user_entry(w) != w.chat.room_drawn_user) w.platform.navigate(Pane::wb3, "about:room");
 }
 
 }  // namespace rg

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
 #include "storage/save_commands.h"  // leaving the game: leave_asking
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -84,12 +84,12 @@ void clear_chat_from_strip(World& w, Command& c) {
 
 // During a battle both buttons lead back to the battle page.
 void open_inventory(World& w, Command& c) {
-    w.platform.navigate(Pane::wb, w.battle_running ? "about:fiz" : "about:invent=1;");
+    w.platform.navigate(Pane::wb, w.battle.running ? "about:fiz" : "about:invent=1;");
     c.redirect_to(std::string(kStrip));
 }
 
 void open_transfers(World& w, Command& c) {
-    if (w.battle_running)
+    if (w.battle.running)
         w.platform.navigate(Pane::wb, "about:fiz");
     else if (w.user().level >= 4)
         w.platform.navigate(Pane::wb, "about:pered");

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -172,26 +172,10 @@ void battle_hall_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
-void single_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[0]);
-}
-void capital_single_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[1]);
-}
-void veterans_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[2]);
-}
-void beginners_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[3]);
-}
-void capital_beginners_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[4]);
-}
-void group_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[5]);
-}
-void capital_group_applications_page(World& w, Command& c) {
-    application_page(w, c, kPages[6]);
+void applications_page(World& w, Command& c) {
+    // The row's number picks the page; the table lists only numbers of kPages.
+    if (c.number < 0 || static_cast<size_t>(c.number) >= std::size(kPages)) return;
+    application_page(w, c, kPages[static_cast<size_t>(c.number)]);
 }
 
 }  // namespace rg

@@ -9,13 +9,9 @@ namespace rg {
 // `poedinki`, `poedinkicap`: the battle hall of the city the command names.
 void battle_hall_page(World& w, Command& c);
 
-// The application pages, each with its form or its refusal text.
-void single_applications_page(World& w, Command& c);             // `zayavka`
-void capital_single_applications_page(World& w, Command& c);     // `zayavkacap`
-void veterans_applications_page(World& w, Command& c);           // `zayavkadog`
-void beginners_applications_page(World& w, Command& c);          // `zayavkanov`
-void capital_beginners_applications_page(World& w, Command& c);  // `zayavkanovcap`
-void group_applications_page(World& w, Command& c);              // `zayavkagroup`
-void capital_group_applications_page(World& w, Command& c);      // `zayavkagroupcap`
+// `zayavka` (0), `zayavkacap` (1), `zayavkadog` (2), `zayavkanov` (3), `zayavkanovcap` (4),
+// `zayavkagroup` (5), `zayavkagroupcap` (6): the application page of the row's number, with its
+// form or its refusal text.
+void applications_page(World& w, Command& c);
 
 }  // namespace rg

@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/names.h"
 #include "character/panel.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -45,15 +46,15 @@ bool exists(const std::string& path) {
 // between: the log runs to hundreds of kilobytes after a big battle, and the end view waits for
 // it.
 std::string battle_log_file_bytes(const World& w, std::string_view stamp) {
-    size_t size = kHead.size() + 256 + w.battle_log.size();
-    for (const std::string& e : w.battle_log_entries) size += e.size();
+    size_t size = kHead.size() + 256 + w.battle.log.size();
+    for (const std::string& e : w.battle.log_entries) size += e.size();
     std::string bytes;
     bytes.reserve(size);
     append_utf8_as_cp1251(bytes, kHead);
     append_utf8_as_cp1251(bytes, "<h1>Бой: " + shown_name(w.user().name) + ", " +
                                      std::string(stamp) + "</h1><div class=\"log\">");
-    if (w.battle_log_entries.empty()) append_utf8_as_cp1251(bytes, w.battle_log);
-    for (auto it = w.battle_log_entries.rbegin(); it != w.battle_log_entries.rend(); ++it)
+    if (w.battle.log_entries.empty()) append_utf8_as_cp1251(bytes, w.battle.log);
+    for (auto it = w.battle.log_entries.rbegin(); it != w.battle.log_entries.rend(); ++it)
         append_utf8_as_cp1251(bytes, *it);
     append_utf8_as_cp1251(bytes, "</div></body></html>");
     return bytes;

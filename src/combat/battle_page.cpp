@@ -10,18 +10,18 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
+#include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/history.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "pages/logs.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -29,7 +29,7 @@ namespace {
 enum class View { battle, onlooker, end };
 
 View view_of(const World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     if (b.alive_count[0] == 0 || b.alive_count[1] == 0) return View::end;
     if (w.user().hp == 0) return View::onlooker;
     return View::battle;
@@ -37,7 +37,7 @@ View view_of(const World& w) {
 
 // The end of the battle as the user's own outcome, with the figures of the result record.
 std::string result_box(const World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     std::string head;
     if (b.alive_count[0] == 0 && b.alive_count[1] == 0)
         head = "Ничья";
@@ -45,8 +45,8 @@ std::string result_box(const World& w) {
         head = "Победа!";
     else
         head = "Поражение";
-    return "<h2>Бой окончен. " + head + "</h2>Нанесено урона: <b>" + w.battle_result.damage +
-           "</b>. Получено опыта: <b>" + w.battle_result.experience + "</b>.";
+    return "<h2>Бой окончен. " + head + "</h2>Нанесено урона: <b>" + w.battle.result.damage +
+           "</b>. Получено опыта: <b>" + w.battle.result.experience + "</b>.";
 }
 
 std::string onlooker_box(const World& w) {
@@ -62,8 +62,8 @@ long long whole_health(double hp) {
 }
 
 std::string log_link(const World& w) {
-    if (w.battle_log_file.empty()) return {};
-    return "<a class=\"btn\" href=\"" + battle_log_url(w.battle_log_file) +
+    if (w.battle.log_file.empty()) return {};
+    return "<a class=\"btn\" href=\"" + battle_log_url(w.battle.log_file) +
            "\" target=\"_blank\">Лог боя</a>";
 }
 
@@ -71,11 +71,11 @@ std::string log_link(const World& w) {
 // in after the battle ended), so it is kept, and the battle's line added to the history with
 // its name, before the view's own work clears the battle.
 void first_end_view(World& w) {
-    if (!w.battle_running) return;
+    if (!w.battle.running) return;
     const std::time_t now = std::time(nullptr);
-    w.battle_log_file = keep_battle_log(w, now).value_or("");
+    w.battle.log_file = keep_battle_log(w, now).value_or("");
     append_battle_history(w, now);
-    w.battle_log_entries.clear();
+    w.battle.log_entries.clear();
     end_view_shown(w);
 }
 
@@ -100,16 +100,17 @@ std::string page_template(World& w, View v) {
 }  // namespace
 
 size_t choose_target(World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     const int living = b.alive_count[1];
-    if (w.target_pos == -1) w.target_pos = static_cast<int16_t>(Random(w.rng, living));
-    if (w.target_pos < 0 || w.target_pos >= living) w.target_pos = 0;
-    const size_t slot = b.alive[1][static_cast<size_t>(w.target_pos)];
+    if (w.battle.target_pos == -1)
+        w.battle.target_pos = static_cast<int16_t>(Random(w.rng, living));
+    if (w.battle.target_pos < 0 || w.battle.target_pos >= living) w.battle.target_pos = 0;
+    const size_t slot = b.alive[1][static_cast<size_t>(w.battle.target_pos)];
     return slot < w.players.size() ? slot : 0;
 }
 
 std::string fighter_list(const World& w, int side, std::string_view attr) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     const auto s = static_cast<size_t>(side);
     std::string out;
     for (size_t i = 0; i < b.alive_count[s]; ++i) {
@@ -130,7 +131,7 @@ void build_battle_page(World& w, std::string& page) {
     page = page_template(w, v);
 
     const size_t target = choose_target(w);
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     replace_first(
         page, "#alive#",
         b.alive_count[0] > 0 && b.alive_count[1] > 0
@@ -138,8 +139,8 @@ void build_battle_page(World& w, std::string& page) {
             : std::string());
     // The template names the target in several numbered placeholders, each written with it.
     replace_all(page, "#plid#", itos(static_cast<long long>(target)));
-    replace_all(page, "#targetpos#", itos(w.target_pos));
-    replace_first(page, "#log#", w.battle_log);
+    replace_all(page, "#targetpos#", itos(w.battle.target_pos));
+    replace_first(page, "#log#", w.battle.log);
     replace_first(page, "#naneseno#", itos(w.user().damage_dealt));
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
     replace_all(page, "#blocks#", itos(w.user().props[prop::b_blocks]));
@@ -149,7 +150,7 @@ void build_battle_page(World& w, std::string& page) {
 
 void battle_page(World& w, Command& c) {
     // Before the first battle there is nothing to show.
-    if (w.battle.roster_size[0] == 0) {
+    if (w.battle.sides.roster_size[0] == 0) {
         c.redirect_to(battle_or_location(w));
         return;
     }

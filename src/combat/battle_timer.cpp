@@ -1,12 +1,12 @@
 #include "combat/battle_timer.h"
 
-#include "app/timer.h"
-#include "app/world.h"
+#include "combat/battle_log.h"
 #include "combat/commentator.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
-#include "pages/logs.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -19,8 +19,8 @@ void stop_battle_timers(World& w) {
 // A drawn living fighter of the side other than the user; the side holds one (the caller
 // checked), so the drawing ends.
 uint16_t draw_fighter(World& w, size_t side) {
-    const auto& alive = w.battle.alive[side];
-    const int count = w.battle.alive_count[side];
+    const auto& alive = w.battle.sides.alive[side];
+    const int count = w.battle.sides.alive_count[side];
     for (;;) {
         const uint16_t slot = alive[static_cast<size_t>(Random(w.rng, count))];
         if (slot != kUserSlot) return slot;
@@ -28,8 +28,8 @@ uint16_t draw_fighter(World& w, size_t side) {
 }
 
 bool has_fighter_other_than_user(const World& w, size_t side) {
-    for (size_t i = 0; i < w.battle.alive_count[side]; ++i)
-        if (w.battle.alive[side][i] != kUserSlot) return true;
+    for (size_t i = 0; i < w.battle.sides.alive_count[side]; ++i)
+        if (w.battle.sides.alive[side][i] != kUserSlot) return true;
     return false;
 }
 
@@ -41,7 +41,7 @@ bool any_regeneration(const World& w) {
 }  // namespace
 
 std::string timer_exchange(World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     if (b.alive_count[0] == 1 && b.alive[0][0] == kUserSlot) {
         stop_battle_timers(w);
         return {};

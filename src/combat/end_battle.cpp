@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/levels.h"
 #include "chat/chat_pane.h"
 #include "storage/save_commands.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 template <typename F>
 void each_fighter(World& w, F&& f) {
     for (size_t t = 0; t < 2; ++t)
-        for (size_t i = 0; i < w.battle.roster_size[t]; ++i) {
-            const uint16_t slot = w.battle.roster[t][i];
+        for (size_t i = 0; i < w.battle.sides.roster_size[t]; ++i) {
+            const uint16_t slot = w.battle.sides.roster[t][i];
             if (slot < w.players.size()) f(w.players[slot], static_cast<int>(t) + 1, slot);
         }
 }
@@ -66,13 +66,14 @@ std::string victory(World& w, int winner) {
         }
         if (slot != kUserSlot) return;
         text += user_line(f.damage_dealt, gain);
-        w.battle_result = {itos(f.damage_dealt), itos(gain)};
+        w.battle.result = {itos(f.damage_dealt), itos(gain)};
         if (won) {
             const double before = f.credits;
             apply_experience(w, f);
-            w.battle_result.money = f.credits - before;
-        } else
+            w.battle.result.money = f.credits - before;
+        } else {
             wear_worn_items(w, f);
+        }
     });
     return text;
 }
@@ -89,7 +90,7 @@ void clear_battle_counters(World& w) {
 }  // namespace
 
 std::string end_battle(World& w) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     // The user leaves the side only here: a second call for the same battle finds nothing to do.
     if (w.user().team == 0) return {};
     if (b.alive_count[0] > 0 && b.alive_count[1] > 0) {
@@ -105,29 +106,29 @@ std::string end_battle(World& w) {
     if (b.alive_count[0] == 0 && b.alive_count[1] == 0) {
         each_fighter(w, [](player& f, int, uint16_t) { ++f.draws; });
         text = "<b>Ничья.</b><br>\n\r";
-        w.battle_result = {itos(w.user().damage_dealt), "0"};
+        w.battle.result = {itos(w.user().damage_dealt), "0"};
     } else {
         text = victory(w, b.alive_count[0] > 0 ? 1 : 2);
     }
     for (item& it : w.user().invent)
         if (it.magic.charge_mode == 1) it.magic.charges_used = 0;
     clear_battle_counters(w);
-    w.next_slot = 2;
+    w.battle.next_slot = 2;
     return text;
 }
 
 void end_view_shown(World& w) {
-    if (!w.battle_running) return;
+    if (!w.battle.running) return;
     if (w.user().city == 0) {
         append_chat_line(w, chat_stamp(w) +
                                 "(red)Внимание !(/font) Бой закончен. Всего вами нанесено "
                                 "урона: (b)" +
-                                w.battle_result.damage + "(/b) HP. Получено опыта: (b)" +
-                                w.battle_result.experience + "(/b)");
+                                w.battle.result.damage + "(/b) HP. Получено опыта: (b)" +
+                                w.battle.result.experience + "(/b)");
         w.platform.navigate(Pane::wb2, "about:main_chat");
-        if (w.set_avtosohr) save_user(w);
+        if (w.settings.set_avtosohr) save_user(w);
     }
-    w.battle_running = false;
+    w.battle.running = false;
 }
 
 }  // namespace rg

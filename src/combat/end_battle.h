@@ -12,12 +12,12 @@ namespace rg {
 struct World;
 
 // Ends the battle once a side has no living fighter and returns its result lines, which the
-// caller puts in front of its log block. Fills w.battle_result. Called a second time for the
+// caller puts in front of its log block. Fills w.battle.result. Called a second time for the
 // same battle it changes nothing and returns an empty text.
 std::string end_battle(World& w);
 
 // The end-of-battle view's own work, done the first time the view is shown after a battle: in
-// DedodaZoze the chat notice with w.battle_result (and the chat pane redrawn) and, with
+// DedodaZoze the chat notice with w.battle.result (and the chat pane redrawn) and, with
 // " Автосохранение" ticked, the save; in both cities `battle_running` is cleared.
 void end_view_shown(World& w);
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/derived.h"
 #include "character/inventory.h"
@@ -16,6 +15,7 @@
 #include "combat/opponents.h"
 #include "combat/setup.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -432,8 +432,8 @@ std::string death_line(const World& w, const player& dead, int side, DeathLine s
 }
 
 void death_check_side(World& w, int side, std::string& text, DeathLine style) {
-    auto& alive = w.battle.alive[static_cast<size_t>(side)];
-    uint8_t& count = w.battle.alive_count[static_cast<size_t>(side)];
+    auto& alive = w.battle.sides.alive[static_cast<size_t>(side)];
+    uint8_t& count = w.battle.sides.alive_count[static_cast<size_t>(side)];
     size_t pos = 0;
     while (pos < count) {
         const player& f = w.players[alive[pos]];
@@ -463,7 +463,8 @@ std::string user_turn(World& w, std::string_view attack, std::string_view block)
                  {std::string(attack), zones.attack}, {std::string(block), zones.block});
     death_check(w, text, DeathLine::user_turn);
     text += kLogSeparator;
-    if (w.battle.alive_count[0] == 0 || w.battle.alive_count[1] == 0) text.insert(0, end_battle(w));
+    if (w.battle.sides.alive_count[0] == 0 || w.battle.sides.alive_count[1] == 0)
+        text.insert(0, end_battle(w));
     return text;
 }
 

@@ -1,23 +1,17 @@
 #include "combat/history.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <tuple>
 #include <utility>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/names.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -278,50 +272,6 @@ std::string make_history_from_logs(const std::filesystem::path& folder, const st
     return text;
 }
 
-// Reads the history file at `path`: of a larger file only its newest kLargestRead bytes, from
-// the first whole line among them. The file is mapped rather than copied: the page reads it
-// once, and a copy of a long history would cost more than reading it. False when the file
-// cannot be opened.
-bool read_history_file(const std::string& path, History& h) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
-        ::close(fd);
-        return true;
-    }
-    const auto size = static_cast<size_t>(st.st_size);
-    const size_t start = size > kLargestRead ? size - kLargestRead : 0;
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    const size_t map_from = start / page * page;
-    void* map =
-        ::mmap(nullptr, size - map_from, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(map_from));
-    ::close(fd);
-    if (map == MAP_FAILED) return false;
-    std::string_view text(static_cast<const char*>(map) + (start - map_from), size - start);
-    if (start > 0) text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
-    h = parse_history(text);
-    h.cut_at_start = start > 0;
-    ::munmap(map, size - map_from);
-    return true;
-}
-
-// The size and modification time of a file, as the cache compares them.
-std::pair<int64_t, int64_t> file_state(const struct stat& st) {
-    return {static_cast<int64_t>(st.st_size),
-            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> history_path(std::string_view name) {
@@ -330,13 +280,13 @@ std::optional<std::string> history_path(std::string_view name) {
 }
 
 HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string_view log_file) {
-    const BattleRecord& b = w.battle;
+    const BattleSides& b = w.battle.sides;
     const player& u = w.user();
     HistoryEntry e;
     e.date = format_stamp(when);
     e.city = u.city == 1 ? 1 : 0;
-    e.kind = b.kind;
-    e.arms = w.armed_battle ? BattleArms::armed : BattleArms::fist;
+    e.kind = w.battle.kind;
+    e.arms = w.battle.armed ? BattleArms::armed : BattleArms::fist;
     for (size_t i = 0; i < b.roster_size[1]; ++i) {
         const uint16_t slot = b.roster[1][i];
         if (slot < w.players.size())
@@ -346,9 +296,9 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
         e.result = BattleOutcome::draw;
     else
         e.result = b.alive_count[1] == 0 ? BattleOutcome::win : BattleOutcome::loss;
-    e.damage = whole(w.battle_result.damage);
-    e.exp_gained = whole(w.battle_result.experience);
-    e.money_gained = w.battle_result.money;
+    e.damage = whole(w.battle.result.damage);
+    e.exp_gained = whole(w.battle.result.experience);
+    e.money_gained = w.battle.result.money;
     e.level = u.level;
     e.exp = u.exp;
     e.money = u.credits;
@@ -459,34 +409,19 @@ bool append_battle_history(World& w, std::time_t when) {
     const std::filesystem::path path = game_folder(w) / *rel;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    const HistoryEntry entry = finished_battle_entry(w, when, w.battle_log_file);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
+    const HistoryEntry entry = finished_battle_entry(w, when, w.battle.log_file);
+    if (!file_state(path.string()))
         make_history_from_logs(path.parent_path(), path.string(), entry.log, true);
-
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::string bytes;
-    // A line cut short by a kill is closed first, so that it stays one damaged line.
-    char last = '\n';
-    st = {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
-        last = '\n';
-    const auto before = file_state(st);
-    if (st.st_size == 0) bytes = std::string(kHistoryHeader) + '\n';
-    if (last != '\n') bytes += '\n';
-    bytes += history_line(entry);
-    bool ok = write_all(fd, bytes);
+    FileState before, after;
+    const bool ok = append_line(path.string(), kHistoryHeader, history_line(entry), before, after);
     // The history the page keeps takes the line too, when it is the file as it was.
     HistoryCache* cache = w.history_cache.get();
-    if (ok && cache && cache->path == path.string() &&
-        std::pair{cache->size, cache->mtime_ns} == before && ::fstat(fd, &st) == 0) {
-        std::tie(cache->size, cache->mtime_ns) = file_state(st);
+    if (ok && cache && cache->path == path.string() && cache->state == before) {
+        cache->state = after;
         cache->history.entries.push_back(entry);
     } else {
         w.history_cache.reset();
     }
-    ok = ::close(fd) == 0 && ok;
     return ok;
 }
 
@@ -495,7 +430,14 @@ History read_battle_history(const World& w, std::string_view name) {
     if (!rel) return {};
     const std::filesystem::path path = game_folder(w) / *rel;
     History h;
-    if (read_history_file(path.string(), h)) return h;
+    const bool read =
+        read_file_tail(path.string(), kLargestRead, [&](std::string_view text, bool cut) {
+            // Of a file cut at the start, the first line is a part of one.
+            if (cut) text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
+            h = parse_history(text);
+            h.cut_at_start = cut;
+        });
+    if (read) return h;
     std::error_code ec;
     if (!std::filesystem::is_directory(path.parent_path(), ec)) return h;
     return parse_history(make_history_from_logs(path.parent_path(), path.string(), {}, false));
@@ -504,18 +446,14 @@ History read_battle_history(const World& w, std::string_view name) {
 const History& user_battle_history(const World& w) {
     const std::optional<std::string> rel = history_path(w.user().name);
     const std::string path = rel ? (game_folder(w) / *rel).string() : std::string();
-    struct stat st {};
-    const auto now =
-        ::stat(path.c_str(), &st) == 0 ? file_state(st) : std::pair<int64_t, int64_t>{-1, 0};
+    const std::optional<FileState> now = file_state(path);
     HistoryCache* cache = w.history_cache.get();
-    if (cache && cache->path == path && now.first >= 0 &&
-        std::pair{cache->size, cache->mtime_ns} == now)
-        return cache->history;
+    if (cache && now && cache->path == path && cache->state == *now) return cache->history;
     auto fresh = std::make_shared<HistoryCache>();
     fresh->path = path;
     fresh->history = read_battle_history(w, w.user().name);
     // The state after the reading: a history made from the kept logs has just been written.
-    if (::stat(path.c_str(), &st) == 0) std::tie(fresh->size, fresh->mtime_ns) = file_state(st);
+    fresh->state = file_state(path).value_or(FileState{});
     w.history_cache = fresh;
     return fresh->history;
 }

@@ -22,7 +22,7 @@
 // end of the file; a line cut short by a kill is left behind as one damaged line that reading
 // skips and counts, and the next battle starts a line of its own.
 //
-// Uses character/names.h (what may become a file name) and base/cp1251.h (the kept logs).
+// Uses character/names.h (what may become a file name).
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/battle.h"
+#include "base/files.h"
+#include "world/battle.h"
 
 namespace rg {
 
@@ -102,8 +103,7 @@ History read_battle_history(const World& w, std::string_view name);
 // A battle's own append keeps it current.
 struct HistoryCache {
     std::string path;
-    int64_t size = -1;
-    int64_t mtime_ns = 0;
+    FileState state;  // of the file when it was read or last appended to
     History history;
 };
 const History& user_battle_history(const World& w);

@@ -6,13 +6,13 @@
 #include <array>
 #include <cmath>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "combat/battle_log_file.h"
 #include "combat/history_charts.h"
 #include "combat/setup.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -5,16 +5,16 @@
 #include <array>
 #include <string_view>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"
+#include "combat/battle_log.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/setup.h"
 #include "items/keys.h"
-#include "pages/logs.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -52,18 +52,18 @@ void prepend_block(World& w, const std::string& block) {
 void clone(World& w, Command& c) {
     player& caster = w.user();
     const size_t side = caster.team == 2 ? 1 : 0;
-    BattleRecord& b = w.battle;
+    BattleSides& b = w.battle.sides;
     // A clone needs a free fighter slot and room on its side; without one the spell fizzles.
     if (free_fighter_slots(w) < 1 || b.roster_size[side] == 255) return;
     prepend_block(w, "<font class=date>" + battle_stamp(w) + "</font> " + caster_font(caster) +
                          "</font> клонирован." + "<br>\n\r" + std::string(kLogSeparator));
-    const uint16_t slot = w.next_slot;
+    const uint16_t slot = w.battle.next_slot;
     player copy = caster;
     copy.name += " (клон)";
     w.players[slot] = std::move(copy);
     b.roster[side][b.roster_size[side]++] = slot;
     b.alive[side][b.alive_count[side]++] = slot;
-    ++w.next_slot;
+    ++w.battle.next_slot;
     if (w.players[slot].team == 1) set_timer(w, TimerId::battleTimer, true);
     set_timer(w, TimerId::koment, true);
     c.redirect_to("about:fiz");
@@ -103,7 +103,7 @@ void area_spell(World& w, Command& c, const AreaSpell& s, const TMagic& m) {
     c.redirect_to("about:fiz");
     player& caster = w.user();
     const size_t enemy_side = caster.team == 2 ? 0 : 1;
-    BattleRecord& b = w.battle;
+    BattleSides& b = w.battle.sides;
     if (b.alive_count[enemy_side] == 0) {
         prepend_block(w, end_battle(w));
         return;

@@ -1,6 +1,5 @@
 #include "combat/opponents.h"
 
-#include "app/world.h"
 #include "character/derived.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
@@ -9,6 +8,7 @@
 #include "combat/kit_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -100,16 +100,16 @@ player generate_character(World& w, int level, int kit, std::string_view name) {
     c.invent.clear();
     add_item(w, c, w.catalogue[0]);
     kit_stats(c, k);
-    if (w.armed_battle) kit_outfit(w, c, k);
+    if (w.battle.armed) kit_outfit(w, c, k);
     recompute(w, c);
     c.hp = c.props[prop::health];
     c.mana = c.props[prop::mana];
-    ++w.next_slot;
+    ++w.battle.next_slot;
     return c;
 }
 
 int generate_into_next_slot(World& w, int level, int kit, std::string_view name) {
-    const size_t slot = w.next_slot;
+    const size_t slot = w.battle.next_slot;
     if (slot < 2 || slot >= w.players.size()) return -1;
     player c = generate_character(w, level, kit, name);
     w.players[slot] = std::move(c);

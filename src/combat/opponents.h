@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "character/player.h"
+#include "world/player.h"
 
 namespace rg {
 
@@ -17,12 +17,12 @@ void build_kits(World& w);
 
 // A complete character of `level` dressed from kit `kit` (0: a kit of that level, drawn; kit 1
 // when the level has none) and named `name` (empty: a drawn nickname). Items are worn only
-// when w.armed_battle is set. Advances w.next_slot: the caller stores the result in the slot
+// when w.battle.armed is set. Advances w.battle.next_slot: the caller stores the result in the slot
 // next_slot named before.
 player generate_character(World& w, int level, int kit, std::string_view name);
 
-// Generates a character and stores it in the slot w.next_slot names; returns that slot, or -1
-// (nothing generated) when next_slot names no fighter slot (2 to 205).
+// Generates a character and stores it in the slot w.battle.next_slot names; returns that slot, or
+// -1 (nothing generated) when next_slot names no fighter slot (2 to 205).
 int generate_into_next_slot(World& w, int level, int kit, std::string_view name);
 
 // The zones a computer-controlled fighter strikes (b_attacks digits 1 to 5, drawn one by one)

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -45,7 +45,7 @@ void fist_fight(World& w) {
     player& u = w.user();
     u.equip.fill(0);
     u.magic_slots.fill(0);
-    w.armed_battle = false;
+    w.battle.armed = false;
 }
 
 // The kind of battle the history records: the application page the user last opened (the
@@ -90,13 +90,13 @@ LevelRange level_range(int code, int level) {
 }
 
 int free_fighter_slots(const World& w) {
-    return std::max(0, kLastFighterSlot + 1 - std::max<int>(w.next_slot, 2));
+    return std::max(0, kLastFighterSlot + 1 - std::max<int>(w.battle.next_slot, 2));
 }
 
-BattleRecord setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t, 2> lows,
-                          std::array<uint8_t, 2> highs,
-                          const std::array<std::vector<uint16_t>, 2>& presets) {
-    BattleRecord b;
+BattleSides setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t, 2> lows,
+                         std::array<uint8_t, 2> highs,
+                         const std::array<std::vector<uint16_t>, 2>& presets) {
+    BattleSides b;
     for (size_t t = 0; t < 2; ++t) {
         size_t n = 0;
         for (uint16_t slot : presets[t]) {
@@ -118,16 +118,17 @@ BattleRecord setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t
 }
 
 bool battle_in_progress(const World& w) {
-    return w.battle_running;
+    return w.battle.running;
 }
 
 bool battle_live(const World& w) {
-    return w.user().team != 0 && w.battle.alive_count[0] > 0 && w.battle.alive_count[1] > 0;
+    return w.user().team != 0 && w.battle.sides.alive_count[0] > 0 &&
+           w.battle.sides.alive_count[1] > 0;
 }
 
 int current_target(const World& w) {
-    if (w.target_pos < 0 || w.target_pos >= w.battle.alive_count[1]) return -1;
-    const uint16_t slot = w.battle.alive[1][static_cast<size_t>(w.target_pos)];
+    if (w.battle.target_pos < 0 || w.battle.target_pos >= w.battle.sides.alive_count[1]) return -1;
+    const uint16_t slot = w.battle.sides.alive[1][static_cast<size_t>(w.battle.target_pos)];
     return slot < w.players.size() ? slot : -1;
 }
 
@@ -141,26 +142,26 @@ void start_battle(World& w, Command& c) {
     set_timer(w, TimerId::koment, true);
     player& u = w.user();
     if (!enough_health(u)) {
-        w.battle_running = false;
+        w.battle.running = false;
         w.platform.message("      У вас мало жизней, восстановитесь !!!      ");
         return c.redirect_to(u.city == 1 ? "about:poedinkicap" : "about:poedinki");
     }
-    w.battle_running = true;
+    w.battle.running = true;
     if (c.arg(4) == "true")
         fist_fight(w);
     else
-        w.armed_battle = true;
+        w.battle.armed = true;
 
     const std::array<int, 2> sizes = fitting_sizes(w, size_arg(c, 0), size_arg(c, 1));
     const LevelRange allies = level_range(code_arg(c, 2), u.level);
     const LevelRange enemies = level_range(code_arg(c, 3), u.level);
-    w.battle = setup_battle(w, sizes, {allies.low, enemies.low}, {allies.high, enemies.high},
-                            {{{static_cast<uint16_t>(kUserSlot)}, {}}});
+    w.battle.sides = setup_battle(w, sizes, {allies.low, enemies.low}, {allies.high, enemies.high},
+                                  {{{static_cast<uint16_t>(kUserSlot)}, {}}});
     w.battle.kind = application_kind(w.st, sizes);
 
-    w.target_pos = -1;
-    w.battle_log.clear();
-    w.battle_log_entries.clear();
+    w.battle.target_pos = -1;
+    w.battle.log.clear();
+    w.battle.log_entries.clear();
     set_timer(w, TimerId::healthRegenTimer, false);
     set_timer(w, TimerId::battleTimer, true);
     set_timer(w, TimerId::koment, true);
@@ -169,10 +170,10 @@ void start_battle(World& w, Command& c) {
 
 void next_enemy(World& w, Command& c) {
     if (battle_live(w)) {
-        if (w.battle.alive_count[1] > w.target_pos)
-            ++w.target_pos;
+        if (w.battle.sides.alive_count[1] > w.battle.target_pos)
+            ++w.battle.target_pos;
         else
-            w.target_pos = 0;
+            w.battle.target_pos = 0;
     }
     c.redirect_to(battle_or_location(w));
 }

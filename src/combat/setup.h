@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/battle.h"
 #include "pages/command.h"
+#include "world/battle.h"
 
 namespace rg {
 
@@ -24,16 +24,16 @@ struct LevelRange {
 };
 LevelRange level_range(int code, int level);
 
-// Characters the slots from w.next_slot to the last fighter slot can still take.
+// Characters the slots from w.battle.next_slot to the last fighter slot can still take.
 int free_fighter_slots(const World& w);
 
 // A new battle record: for side 1 then side 2 the preset members first, then size - presets
-// fighters generated into w.next_slot on, each of a level drawn from low to high; every
+// fighters generated into w.battle.next_slot on, each of a level drawn from low to high; every
 // member's `team` is set to its side. Generation stops when the slots run out: the side's
 // counts are those of the fighters it really got.
-BattleRecord setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t, 2> lows,
-                          std::array<uint8_t, 2> highs,
-                          const std::array<std::vector<uint16_t>, 2>& presets);
+BattleSides setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t, 2> lows,
+                         std::array<uint8_t, 2> highs,
+                         const std::array<std::vector<uint16_t>, 2>& presets);
 
 // True from a successful `startBattle` until the user has seen the end-of-battle view. Saving,
 // loading, creating a character and travelling are refused while it holds.

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/world.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

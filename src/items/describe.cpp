@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "items/item_base.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

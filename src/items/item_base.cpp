@@ -7,10 +7,11 @@
 #include <climits>
 #include <optional>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

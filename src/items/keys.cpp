@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "items/item.h"
+#include "world/item.h"
 
 namespace rg {
 

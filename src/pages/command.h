@@ -21,6 +21,10 @@ struct Growth {
     uint64_t to = 0;    // the entries the page holds (with the addition)
 };
 
+// The city whose pages a command belongs to. A CapitalCity command that does what a DedodaZoze
+// one does is a row of the same handler with `capital`.
+enum class City : uint8_t { dedoda, capital };
+
 struct Command {
     std::string name;
     std::vector<std::string> args;
@@ -30,7 +34,12 @@ struct Command {
     // text that replaces what followed the growing point of the page the pane shows.
     std::optional<Growth> growth = std::nullopt;
     bool adds = false;
+    // What the command's row of its table says besides the handler: the city, and a number
+    // (a shop's section; for a family such as "shopcap1".."shopcap19" the number in the name).
+    City city = City::dedoda;
+    int number = 0;
 
+    bool capital() const { return city == City::capital; }
     // The argument at i, or an empty text when there are fewer arguments.
     const std::string& arg(size_t i) const;
     void redirect_to(std::string url) { redirect = std::move(url); }
@@ -49,18 +58,23 @@ int arg_int(const Command& c, size_t i);
 std::optional<int> index_arg(const Command& c, size_t i);
 
 using Handler = void (*)(World&, Command&);
-using FamilyHandler = void (*)(World&, Command&, int number);
 
+// One row of a command table: the name in URLs, the handler, and what the row hands the
+// handler in Command::city and Command::number.
 struct CommandEntry {
     std::string_view name;
     Handler handler;
+    City city = City::dedoda;
+    int number = 0;
 };
-// Commands that differ only in a number ("shopcap1" ... "shopcap19"): prefix + first..last.
+// Commands that differ only in a number ("shopcap1" ... "shopcap19"): prefix + first..last;
+// the handler finds the number in Command::number.
 struct FamilyEntry {
     std::string_view prefix;
     int first;
     int last;
-    FamilyHandler handler;
+    Handler handler;
+    City city = City::dedoda;
 };
 
 }  // namespace rg

@@ -2,34 +2,9 @@
 
 #include <string>
 
-#include "app/world.h"
-#include "base/cp1251.h"
-#include "base/text.h"
+#include "world/world.h"
 
 namespace rg {
-
-void prepend_battle_log(World& w, std::string_view entry) {
-    // The log counts characters, not UTF-8 bytes.
-    if (w.user().team != 0 && utf8_length(w.battle_log) > 5500) {
-        size_t byte_pos = w.battle_log.rfind("dv ()");
-        if (byte_pos != std::string::npos) {
-            // p is the 1-based character position; keep the first p - 9 characters.
-            size_t p = utf8_length(std::string_view(w.battle_log).substr(0, byte_pos)) + 1;
-            size_t keep = p > 9 ? p - 9 : 0;
-            size_t bytes = 0, chars = 0;
-            while (bytes < w.battle_log.size() && chars < keep) {
-                ++bytes;
-                while (bytes < w.battle_log.size() &&
-                       (static_cast<unsigned char>(w.battle_log[bytes]) & 0xC0) == 0x80)
-                    ++bytes;
-                ++chars;
-            }
-            w.battle_log.resize(bytes);
-        }
-    }
-    w.battle_log.insert(0, entry);
-    w.battle_log_entries.emplace_back(entry);
-}
 
 void prepend_message_log(World& w, std::string_view entry) {
     w.message_log.insert(0, entry);

@@ -1,5 +1,5 @@
-// The two logs pages show: the battle log (newest entry first, trimmed while the user fights)
-// and the message log.
+// The message log that pages show (newest entry first). The battle log, which is trimmed while
+// the user fights, is combat/battle_log.h.
 #pragma once
 
 #include <string_view>
@@ -8,10 +8,6 @@ namespace rg {
 
 struct World;
 
-// Puts a new entry in front of the battle log, trimming the oldest entries first while the
-// user is on a side and the log is longer than 5500 characters. The entry is also kept, untrimmed,
-// in battle_log_entries.
-void prepend_battle_log(World& w, std::string_view entry);
 void prepend_message_log(World& w, std::string_view entry);
 
 }  // namespace rg

@@ -1,7 +1,7 @@
 #include "pages/router.h"
 
-#include "app/world.h"
 #include "base/text.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -45,7 +45,7 @@ ParsedUrl parse_command_url(std::string_view url) {
 }
 
 void CommandTable::add(std::span<const CommandEntry> entries) {
-    for (const auto& e : entries) plain_.emplace(std::string(e.name), e.handler);
+    for (const auto& e : entries) plain_.emplace(std::string(e.name), e);
 }
 
 void CommandTable::add(std::span<const FamilyEntry> families) {
@@ -65,7 +65,9 @@ bool CommandTable::has(std::string_view name) const {
 
 bool CommandTable::dispatch(World& w, Command& c) const {
     if (auto it = plain_.find(c.name); it != plain_.end()) {
-        it->second(w, c);
+        c.city = it->second.city;
+        c.number = it->second.number;
+        it->second.handler(w, c);
         return true;
     }
     for (const auto& f : families_) {
@@ -75,7 +77,9 @@ bool CommandTable::dispatch(World& w, Command& c) const {
         auto n = parse_int32(digits);
         // Only the plain decimal spelling names a member ("shopcap01" is no command).
         if (!n || *n < f.first || *n > f.last || itos(*n) != digits) continue;
-        f.handler(w, c, *n);
+        c.city = f.city;
+        c.number = *n;
+        f.handler(w, c);
         return true;
     }
     return false;

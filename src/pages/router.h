@@ -38,7 +38,7 @@ class CommandTable {
     bool has(std::string_view name) const;
 
   private:
-    std::map<std::string, Handler, std::less<>> plain_;
+    std::map<std::string, CommandEntry, std::less<>> plain_;
     std::vector<FamilyEntry> families_;
     Before before_ = nullptr;
 };

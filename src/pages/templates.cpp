@@ -2,10 +2,11 @@
 
 #include <sys/stat.h>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "pages/command.h"
+#include "world/world.h"
 
 namespace rg {
 

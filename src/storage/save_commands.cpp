@@ -1,8 +1,8 @@
 #include "storage/save_commands.h"
 
-#include "app/world.h"
 #include "character/names.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -13,7 +13,10 @@ void report(World& w, const FileResult& r) {
     if (!r) w.platform.message(r.message, BoxKind::warning, std::string(kTitle));
 }
 
-void save_command(World& w, Command& c, const char* page) {
+}  // namespace
+
+void save_and_return(World& w, Command& c) {
+    const char* page = c.capital() ? "about:glavncap" : "about:glavn";
     if (refused_in_battle(w, kNoSaveInBattle)) {
         c.redirect_to("about:fiz");
         return;
@@ -22,19 +25,11 @@ void save_command(World& w, Command& c, const char* page) {
     c.redirect_to(page);
 }
 
-void close_command(World& w, Command& c, const char* page) {
+void quit_game(World& w, Command& c) {
+    const char* page = c.capital() ? "about:glavncap" : "about:glavn";
     if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?") && leave_program(w))
         return;
     c.redirect_to(page);
-}
-
-}  // namespace
-
-void save_and_return(World& w, Command& c) {
-    save_command(w, c, "about:glavn");
-}
-void save_and_return_capital(World& w, Command& c) {
-    save_command(w, c, "about:glavncap");
 }
 
 void load_from_dialog_command(World& w, Command& c) {
@@ -45,15 +40,8 @@ void load_from_dialog_command(World& w, Command& c) {
     c.redirect_to(load_from_dialog(w));
 }
 
-void quit_game(World& w, Command& c) {
-    close_command(w, c, "about:glavn");
-}
-void quit_game_capital(World& w, Command& c) {
-    close_command(w, c, "about:glavncap");
-}
-
 bool on_close(World& w) {
-    if (!w.set_avtosohr) return true;
+    if (!w.settings.set_avtosohr) return true;
     return save_user(w);
 }
 
@@ -64,7 +52,7 @@ bool leave_program(World& w) {
 }
 
 bool leave_asking(World& w) {
-    if (!w.set_avtosohr && unsaved_changes(w) &&
+    if (!w.settings.set_avtosohr && unsaved_changes(w) &&
         !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
         return false;
     return leave_program(w);
@@ -72,18 +60,18 @@ bool leave_asking(World& w) {
 
 void savegame_tick(World& w) {
     // The periodic save waits for the end of a battle rather than keep a character mid-fight.
-    if (w.set_sohrmin && !w.battle_running) save_user(w);
+    if (w.settings.set_sohrmin && !w.battle.running) save_user(w);
 }
 
 bool refused_in_battle(World& w, std::string_view refusal) {
-    if (!w.battle_running) return false;
+    if (!w.battle.running) return false;
     w.platform.message(std::string(refusal), BoxKind::warning, std::string(kTitle));
     return true;
 }
 
 void set_refresh_marks(World& w) {
-    w.sell_refresh = true;
-    w.buy_refresh = true;
+    w.trade.sell_refresh = true;
+    w.trade.buy_refresh = true;
 }
 
 bool save_user(World& w) {

@@ -26,12 +26,10 @@ bool refused_in_battle(World& w, std::string_view refusal);
 
 // `save` / `savecap`: saves and shows the city's main square again.
 void save_and_return(World& w, Command& c);
-void save_and_return_capital(World& w, Command& c);
 // `load` / `loadcap`: the load dialog, then the city page the loaded character is in.
 void load_from_dialog_command(World& w, Command& c);
 // `close` / `closecap`: asks, then leaves the program.
 void quit_game(World& w, Command& c);
-void quit_game_capital(World& w, Command& c);
 
 // The main window closes (any way): auto-save when " Автосохранение" is ticked. Returns false
 // when that save failed (it has been reported).

@@ -14,14 +14,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/world.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -614,7 +615,7 @@ FileResult load_game(World& w, const std::string& file_name) {
     w.user() = std::move(loaded);
     w.play_time = play_time;
     // A loaded character never inherits the previous one's open bank session.
-    w.bank_logged_in = false;
+    w.bank_visit.logged_in = false;
     w.saved_state = progress_state(w.user());
     draw_buy_table(w);
     draw_sell_table(w);

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/timer.h"
-#include "app/world.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "pages/command.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -20,18 +20,18 @@ std::string settings_path(const World& w) {
 
 bool write_settings(World& w) {
     std::string text = "checked=";
-    text += w.set_autorun ? "1" : "0";
+    text += w.settings.set_autorun ? "1" : "0";
     text += "-";
-    text += w.set_avtosohr ? "2" : "0";
+    text += w.settings.set_avtosohr ? "2" : "0";
     text += "-";
-    text += w.set_sohrmin ? "3" : "0";
-    set_timer(w, TimerId::bottimer, !w.set_autorun);
+    text += w.settings.set_sohrmin ? "3" : "0";
+    set_timer(w, TimerId::bottimer, !w.settings.set_autorun);
     if (!write_file_bytes(settings_path(w), text)) {
         w.platform.message("Не удалось записать файл \"settings.set\"", BoxKind::warning,
                            "Ристград");
         return false;
     }
-    w.settings_from_file = true;
+    w.settings.from_file = true;
     return true;
 }
 
@@ -39,7 +39,7 @@ void read_settings(World& w) {
     std::string path = settings_path(w);
     std::error_code ec;
     std::string text;
-    w.settings_from_file = false;
+    w.settings.from_file = false;
     if (!std::filesystem::exists(path, ec)) {
         // A fresh folder gets the file; one that cannot be written plays with the defaults.
         text = "checked=0-0-0";
@@ -53,13 +53,13 @@ void read_settings(World& w) {
     bool known = false;
     for (auto t : kTexts) known = known || text == t;
     if (!known) return;
-    w.settings_from_file = true;
+    w.settings.from_file = true;
     if (text == "checked=0-0-0") {
-        w.set_autorun = w.set_avtosohr = w.set_sohrmin = false;
+        w.settings.set_autorun = w.settings.set_avtosohr = w.settings.set_sohrmin = false;
     } else {
-        if (text[8] == '1') w.set_autorun = true;
-        if (text[10] == '2') w.set_avtosohr = true;
-        if (text[12] == '3') w.set_sohrmin = true;
+        if (text[8] == '1') w.settings.set_autorun = true;
+        if (text[10] == '2') w.settings.set_avtosohr = true;
+        if (text[12] == '3') w.settings.set_sohrmin = true;
     }
     set_timer(w, TimerId::bottimer, text[8] != '1');
 }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "character/names.h"
@@ -13,6 +12,7 @@
 #include "pages/templates.h"
 #include "storage/password.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -70,7 +70,7 @@ constexpr std::string_view kOpeningOffer =
     "value=\"Открыть счёт\" onclick=\"location.href='about:bankotkrit'\">";
 
 void show_entry_page(World& w, Command& c) {
-    w.bank_logged_in = false;
+    w.bank_visit.logged_in = false;
     c.page = load_template(w, "bank.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
@@ -208,8 +208,8 @@ void bank_opening_page(World& w, Command& c) {
     player& u = w.user();
     bankir& b = u.bank[1];
     if (b.schet < 1 && b.passschet.empty())
-        w.bank_offered_number = draw_account_number(w.rng, u.level, u.wins);
-    if (b.schet < 1) b.schet = w.bank_offered_number;
+        w.bank_visit.offered_number = draw_account_number(w.rng, u.level, u.wins);
+    if (b.schet < 1) b.schet = w.bank_visit.offered_number;
     c.page = load_template(w, "bankotkrit.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
@@ -258,12 +258,12 @@ void bank_login(World& w, Command& c) {
     auto n = parse_int32(c.arg(0));
     const std::string p = typed(c.arg(1));
     const bool right_account = n && *n == u.bank[1].schet && account_open(u);
-    if (right_account && p.empty() && w.bank_logged_in) {
+    if (right_account && p.empty() && w.bank_visit.logged_in) {
         show_account_page(w, c);
         return;
     }
     if (right_account && !p.empty() && password_matches(u.bank[1].passschet, p)) {
-        w.bank_logged_in = true;
+        w.bank_visit.logged_in = true;
         show_account_page(w, c);
         return;
     }
@@ -280,7 +280,7 @@ using AccountAction = void (*)(World&, const Command&);
 template <AccountAction action>
 void on_account(World& w, Command& c) {
     w.st = "bank";
-    if (!w.bank_logged_in || !account_open(w.user())) {
+    if (!w.bank_visit.logged_in || !account_open(w.user())) {
         c.redirect_to(std::string(kBankPage));
         return;
     }
@@ -363,11 +363,11 @@ void store_notepad(World& w, const Command& c) {
 
 void close_bank_account(World& w, Command& c) {
     w.st = "bank";
-    if (w.bank_logged_in && account_open(w.user())) {
+    if (w.bank_visit.logged_in && account_open(w.user())) {
         bankir& b = account(w);
         b.schet = 0;
         b.passschet.clear();
-        w.bank_logged_in = false;
+        w.bank_visit.logged_in = false;
     }
     c.redirect_to(std::string(kBankPage));
 }

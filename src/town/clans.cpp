@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/save_commands.h"
 #include "town/page_frame.h"
 #include "town/transfers.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "items/describe.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -46,9 +46,12 @@ std::string flower_list(const World& w, const FlowerSection& s) {
     return out;
 }
 
-template <size_t n>
-void section_page(World& w, Command& c) {
-    const FlowerSection& s = kSections[n];
+}  // namespace
+
+void flower_section_page(World& w, Command& c) {
+    // The row's number picks the section; the table lists only numbers of kSections.
+    if (c.number < 0 || static_cast<size_t>(c.number) >= kSections.size()) return;
+    const FlowerSection& s = kSections[static_cast<size_t>(c.number)];
     w.st = std::string(s.page);
     c.page = load_template(w, s.template_file);
     // Both cities' templates take the list in the same placeholder.
@@ -56,9 +59,9 @@ void section_page(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-template <size_t n>
-void section_buy(World& w, Command& c) {
-    const FlowerSection& s = kSections[n];
+void buy_in_flower_section(World& w, Command& c) {
+    if (c.number < 0 || static_cast<size_t>(c.number) >= kSections.size()) return;
+    const FlowerSection& s = kSections[static_cast<size_t>(c.number)];
     const std::string back = "about:" + std::string(s.page) + "=";
     const item* it = item_on_sale(w, c, 0);
     if (!it) {
@@ -67,39 +70,6 @@ void section_buy(World& w, Command& c) {
     }
     buy_copies(w, *it, buy_count(c, 1), false);
     c.redirect_to(back + itos(it->slot) + ";" + itos(it->weapon_kind) + ";");
-}
-
-}  // namespace
-
-void flower_section_page(World& w, Command& c) {
-    section_page<0>(w, c);
-}
-void gift_section_page(World& w, Command& c) {
-    section_page<1>(w, c);
-}
-void wreath_section_page(World& w, Command& c) {
-    section_page<2>(w, c);
-}
-void capital_flower_section_page(World& w, Command& c) {
-    section_page<3>(w, c);
-}
-void capital_gift_section_page(World& w, Command& c) {
-    section_page<4>(w, c);
-}
-void buy_flowers(World& w, Command& c) {
-    section_buy<0>(w, c);
-}
-void buy_gift(World& w, Command& c) {
-    section_buy<1>(w, c);
-}
-void buy_wreath(World& w, Command& c) {
-    section_buy<2>(w, c);
-}
-void buy_capital_flowers(World& w, Command& c) {
-    section_buy<3>(w, c);
-}
-void buy_capital_gift(World& w, Command& c) {
-    section_buy<4>(w, c);
 }
 
 }  // namespace rg

@@ -8,18 +8,12 @@ namespace rg {
 
 struct World;
 
-// The sections: `shopcv` flowers, `shopcv1` holiday gifts, `shopcv2` wreaths (DedodaZoze),
-// `shopcvcap` bouquets, `shopcvcap1` gifts (CapitalCity).
+// The sections, by the row's number: `shopcv` flowers (0), `shopcv1` holiday gifts (1),
+// `shopcv2` wreaths (2) in DedodaZoze, `shopcvcap` bouquets (3), `shopcvcap1` gifts (4) in
+// CapitalCity.
 void flower_section_page(World& w, Command& c);
-void gift_section_page(World& w, Command& c);
-void wreath_section_page(World& w, Command& c);
-void capital_flower_section_page(World& w, Command& c);
-void capital_gift_section_page(World& w, Command& c);
-// Their buy commands index;count: `buycv`, `buyel`, `buyven`, `buycvcap`, `buycvcap1`.
-void buy_flowers(World& w, Command& c);
-void buy_gift(World& w, Command& c);
-void buy_wreath(World& w, Command& c);
-void buy_capital_flowers(World& w, Command& c);
-void buy_capital_gift(World& w, Command& c);
+// Their buy commands index;count, numbered alike: `buycv`, `buyel`, `buyven`, `buycvcap`,
+// `buycvcap1`.
+void buy_in_flower_section(World& w, Command& c);
 
 }  // namespace rg

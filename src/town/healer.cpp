@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "items/keys.h"
 #include "pages/templates.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -58,8 +58,10 @@ std::string to_options(const World& w, const player& c) {
     return out;
 }
 
-template <bool cap>
-void heal(World& w, Command& c) {
+}  // namespace
+
+void healer_page(World& w, Command& c) {
+    const bool cap = c.capital();
     w.st = c.name;
     const player& u = w.user();
     c.page = load_template(w, cap ? "healcap.txt" : "heal.txt");
@@ -70,6 +72,8 @@ void heal(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
+namespace {
+
 // The stat a key of the healer's form names, or -1. A key the game does not know is reported
 // as every key accessor does.
 int base_stat(const World& w, const std::string& key) {
@@ -78,8 +82,10 @@ int base_stat(const World& w, const std::string& key) {
     return s >= 0 && s < kBaseStats ? s : -1;
 }
 
-template <bool cap>
-void move_stat(World& w, Command& c) {
+}  // namespace
+
+void move_stat_point(World& w, Command& c) {
+    const bool cap = c.capital();
     c.redirect_to(cap ? "about:healcap" : "about:heal");
     player& u = w.user();
     const int from = base_stat(w, c.arg(0));
@@ -97,13 +103,17 @@ void move_stat(World& w, Command& c) {
     u.credits -= price;
 }
 
+namespace {
+
 constexpr std::array<stat::Index, 12> kSkills = {
     stat::earth, stat::water,  stat::air,  stat::fire, stat::light, stat::gray,
     stat::dark,  stat::dagger, stat::club, stat::axe,  stat::wand,  stat::sword,
 };
 
-template <bool cap>
-void drop_skills(World& w, Command& c) {
+}  // namespace
+
+void drop_skill_points(World& w, Command& c) {
+    const bool cap = c.capital();
     player& u = w.user();
     for (stat::Index s : kSkills) {
         u.free_skills = static_cast<uint16_t>(u.free_skills + u.stats[s]);
@@ -111,8 +121,6 @@ void drop_skills(World& w, Command& c) {
     }
     c.redirect_to(cap ? "about:healcap" : "about:heal");
 }
-
-}  // namespace
 
 bool offered_as_target(const player& c, int stat_index) {
     if (stat_index < 0 || stat_index >= kBaseStats) return false;
@@ -127,25 +135,6 @@ bool offered_as_source(const player& c, int stat_index) {
 
 double move_price(const player& c, int stat_index) {
     return 2.0 * c.stats[static_cast<size_t>(stat_index)] + 10;
-}
-
-void healer_page(World& w, Command& c) {
-    heal<false>(w, c);
-}
-void capital_healer_page(World& w, Command& c) {
-    heal<true>(w, c);
-}
-void move_stat_point(World& w, Command& c) {
-    move_stat<false>(w, c);
-}
-void move_stat_point_capital(World& w, Command& c) {
-    move_stat<true>(w, c);
-}
-void drop_skill_points(World& w, Command& c) {
-    drop_skills<false>(w, c);
-}
-void drop_skill_points_capital(World& w, Command& c) {
-    drop_skills<true>(w, c);
 }
 
 }  // namespace rg

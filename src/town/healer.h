@@ -19,10 +19,7 @@ double move_price(const player& c, int stat_index);
 // Router commands: `heal`, `healcap` (the pages), `moveStat`, `moveStatcap` (from key; to key),
 // `dropSkills`, `dropSkillscap`.
 void healer_page(World& w, Command& c);
-void capital_healer_page(World& w, Command& c);
 void move_stat_point(World& w, Command& c);
-void move_stat_point_capital(World& w, Command& c);
 void drop_skill_points(World& w, Command& c);
-void drop_skill_points_capital(World& w, Command& c);
 
 }  // namespace rg

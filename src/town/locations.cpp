@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
@@ -12,6 +11,7 @@
 #include "pages/logs.h"
 #include "pages/templates.h"
 #include "storage/settings.h"  // the squares of both cities read the settings file
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -47,12 +47,9 @@ constexpr std::array<Route, 2> kRoutes = {{
      0, "about:main"},
 }};
 
-// The route a command belongs to; every command that reaches these handlers names one, as the
-// command table lists them.
-const Route& route_of(std::string_view command) {
-    for (const auto& r : kRoutes)
-        if (command == r.station || command == r.buy || command == r.ride) return r;
-    return kRoutes[0];
+// The route that leaves the command's city.
+const Route& route_of(const Command& c) {
+    return kRoutes[c.capital() ? 1 : 0];
 }
 
 // One timetable row; the fare turns red when the character cannot pay it.
@@ -79,12 +76,9 @@ constexpr std::string_view kTimetableHead =
 
 }  // namespace
 
+// Both squares read the settings: a character loaded or arriving in either city must find the
+// boxes as the file keeps them.
 void square_page(World& w, Command& c) {
-    show_location(w, c, Regen::unchanged, true);
-}
-// CapitalCity's square reads the settings too: a character loaded there, or arriving there,
-// must find the boxes as the file keeps them.
-void capital_square_page(World& w, Command& c) {
     show_location(w, c, Regen::unchanged, true);
 }
 void street_page(World& w, Command& c) {
@@ -101,7 +95,7 @@ void big_room_page(World& w, Command& c) {
 }
 
 void station_page(World& w, Command& c) {
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     w.st = std::string(r.station);
     c.page = load_template(w, std::string(r.station) + ".txt");
     replace_first(c.page, r.head_placeholder, kTimetableHead);
@@ -114,7 +108,7 @@ namespace {
 // The train does not wait for a fighter: while a battle is in progress (until the user has seen
 // its end) no journey starts, whichever way the command arrives.
 bool travel_refused(World& w, Command& c) {
-    if (!w.battle_running) return false;
+    if (!w.battle.running) return false;
     w.platform.message("Во время боя уехать нельзя.", BoxKind::warning, "Ристград");
     c.redirect_to("about:fiz");
     return true;
@@ -124,7 +118,7 @@ bool travel_refused(World& w, Command& c) {
 
 void buy_ticket(World& w, Command& c) {
     if (travel_refused(w, c)) return;
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     if (w.user().credits < r.fare) {
         w.platform.message("Недостаточно денег для переезда");
         c.redirect_to("about:" + std::string(r.station));
@@ -135,7 +129,7 @@ void buy_ticket(World& w, Command& c) {
 
 void ride_train(World& w, Command& c) {
     if (travel_refused(w, c)) return;
-    const Route& r = route_of(c.name);
+    const Route& r = route_of(c);
     w.user().credits -= r.fare;
     w.user().city = r.arrival_city;
     c.redirect_to(std::string(r.arrival));

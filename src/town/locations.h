@@ -11,10 +11,9 @@ namespace rg {
 
 struct World;
 
-// `main`, `glavn`: the central square of DedodaZoze (reads the settings).
+// `main`, `glavn`: the central square of DedodaZoze; `maincap`, `glavncap`: the palace square
+// of CapitalCity (both read the settings).
 void square_page(World& w, Command& c);
-// `maincap`, `glavncap`: the palace square of CapitalCity (reads the settings).
-void capital_square_page(World& w, Command& c);
 // `strasch`, `straschcap`, `parkcap`: outdoor places, health back at the normal rate.
 void street_page(World& w, Command& c);
 // `nutrm`, `nutrs`, `nutrb` and their "cap" twins: the small, medium and big rooms of the inn

@@ -1,8 +1,8 @@
 #include "town/page_frame.h"
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/page_frame.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -29,7 +29,8 @@ void portrait_gallery(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void set_portrait(World& w, Command& c, int number) {
+void set_portrait(World& w, Command& c) {
+    const int number = c.number;
     w.user().obraz = number;
     c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
 }

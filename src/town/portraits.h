@@ -8,6 +8,6 @@ namespace rg {
 
 // Router commands: `obrazi` (the gallery) and the family `setobraz0` ... `setobraz12`.
 void portrait_gallery(World& w, Command& c);
-void set_portrait(World& w, Command& c, int number);
+void set_portrait(World& w, Command& c);
 
 }  // namespace rg

@@ -6,14 +6,13 @@
 #include <array>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/panel.h"
-#include "character/trade_rows.h"
 #include "items/describe.h"
 #include "pages/templates.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -97,7 +96,9 @@ std::string section_list(const World& w, int n) {
     return out;
 }
 
-void shop(World& w, Command& c) {
+}  // namespace
+
+void shop_department_page(World& w, Command& c) {
     // A department that is not a pair of numbers shows the first one.
     const int a = index_arg(c, 0).value_or(1);
     const int b = index_arg(c, 1).value_or(1);
@@ -107,12 +108,15 @@ void shop(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void shopcap(World& w, Command& c, int n) {
+void shop_section_page(World& w, Command& c) {
+    const int n = c.number;
     w.st = "shopcap" + itos(n);
     c.page = load_template(w, "shopcap.txt");
     replace_first(c.page, "#shopcap#", section_list(w, n));
     fill_placeholders(w, c.page);
 }
+
+namespace {
 
 std::string department_url(const item& it) {
     return "about:shop=" + itos(it.slot) + ";" + itos(it.weapon_kind) + ";";
@@ -123,8 +127,7 @@ std::string current_department(const World& w) {
     return w.st.starts_with("shop=") ? "about:" + w.st : std::string("about:shop=1;1;");
 }
 
-template <bool euro>
-void buy(World& w, Command& c) {
+void buy(World& w, Command& c, bool euro) {
     const item* it = item_on_sale(w, c, 0);
     if (!it) {
         c.redirect_to(current_department(w));
@@ -134,7 +137,10 @@ void buy(World& w, Command& c) {
     c.redirect_to(department_url(*it));
 }
 
-void buycap(World& w, Command& c, int n) {
+}  // namespace
+
+void buy_in_shop_section(World& w, Command& c) {
+    const int n = c.number;
     const item* it = item_on_sale(w, c, 0);
     const std::string back = "about:shopcap" + itos(n) + "=";
     if (!it) {
@@ -144,6 +150,8 @@ void buycap(World& w, Command& c, int n) {
     buy_copies(w, *it, buy_count(c, 1), false);
     c.redirect_to(back + itos(it->slot) + ";" + itos(it->weapon_kind) + ";");
 }
+
+namespace {
 
 // The backpack for sale: everything not worn and not in a spell slot. Artefacts are not bought
 // back, yet they still advance the row colour.
@@ -172,8 +180,10 @@ std::string sell_list(const World& w, std::string_view command) {
     return out;
 }
 
-template <bool capital>
-void prodgos(World& w, Command& c) {
+}  // namespace
+
+void sell_page(World& w, Command& c) {
+    const bool capital = c.capital();
     w.st = capital ? "prodgoscap" : "prodgos";
     c.page = load_template(w, capital ? "prodgoscap.txt" : "prodgos.txt");
     replace_first(c.page, capital ? "#prodcap#" : "#prod#",
@@ -182,8 +192,8 @@ void prodgos(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void drop_item_prod(World& w, Command& c) {
+void sell_to_state(World& w, Command& c) {
+    const bool capital = c.capital();
     player& u = w.user();
     if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e))) {
         u.credits += u.invent[static_cast<size_t>(*e)].cost / 2;
@@ -192,17 +202,11 @@ void drop_item_prod(World& w, Command& c) {
     c.redirect_to(capital ? "about:prodgoscap" : "about:prodgos");
 }
 
-void prod(World& w, Command& c) {
+void discard_item(World& w, Command& c) {
     player& u = w.user();
     if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e)))
         remove_item(w, u, static_cast<size_t>(*e));
     c.redirect_to("about:prodgos");
-}
-
-}  // namespace
-
-bool has_room(const player& c) {
-    return c.inv_count < kMaxOwnedItems + 1;
 }
 
 const item* item_on_sale(const World& w, const Command& c, size_t arg) {
@@ -238,43 +242,11 @@ void buy_copies(World& w, const item& it, int count, bool euro) {
     }
 }
 
-bool worn_or_placed(const player& c, size_t entry) {
-    for (size_t s = 0; s < 14; ++s)
-        if (c.equip[s] == entry) return true;
-    for (uint16_t k : c.magic_slots)
-        if (k == entry) return true;
-    return false;
-}
-
-void shop_department_page(World& w, Command& c) {
-    shop(w, c);
-}
-void capital_shop_section_page(World& w, Command& c, int section) {
-    shopcap(w, c, section);
-}
 void buy_for_credits(World& w, Command& c) {
-    buy<false>(w, c);
+    buy(w, c, false);
 }
 void buy_artefact(World& w, Command& c) {
-    buy<true>(w, c);
-}
-void buy_in_capital_section(World& w, Command& c, int section) {
-    buycap(w, c, section);
-}
-void sell_page(World& w, Command& c) {
-    prodgos<false>(w, c);
-}
-void capital_sell_page(World& w, Command& c) {
-    prodgos<true>(w, c);
-}
-void sell_to_state(World& w, Command& c) {
-    drop_item_prod<false>(w, c);
-}
-void sell_to_state_capital(World& w, Command& c) {
-    drop_item_prod<true>(w, c);
-}
-void discard_item(World& w, Command& c) {
-    prod(w, c);
+    buy(w, c, true);
 }
 
 }  // namespace rg

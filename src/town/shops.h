@@ -29,10 +29,6 @@ class RowColour {
     bool grey_ = false;
 };
 
-// True when c's inventory takes one more item (it holds at most 999 owned items). A shop checks
-// it before taking the money, so that no money is ever paid for an item not received.
-bool has_room(const player& c);
-
 // The catalogue entry a URL names by its index when it is on sale (an index within the catalogue
 // whose entry has a shortname), else nullptr.
 const item* item_on_sale(const World& w, const Command& c, size_t arg);
@@ -45,24 +41,19 @@ void buy_copies(World& w, const item& it, int count, bool euro);
 // The count argument of a buy command: a whole number 1 to 65535, or 0 for any other text.
 int buy_count(const Command& c, size_t arg);
 
-// Entries the list pages skip: those worn or placed in a spell slot.
-bool worn_or_placed(const player& c, size_t entry);
-
 // `shop` a;b: the DedodaZoze department of the items of slot a and kind b.
 void shop_department_page(World& w, Command& c);
-// `shopcap1` ... `shopcap19`.
-void capital_shop_section_page(World& w, Command& c, int section);
+// `shopcap1` ... `shopcap19`: a section of the CapitalCity shop.
+void shop_section_page(World& w, Command& c);
 // `buy` index;count (credits) and `buyart` index;count (euro-credits), back to the department.
 void buy_for_credits(World& w, Command& c);
 void buy_artefact(World& w, Command& c);
 // `buycap1` ... `buycap19` index;count, back to the section.
-void buy_in_capital_section(World& w, Command& c, int section);
+void buy_in_shop_section(World& w, Command& c);
 // `prodgos`, `prodgoscap`: the backpack for sale at half price.
 void sell_page(World& w, Command& c);
-void capital_sell_page(World& w, Command& c);
 // `dropItemprod` / `dropItemprodcap` entry: sells the entry for half its price.
 void sell_to_state(World& w, Command& c);
-void sell_to_state_capital(World& w, Command& c);
 // `prod` entry: throws the entry away for nothing.
 void discard_item(World& w, Command& c);
 

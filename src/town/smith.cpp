@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -12,6 +11,7 @@
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -36,8 +36,7 @@ std::string picture_cell(std::string_view colour, const item& it) {
 }
 
 // The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.
-template <bool capital>
-std::string repair_list(const World& w) {
+std::string repair_list(const World& w, bool capital) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
@@ -64,17 +63,19 @@ std::string repair_list(const World& w) {
     return out;
 }
 
-template <bool capital>
-void repair_page(World& w, Command& c) {
+}  // namespace
+
+void smith_repair_page(World& w, Command& c) {
+    const bool capital = c.capital();
     w.st = capital ? "kuzcap" : "kuz";
     c.page = load_template(w, capital ? "kuzcap.txt" : "kuz.txt");
-    replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list<capital>(w));
+    replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list(w, capital));
     fill_figure(w, c.page, BlockMode::inventory);
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void repair(World& w, Command& c) {
+void repair_item(World& w, Command& c) {
+    const bool capital = c.capital();
     c.redirect_to(capital ? "about:kuzcap" : "about:kuz");
     player& u = w.user();
     auto e = index_arg(c, 0);
@@ -91,7 +92,7 @@ void repair(World& w, Command& c) {
     u.credits -= price;
 }
 
-void recharge(World& w, Command& c) {
+void recharge_item(World& w, Command& c) {
     player& u = w.user();
     c.redirect_to(u.city == 1 ? "about:kuzcap" : "about:kuz");
     auto e = index_arg(c, 0);
@@ -106,6 +107,8 @@ void recharge(World& w, Command& c) {
     m.charges_used = m.charges_used > m.charges_max ? m.charges_used - m.charges_max : 0;
     u.credits -= price;
 }
+
+namespace {
 
 std::string engraving_list(const World& w) {
     const player& u = w.user();
@@ -127,7 +130,9 @@ std::string engraving_list(const World& w) {
     return out;
 }
 
-void grav_page(World& w, Command& c) {
+}  // namespace
+
+void engraving_page(World& w, Command& c) {
     w.st = "grav";
     c.page = load_template(w, "kuz.txt");
     replace_first(c.page, "#items#", engraving_list(w));
@@ -135,7 +140,7 @@ void grav_page(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-void engrave(World& w, Command& c) {
+void engrave_item(World& w, Command& c) {
     c.redirect_to("about:grav");
     player& u = w.user();
     auto e = index_arg(c, 0);
@@ -152,35 +157,11 @@ void engrave(World& w, Command& c) {
     }
 }
 
-}  // namespace
-
 std::string engraving_text(World& w, std::string_view typed) {
     std::string text(typed);
     replace_all(text, "%20", " ");
     fill_placeholders(w, text);
     return field_text(escape_html(text));
-}
-
-void smith_repair_page(World& w, Command& c) {
-    repair_page<false>(w, c);
-}
-void capital_smith_repair_page(World& w, Command& c) {
-    repair_page<true>(w, c);
-}
-void repair_item(World& w, Command& c) {
-    repair<false>(w, c);
-}
-void repair_item_capital(World& w, Command& c) {
-    repair<true>(w, c);
-}
-void recharge_item(World& w, Command& c) {
-    recharge(w, c);
-}
-void engraving_page(World& w, Command& c) {
-    grav_page(w, c);
-}
-void engrave_item(World& w, Command& c) {
-    engrave(w, c);
 }
 
 }  // namespace rg

@@ -17,10 +17,8 @@ std::string engraving_text(World& w, std::string_view typed);
 
 // `kuz` and `rem`, `kuzcap`: what the smith can repair or recharge in the backpack.
 void smith_repair_page(World& w, Command& c);
-void capital_smith_repair_page(World& w, Command& c);
 // `repair` / `repaircap` entry: repairs the entry for its wear x 0.1 кр.
 void repair_item(World& w, Command& c);
-void repair_item_capital(World& w, Command& c);
 // `repairMagic` entry: recharges a used-up spell item.
 void recharge_item(World& w, Command& c);
 // `grav`: the weapons of the backpack to engrave; `vigr` entry;text engraves one for 30 кр.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/panel.h"
@@ -14,6 +13,7 @@
 #include "items/catalogue.h"
 #include "pages/templates.h"
 #include "town/shops.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -41,9 +41,8 @@ constexpr TradeCity kCapital = {
     "#tradeItemscap#", "#sortFuncNamecap#", "<a>",
 };
 
-template <bool capital>
-constexpr const TradeCity& city() {
-    return capital ? kCapital : kDedodaZoze;
+const TradeCity& city(const Command& c) {
+    return c.capital() ? kCapital : kDedodaZoze;
 }
 
 std::string money(const World& w, double v) {
@@ -65,14 +64,14 @@ std::string sell_list(const World& w, const TradeCity& t) {
     std::string out;
     RowColour colour;
     for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (e - 1 >= w.sell_table.size() || w.sell_table[e - 1].empty()) continue;
+        if (e - 1 >= w.trade.sell_table.size() || w.trade.sell_table[e - 1].empty()) continue;
         if (worn_or_placed(u, e)) continue;
         out += "<TR bgcolor=";
         out += colour.advance();
         out += ">";
         out += item_cell(w, u.invent[e], "<a>");
         const std::string entry = itos(static_cast<long long>(e));
-        for (double p : w.sell_table[e - 1]) {
+        for (double p : w.trade.sell_table[e - 1]) {
             const std::string price = money(w, p);
             out += "&nbsp; <a href='about:" + std::string(t.sell_item) + "=" + entry + ";" + price +
                    ";'>продать за " + price + " кр.</a><br>";
@@ -89,8 +88,8 @@ size_t offer_count(const TradeBuyGroup& g) {
 std::string buy_list(World& w, const TradeCity& t) {
     std::string out;
     RowColour colour;
-    for (size_t g = 0; g < w.buy_table.size(); ++g) {
-        const TradeBuyGroup& group = w.buy_table[g];
+    for (size_t g = 0; g < w.trade.buy_table.size(); ++g) {
+        const TradeBuyGroup& group = w.trade.buy_table[g];
         const size_t n = offer_count(group);
         if (n == 0) continue;
         colour.advance();
@@ -114,12 +113,13 @@ std::string buy_list(World& w, const TradeCity& t) {
     return out.empty() ? std::string(kEmptyList) : out;
 }
 
-template <bool capital>
-void trade_sell(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+}  // namespace
+
+void commission_sell_page(World& w, Command& c) {
+    const TradeCity& t = city(c);
     w.st = std::string(t.sell_page);
-    if (w.sell_table.empty() || w.sell_refresh) draw_sell_table(w);
-    w.sell_refresh = false;
+    if (w.trade.sell_table.empty() || w.trade.sell_refresh) draw_sell_table(w);
+    w.trade.sell_refresh = false;
     c.page = load_template(w, t.template_file);
     replace_all(c.page, t.sort_func, "sortInvent");
     replace_first(c.page, t.title, "Продажа");
@@ -127,12 +127,11 @@ void trade_sell(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void trade_buy(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+void commission_buy_page(World& w, Command& c) {
+    const TradeCity& t = city(c);
     w.st = std::string(t.buy_page);
-    if (w.buy_refresh) draw_buy_table(w);
-    w.buy_refresh = false;
+    if (w.trade.buy_refresh) draw_buy_table(w);
+    w.trade.buy_refresh = false;
     c.page = load_template(w, t.template_file);
     replace_first(c.page, t.title, "Покупка");
     replace_first(c.page, t.items, buy_list(w, t));
@@ -140,18 +139,17 @@ void trade_buy(World& w, Command& c) {
     fill_placeholders(w, c.page);
 }
 
-template <bool capital>
-void trade_sell_item(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+void sell_to_buyer(World& w, Command& c) {
+    const TradeCity& t = city(c);
     c.redirect_to("about:" + std::string(t.sell_page));
     player& u = w.user();
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
     const auto entry = static_cast<size_t>(*e);
-    if (entry - 1 >= w.sell_table.size()) return;
+    if (entry - 1 >= w.trade.sell_table.size()) return;
     // The price must be one a buyer offers: the URL's text is compared with the offers as the
     // page wrote them.
-    const std::vector<double>& row = w.sell_table[entry - 1];
+    const std::vector<double>& row = w.trade.sell_table[entry - 1];
     auto offer =
         std::find_if(row.begin(), row.end(), [&](double p) { return money(w, p) == c.arg(1); });
     if (offer == row.end()) return;
@@ -159,17 +157,16 @@ void trade_sell_item(World& w, Command& c) {
     remove_item(w, u, entry);
 }
 
-template <bool capital>
-void trade_buy_item(World& w, Command& c) {
-    const TradeCity& t = city<capital>();
+void buy_from_seller(World& w, Command& c) {
+    const TradeCity& t = city(c);
     c.redirect_to("about:" + std::string(t.buy_page));
     player& u = w.user();
     auto g = index_arg(c, 0);
     auto k = index_arg(c, 1);
-    if (!g || !k || *g < 0 || *k < 0 || static_cast<size_t>(*g) >= w.buy_table.size()) return;
+    if (!g || !k || *g < 0 || *k < 0 || static_cast<size_t>(*g) >= w.trade.buy_table.size()) return;
     const auto gi = static_cast<size_t>(*g), ki = static_cast<size_t>(*k);
-    if (ki >= offer_count(w.buy_table[gi])) return;
-    if (w.buy_table[gi].price[ki] > u.credits) {
+    if (ki >= offer_count(w.trade.buy_table[gi])) return;
+    if (w.trade.buy_table[gi].price[ki] > u.credits) {
         w.platform.message("У вас не достаточно денег.");
         return;
     }
@@ -179,9 +176,9 @@ void trade_buy_item(World& w, Command& c) {
             BoxKind::warning);
         return;
     }
-    const int idx = find_item(w, w.buy_table[gi].shortname);
+    const int idx = find_item(w, w.trade.buy_table[gi].shortname);
     if (idx < 0) return;
-    TradeBuyGroup& group = w.buy_table[gi];
+    TradeBuyGroup& group = w.trade.buy_table[gi];
     u.credits -= group.price[ki];
     const int entry = add_user_item(w, w.catalogue[static_cast<size_t>(idx)]);
     if (entry > 0) {
@@ -197,39 +194,9 @@ void trade_buy_item(World& w, Command& c) {
     group.price.pop_back();
 }
 
-void sort_offers(World& w, Command& c) {
+void sort_commission_offers(World& w, Command& c) {
     sort_buy_table(w, c.arg(1));
     c.redirect_to(w.user().city == 1 ? "about:tradeBuycap" : "about:tradeBuy");
-}
-
-}  // namespace
-
-void commission_sell_page(World& w, Command& c) {
-    trade_sell<false>(w, c);
-}
-void capital_commission_sell_page(World& w, Command& c) {
-    trade_sell<true>(w, c);
-}
-void commission_buy_page(World& w, Command& c) {
-    trade_buy<false>(w, c);
-}
-void capital_commission_buy_page(World& w, Command& c) {
-    trade_buy<true>(w, c);
-}
-void sell_to_buyer(World& w, Command& c) {
-    trade_sell_item<false>(w, c);
-}
-void sell_to_buyer_capital(World& w, Command& c) {
-    trade_sell_item<true>(w, c);
-}
-void buy_from_seller(World& w, Command& c) {
-    trade_buy_item<false>(w, c);
-}
-void buy_from_seller_capital(World& w, Command& c) {
-    trade_buy_item<true>(w, c);
-}
-void sort_commission_offers(World& w, Command& c) {
-    sort_offers(w, c);
 }
 
 }  // namespace rg

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/timer.h"
-#include "app/world.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/names.h"
@@ -14,6 +12,8 @@
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
 #include "town/page_frame.h"
+#include "world/timer.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "character/player.h"
 #include "pages/command.h"
+#include "world/player.h"
 
 namespace rg {
 

@@ -16,8 +16,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/timers.h"
-#include "app/world.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "base/random.h"
 #include "web/access.h"
 #include "web/event_hub.h"
@@ -29,6 +28,7 @@
 #include "web/shipped_files.h"
 #include "web/static_files.h"
 #include "web/web_platform.h"
+#include "world/world.h"
 
 #ifndef RISTGRAD_VERSION
 #define RISTGRAD_VERSION "0"

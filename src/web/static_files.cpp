@@ -5,7 +5,7 @@
 #include <array>
 #include <system_error>
 
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "web/game_files.h"
 
 namespace rg {

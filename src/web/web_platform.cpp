@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "app/shell.h"
-#include "app/world.h"
 #include "storage/save_commands.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -283,9 +283,9 @@ nlohmann::json WebPlatform::window_extra(Window win) const {
     const World& w = *world_;
     if (win == Window::nastr)
         return {{"state",
-                 {{"autorun", w.set_autorun},
-                  {"avtosohr", w.set_avtosohr},
-                  {"sohrmin", w.set_sohrmin}}}};
+                 {{"autorun", w.settings.set_autorun},
+                  {"avtosohr", w.settings.set_avtosohr},
+                  {"sohrmin", w.settings.set_sohrmin}}}};
     if (win == Window::tableopit) {
         nlohmann::json rows = experience_rows(w);
         if (!rows.empty()) return {{"rows", std::move(rows)}};

@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "app/timers.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "item_fixtures.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
@@ -143,7 +143,8 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         const std::string strip = run_navigations(t.w(), t.platform);
         const std::string label = std::string(c.action) + " " + c.settings;
         EXPECT_EQ(timer_on(t.w(), TimerId::bottimer), c.chatter) << label;
-        EXPECT_EQ(t.w().set_avtosohr, std::string(c.settings).find('2') != std::string::npos)
+        EXPECT_EQ(t.w().settings.set_avtosohr,
+                  std::string(c.settings).find('2') != std::string::npos)
             << label;
         const char* picture = c.chatter ? "b___filter_off.gif" : "b___filter_on.gif";
         EXPECT_NE(strip.find(picture), std::string::npos) << label << ": " << strip;
@@ -191,7 +192,7 @@ TEST_F(Saved, EnteringWithASavedNameLoadsItAndLeavesTheLogin) {
     EXPECT_EQ(t.user().name, "Герой");
     EXPECT_EQ(t.user().credits, 42);
     EXPECT_EQ(r.redirect, "about:main");
-    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
+    EXPECT_TRUE(t.w().trade.sell_refresh && t.w().trade.buy_refresh);
     EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::vhod, false));
     EXPECT_EQ(t.platform.urls(Pane::wb1), std::vector<std::string>{"about:kn"});
     EXPECT_EQ(t.platform.closed, 0);
@@ -261,7 +262,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
     RouteResult r = run("about:load");
     EXPECT_EQ(r.redirect, "about:glavn");
     EXPECT_EQ(t.user().name, "Игрок");
-    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
+    EXPECT_TRUE(t.w().trade.sell_refresh && t.w().trade.buy_refresh);
 
     save_character("Столичный", 1, 0);
     t.platform.chosen_files.push_back("Столичный.rgsav");
@@ -331,7 +332,7 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
     for (const auto& c : cases) {
         TestWorld w;
         w.user().name = "Уходящий";
-        w.w().set_avtosohr = c.autosave;
+        w.w().settings.set_avtosohr = c.autosave;
         w.platform.answers.push_back(c.yes);
         const std::string how = c.how;
         const std::optional<std::string> redirect = leave_by(w.w(), how);
@@ -387,7 +388,7 @@ TEST_F(Saved, TheCloseHandlerSavesOnlyWithAutoSave) {
     t.user().name = "Закрытый";
     EXPECT_TRUE(on_close(t.w()));
     EXPECT_FALSE(exists("Закрытый.rgsav"));
-    t.w().set_avtosohr = true;
+    t.w().settings.set_avtosohr = true;
     EXPECT_TRUE(on_close(t.w()));
     EXPECT_TRUE(exists("Закрытый.rgsav"));
 }
@@ -407,7 +408,7 @@ TEST(Leaving, AFailedAutoSaveKeepsTheProgramOpen) {
     for (const auto& c : cases) {
         TestWorld t;
         t.user().name = "Упрямый";
-        t.w().set_avtosohr = true;
+        t.w().settings.set_avtosohr = true;
         t.platform.answers.push_back(true);
         std::filesystem::create_directory(t.dir / "Упрямый.rgsav.tmp");
         EXPECT_EQ(leave_by(t.w(), c.how), c.redirect) << c.how;
@@ -423,7 +424,7 @@ TEST_F(Saved, ThePeriodicSaveRunsEveryHalfHourWhenTicked) {
     fire_due_timers(t.w(), 1800000);
     EXPECT_FALSE(exists("Часовой.rgsav"));
 
-    t.w().set_sohrmin = true;
+    t.w().settings.set_sohrmin = true;
     fire_due_timers(t.w(), 2 * 1800000 - 1);
     EXPECT_FALSE(exists("Часовой.rgsav"));
     fire_due_timers(t.w(), 2 * 1800000);
@@ -555,7 +556,8 @@ TEST(SettingsWindow, OpensFilledFromTheFileAndCloseWritesOnlyWhatItWasFilledWith
     // Opening it reads the file first; a click then keeps the other two boxes.
     act(t.w(), "menu.Nastoyki");
     EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::nastr, true));
-    EXPECT_TRUE(t.w().set_autorun && t.w().set_avtosohr && t.w().set_sohrmin);
+    EXPECT_TRUE(t.w().settings.set_autorun && t.w().settings.set_avtosohr &&
+                t.w().settings.set_sohrmin);
     act(t.w(), "nastr.toggle", {{"box", "sohrmin"}, {"checked", "false"}});
     act(t.w(), "nastr.close");
     read_file_bytes((t.dir / "settings.set").string(), text);

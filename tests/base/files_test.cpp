@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "base/cp1251.h"
+#include "base/files.h"
 
 namespace rg {
 namespace {

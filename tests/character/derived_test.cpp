@@ -202,12 +202,12 @@ TEST(Recompute, WornOutItemsAreRemovedAndTheFillerIsCheckedToo) {
     give(p, worn);
     give(p, good);
     give(p, fresh_zero);  // fills the hole of "worn" and goes too
-    t.w().sell_table = {{1}, {2}, {3}, {4}};
+    t.w().trade.sell_table = {{1}, {2}, {3}, {4}};
     recompute(t.w(), p);
     ASSERT_EQ(p.inv_count, 3);
     EXPECT_EQ(p.invent[1].shortname, "good");
     EXPECT_EQ(p.invent[2].shortname, "good");
-    EXPECT_EQ(t.w().sell_table.size(), 2u);
+    EXPECT_EQ(t.w().trade.sell_table.size(), 2u);
 }
 
 TEST(Recompute, WeightCountsEveryOwnedItemOnce) {

@@ -7,13 +7,6 @@
 namespace rg {
 namespace {
 
-item weapon(const char* name, bool second, bool two_handed) {
-    item it = make_item(name, kSlotWeapon);
-    it.second_weapon = second;
-    it.two_handled = two_handed;
-    return it;
-}
-
 struct Dressed {
     uint16_t right, left;
 };

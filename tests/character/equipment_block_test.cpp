@@ -11,14 +11,6 @@
 namespace rg {
 namespace {
 
-// Runs one command of the main pane on its own (no redirect followed) and returns it.
-item weapon(const char* name, bool second, bool two_handed) {
-    item it = make_item(name, kSlotWeapon);
-    it.second_weapon = second;
-    it.two_handled = two_handed;
-    return it;
-}
-
 item scroll(const char* name) {
     item it = make_item(name, kSlotScroll);
     it.magic.spell = "fire";
@@ -280,7 +272,7 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     u.magic_slots[0] = 2;
     u.equip[8] = 3;
     u.hp = 10;
-    t.w().battle.alive_count = {1, 1};
+    t.w().battle.sides.alive_count = {1, 1};
     std::string b = t.block("#equip=1#", BlockMode::battle);
     EXPECT_TRUE(has(b,
                     "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "

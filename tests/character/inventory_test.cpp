@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "character/inventory.h"
-#include "character/trade_rows.h"
 #include "item_fixtures.h"
 #include "test_world.h"
 
@@ -13,7 +12,7 @@ void fill_user(TestWorld& t, int n) {
     player& u = t.user();
     for (int i = 1; i <= n; ++i) {
         give(u, make_item("i" + std::to_string(i), 17, i));
-        t.w().sell_table.push_back({static_cast<double>(i)});
+        t.w().trade.sell_table.push_back({static_cast<double>(i)});
     }
 }
 
@@ -25,7 +24,8 @@ std::string names(const player& c) {
 
 std::string rows(const World& w) {
     std::string out;
-    for (const auto& r : w.sell_table) out += (r.empty() ? "-" : std::to_string(int(r[0]))) + ",";
+    for (const auto& r : w.trade.sell_table)
+        out += (r.empty() ? "-" : std::to_string(int(r[0]))) + ",";
     return out;
 }
 
@@ -102,7 +102,7 @@ TEST(SortInventory, WornItemsStayWornAndRowsFollow) {
         give(u, make_item("b", 5, 30));
         give(u, make_item("c", 0, 20));
         give(u, make_item("d", 1, 10));
-        t.w().sell_table = {{10}, {30}, {20}, {11}};
+        t.w().trade.sell_table = {{10}, {30}, {20}, {11}};
         u.equip[1] = 1;        // a worn
         u.equip[5] = 2;        // b worn
         u.magic_slots[4] = 3;  // c placed
@@ -113,7 +113,7 @@ TEST(SortInventory, WornItemsStayWornAndRowsFollow) {
         EXPECT_EQ(u.invent[u.magic_slots[4]].shortname, "c") << c.key;
         for (size_t i = 1; i < u.inv_count; ++i) {
             const double want = u.invent[i].shortname == "d" ? 11 : u.invent[i].cost;
-            EXPECT_EQ(t.w().sell_table[i - 1][0], want) << c.key << " row " << i;
+            EXPECT_EQ(t.w().trade.sell_table[i - 1][0], want) << c.key << " row " << i;
         }
     }
 }
@@ -217,12 +217,12 @@ TEST(Inventory, AFullInventoryRefusesWithAMessageAndChangesNothing) {
     player& u = t.user();
     for (int i = 0; i < 999; ++i) ASSERT_GE(add_item(t.w(), u, make_item("x", 17)), 1);
     ASSERT_EQ(u.inv_count, 1000);
-    const auto rows = t.w().sell_table.size();
+    const auto rows = t.w().trade.sell_table.size();
     const auto draws = t.w().rng.draws;
     EXPECT_EQ(add_item(t.w(), u, make_item("y", 17)), -1);
     EXPECT_EQ(u.inv_count, 1000);
     EXPECT_EQ(u.invent.size(), 1000u);
-    EXPECT_EQ(t.w().sell_table.size(), rows);
+    EXPECT_EQ(t.w().trade.sell_table.size(), rows);
     EXPECT_EQ(t.w().rng.draws, draws);
     ASSERT_EQ(t.platform.boxes.size(), 1u);
     EXPECT_NE(t.platform.boxes[0].text.find("999"), std::string::npos);
@@ -231,10 +231,10 @@ TEST(Inventory, AFullInventoryRefusesWithAMessageAndChangesNothing) {
 TEST(TradeRows, OnlyTheUsersItemsGetSellRows) {
     TestWorld t;
     add_item(t.w(), t.w().players[7], make_item("a", 1));
-    EXPECT_TRUE(t.w().sell_table.empty());
+    EXPECT_TRUE(t.w().trade.sell_table.empty());
     add_user_item(t.w(), make_item("a", 1));
     add_user_item(t.w(), make_item("b", 1));
-    EXPECT_EQ(t.w().sell_table.size(), 2u);
+    EXPECT_EQ(t.w().trade.sell_table.size(), 2u);
     EXPECT_EQ(t.user().inv_count, 3);
 }
 

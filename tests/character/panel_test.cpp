@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "character/levels.h"
 #include "character/panel.h"
 #include "item_fixtures.h"
@@ -481,10 +482,10 @@ TEST(InfoSheet, ShowsTheBattleTargetOnlyWhileTheBattleRuns) {
         enemy.name = "Громила";
         enemy.props[prop::d_head] = 9;
         // A battle the user's side lost leaves the opponent alive and targeted.
-        t.w().battle.alive_count = {k.running ? uint8_t{1} : uint8_t{0}, 1};
-        t.w().battle.alive[1][0] = 5;
-        t.w().target_pos = 0;
-        t.w().battle_running = k.running;
+        t.w().battle.sides.alive_count = {k.running ? uint8_t{1} : uint8_t{0}, 1};
+        t.w().battle.sides.alive[1][0] = 5;
+        t.w().battle.target_pos = 0;
+        t.w().battle.running = k.running;
         Command c{"info", {}, {}, {}};
         ASSERT_TRUE(main_commands().dispatch(t.w(), c));
         ASSERT_EQ(t.platform.documents.size(), 1u);

@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"
@@ -56,8 +57,8 @@ TEST(ChatPane, FirstDrawingShowsOnlyTheWelcomeLineInRedWithTheGameLinked) {
               "игры \"<a href=\"/help.htm\" target=_blank>Ристград</a>\". "
               "Удачи в игре.\r\n</div><i>" +
                   t.dir.string() + "/ItImages</i>");
-    ASSERT_EQ(t.w().chat_log.size(), 1u);
-    EXPECT_EQ(t.w().chat_log[0], welcome_line());
+    ASSERT_EQ(t.w().chat.log.size(), 1u);
+    EXPECT_EQ(t.w().chat.log[0], welcome_line());
 }
 
 TEST(ChatPane, RedrawJoinsTheLinesWithCrLfAndConvertsThem) {
@@ -71,7 +72,7 @@ TEST(ChatPane, RedrawJoinsTheLinesWithCrLfAndConvertsThem) {
     EXPECT_EQ(t.draw("about:addmess"), expected);
     EXPECT_EQ(t.draw("about:main_chat"), expected);
     // Drawing changes nothing in the log itself.
-    EXPECT_EQ(t.w().chat_log[1], "(br)два%20три <b>");
+    EXPECT_EQ(t.w().chat.log[1], "(br)два%20три <b>");
 }
 
 TEST(ChatPane, LaterRedrawsKeepTheWelcomeLink) {
@@ -87,7 +88,7 @@ TEST(ChatPane, ClearEmptiesTheLogAndTheNextLineStartsANewOne) {
     t.draw("about:main_chat_pr");
     append_chat_line(t.w(), "(br)старое");
     EXPECT_EQ(t.draw("about:clear"), "<div id=log></div><i>" + t.dir.string() + "/ItImages</i>");
-    EXPECT_TRUE(t.w().chat_log.empty());
+    EXPECT_TRUE(t.w().chat.log.empty());
     append_chat_line(t.w(), "(br)новое");
     // Unlike `clear` and the start drawing, a redraw neutralises the template's tags too.
     EXPECT_EQ(t.draw("about:addmess"),
@@ -161,10 +162,10 @@ TEST(ChatPane, OnlyItsOwnCommandsRunAndBlankIsLetThrough) {
                             "about:addmess2", "about:clear2"}) {
         EXPECT_EQ(route_chat(t.w(), url).outcome, Outcome::cancel) << url;
     }
-    EXPECT_TRUE(t.w().chat_log.empty());
+    EXPECT_TRUE(t.w().chat.log.empty());
     // Arguments are ignored: the pane's commands take none.
     EXPECT_EQ(route_chat(t.w(), "about:addmess=x;y;").outcome, Outcome::show);
-    EXPECT_TRUE(t.w().chat_log.empty());
+    EXPECT_TRUE(t.w().chat.log.empty());
 }
 
 TEST(ChatPane, MissingTemplateStopsTheCommandWithABoxAndKeepsTheLog) {
@@ -172,7 +173,7 @@ TEST(ChatPane, MissingTemplateStopsTheCommandWithABoxAndKeepsTheLog) {
     append_chat_line(t.w(), "(br)строка");
     EXPECT_EQ(route_chat(t.w(), "about:addmess").outcome, Outcome::cancel);
     EXPECT_EQ(t.platform.boxes.size(), 1u);
-    EXPECT_EQ(t.w().chat_log.size(), 1u);
+    EXPECT_EQ(t.w().chat.log.size(), 1u);
 }
 
 // What the player types must show as typed, whatever it is; the chat's own markup still works.
@@ -197,7 +198,7 @@ TEST(ChatPane, TypedTextNeverActsAsMarkupOrScript) {
         {"(b)жирно(/b)%20(red)красно(/font)", "<b>жирно</b> <font color=red>красно</font>"},
     };
     for (const auto& c : cases) {
-        t.w().chat_log.clear();
+        t.w().chat.log.clear();
         append_chat_line(t.w(), user_chat_line(t.w(), c.typed));
         EXPECT_EQ(t.draw("about:addmess"),
                   "<br><font class=date>0:0</font>  [<span class=b1 "

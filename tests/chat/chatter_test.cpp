@@ -31,17 +31,17 @@ struct ChatterWorld : TestWorld {
         init_timers(w(), 0);
         w().play_time = 62 * 60 + 5;
         user().level = 7;
-        w().room = everyone();
+        w().chat.room = everyone();
     }
     // One tick with the given draws, everyone present; returns the line it appended.
     std::string tick(int i, int k) {
-        w().room = everyone();
+        w().chat.room = everyone();
         w().rng.script = {i, k};
         const uint64_t before = w().rng.draws;
         chatter_tick(w());
         EXPECT_EQ(w().rng.draws - before, 2u);
         EXPECT_TRUE(w().rng.script.empty());
-        return w().chat_log.empty() ? std::string() : w().chat_log.back();
+        return w().chat.log.empty() ? std::string() : w().chat.log.back();
     }
 };
 
@@ -89,10 +89,10 @@ TEST(Chatter, EveryCandidateIsSpokenByTheDrawnNicknameInTheStatedForm) {
     };
     for (int k = 0; k < kChatterCandidates; ++k) {
         EXPECT_EQ(t.tick(static_cast<int>(i), k), head(n0) + texts[k]) << "candidate " << k;
-        t.w().room = everyone();
+        t.w().chat.room = everyone();
         EXPECT_EQ(chatter_candidate(t.w(), static_cast<int>(i), k), texts[k]) << k;
     }
-    EXPECT_EQ(t.w().chat_log.size(), static_cast<size_t>(kChatterCandidates));
+    EXPECT_EQ(t.w().chat.log.size(), static_cast<size_t>(kChatterCandidates));
 }
 
 TEST(Chatter, AddresseesAreTheSpeakersNeighboursInTheList) {
@@ -101,7 +101,7 @@ TEST(Chatter, AddresseesAreTheSpeakersNeighboursInTheList) {
         const auto at = static_cast<size_t>(i);
         EXPECT_EQ(t.tick(i, 1), head(nick(at)) + "to [" + nick(at + 1) + "] как дела ?") << i;
         EXPECT_NE(t.tick(i, 9).find("] ты хуило !"), std::string::npos);
-        EXPECT_TRUE(t.w().chat_log.back().starts_with(head(nick(at)) + "to [" + nick(at + 1)));
+        EXPECT_TRUE(t.w().chat.log.back().starts_with(head(nick(at)) + "to [" + nick(at + 1)));
         EXPECT_EQ(t.tick(i, 16),
                   head(nick(at)) + "(green)to [" + nick(at + 1) + "] давай поженимся ? ))(/font)");
         std::string battle = t.tick(i, 20);
@@ -149,14 +149,14 @@ TEST(Chatter, CandidatesOutsideTheirRangesAreEmpty) {
 
 TEST(Chatter, RunningChatterAddsALineEverySevenSecondsAndRedrawsTheChat) {
     ChatterWorld t;
-    t.w().chat_log.clear();
+    t.w().chat.log.clear();
     for (int64_t ms = 1000; ms <= 21000; ms += 1000) fire_due_timers(t.w(), ms);
-    EXPECT_EQ(t.w().chat_log.size(), 3u);
+    EXPECT_EQ(t.w().chat.log.size(), 3u);
     EXPECT_EQ(t.platform.urls(Pane::wb2),
               (std::vector<std::string>{"about:addmess", "about:addmess", "about:addmess"}));
     set_timer(t.w(), TimerId::bottimer, false);
     for (int64_t ms = 22000; ms <= 42000; ms += 1000) fire_due_timers(t.w(), ms);
-    EXPECT_EQ(t.w().chat_log.size(), 3u);
+    EXPECT_EQ(t.w().chat.log.size(), 3u);
 }
 
 }  // namespace

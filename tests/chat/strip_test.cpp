@@ -57,7 +57,7 @@ TEST(BottomStrip, FilterButtonPressedTwiceReturnsChatterAndPictureToTheirFirstSt
     route_strip(t.w(), "about:kukuper");
     fire_due_timers(t.w(), 7000);
     fire_due_timers(t.w(), 14000);
-    EXPECT_TRUE(t.w().chat_log.empty());
+    EXPECT_TRUE(t.w().chat.log.empty());
     EXPECT_TRUE(t.platform.urls(Pane::wb2).empty());
 }
 
@@ -68,8 +68,8 @@ TEST(BottomStrip, SendingAppendsTheUsersLineAndRedrawsChatAndStrip) {
     EXPECT_EQ(r.outcome, Outcome::show);
     EXPECT_EQ(r.page, "");
     EXPECT_EQ(r.redirect, "about:kn");
-    ASSERT_EQ(t.w().chat_log.size(), 1u);
-    EXPECT_EQ(t.w().chat_log[0],
+    ASSERT_EQ(t.w().chat.log.size(), 1u);
+    EXPECT_EQ(t.w().chat.log[0],
               "(br)(font class=date)2:5(/font)  [<span class=b1 "
               "oncontextmenu=\"OpenMenu()\">Игрок</span>] всем%20привет");
     EXPECT_EQ(t.platform.urls(Pane::wb2), std::vector<std::string>{"about:addmess"});
@@ -100,11 +100,11 @@ TEST(BottomStrip, MessagesEndAtARawSemicolonEscapedOnesArriveAsTypedAndAnEmptyOn
         // The chat pane is redrawn either way.
         EXPECT_EQ(t.platform.urls(Pane::wb2), std::vector<std::string>{"about:addmess"});
         if (!c.tail) {
-            EXPECT_TRUE(t.w().chat_log.empty()) << c.url;
+            EXPECT_TRUE(t.w().chat.log.empty()) << c.url;
             continue;
         }
-        ASSERT_EQ(t.w().chat_log.size(), 1u) << c.url;
-        EXPECT_TRUE(t.w().chat_log[0].ends_with(c.tail)) << t.w().chat_log[0];
+        ASSERT_EQ(t.w().chat.log.size(), 1u) << c.url;
+        EXPECT_TRUE(t.w().chat.log[0].ends_with(c.tail)) << t.w().chat.log[0];
     }
 }
 
@@ -112,7 +112,7 @@ TEST(BottomStrip, TheNameInTheLineIsEscapedToo) {
     StripWorld t;
     t.user().name = "<i>Ник";
     route_strip(t.w(), "about:addmess=x;");
-    EXPECT_NE(t.w().chat_log[0].find(">&lt;i&gt;Ник</span>] x"), std::string::npos);
+    EXPECT_NE(t.w().chat.log[0].find(">&lt;i&gt;Ник</span>] x"), std::string::npos);
 }
 
 TEST(BottomStrip, ClearSendsTheChatPaneToClear) {
@@ -143,7 +143,7 @@ TEST(BottomStrip, InventoryAndTransferButtonsFollowBattleAndLevel) {
     };
     for (const auto& c : cases) {
         StripWorld t;
-        t.w().battle_running = c.battle;
+        t.w().battle.running = c.battle;
         t.user().level = c.level;
         t.user().city = c.city;
         RouteResult r = t.press(c.url);

@@ -35,9 +35,9 @@ struct Arena : TestWorld {
         fighter(kUserSlot, 1, "Ратибор");
         fighter(kFoe, 2, "Велес");
         sides({kUserSlot}, {kFoe});
-        w().next_slot = 3;
-        w().battle_running = true;
-        w().target_pos = 0;
+        w().battle.next_slot = 3;
+        w().battle.running = true;
+        w().battle.target_pos = 0;
     }
 
     player& at(size_t slot) { return w().players[slot]; }
@@ -73,8 +73,8 @@ struct Arena : TestWorld {
     }
 
     void sides(std::vector<uint16_t> one, std::vector<uint16_t> two) {
-        BattleRecord& b = w().battle;
-        b = BattleRecord{};
+        BattleSides& b = w().battle.sides;
+        b = BattleSides{};
         const std::vector<uint16_t>* lists[2] = {&one, &two};
         for (size_t t = 0; t < 2; ++t) {
             for (size_t i = 0; i < lists[t]->size(); ++i) b.roster[t][i] = (*lists[t])[i];

@@ -11,10 +11,11 @@
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
+#include "base/files.h"
+#include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
-#include "pages/logs.h"
 #include "pages/router.h"
 #include "run_command.h"
 #include "text_checks.h"
@@ -44,7 +45,7 @@ struct PageArena : Arena {
                      "END|alive:#alive#|box:#battleresult#|btn:#buttonValue#>#buttonLocation#|"
                      "again:#buttonValue#|link:#logpage#|log:#log#");
         write_cp1251("equip.txt", "<fig>");
-        w().battle_log = "<i>старое</i>";
+        w().battle.log = "<i>старое</i>";
     }
     std::string fiz() { return run(w(), "fiz").page; }
     // Three against three: slots 1, 3, 4 on side 1 and 2, 5, 6 on side 2.
@@ -54,7 +55,7 @@ struct PageArena : Arena {
         fighter(5, 2, "Змей");
         fighter(6, 2, "Кощей");
         sides({kUserSlot, 3, 4}, {kFoe, 5, 6});
-        w().next_slot = 7;
+        w().battle.next_slot = 7;
     }
 };
 
@@ -73,7 +74,7 @@ TEST(BattlePage, TheFighterListsShowEveryLivingFighterWithTruncatedHealth) {
 TEST(BattlePage, TheBattleViewFillsEveryPlaceholderOfTheTarget) {
     PageArena a;
     a.six();
-    a.w().target_pos = 1;
+    a.w().battle.target_pos = 1;
     const std::string page = a.fiz();
     EXPECT_EQ(a.w().st, "fiz");
     EXPECT_TRUE(page.starts_with("BATTLE|"));
@@ -89,20 +90,20 @@ TEST(BattlePage, TheBattleViewFillsEveryPlaceholderOfTheTarget) {
 TEST(BattlePage, TheTargetIsDrawnFirstAndFallsBackToTheFirstOpponent) {
     PageArena a;
     a.six();
-    a.w().target_pos = -1;
+    a.w().battle.target_pos = -1;
     a.script({2});
     EXPECT_EQ(choose_target(a.w()), 6u);
-    EXPECT_EQ(a.w().target_pos, 2);
+    EXPECT_EQ(a.w().battle.target_pos, 2);
     EXPECT_EQ(a.w().rng.draws, 1u);
 
     // The target dies: the last living opponent takes its place and becomes the target.
     a.at(6).hp = 0;
     std::string text;
     death_check(a.w(), text, DeathLine::user_turn);
-    EXPECT_EQ(a.w().battle.alive_count[1], 2);
-    EXPECT_EQ(a.w().target_pos, 2);
+    EXPECT_EQ(a.w().battle.sides.alive_count[1], 2);
+    EXPECT_EQ(a.w().battle.target_pos, 2);
     EXPECT_EQ(choose_target(a.w()), static_cast<size_t>(kFoe));
-    EXPECT_EQ(a.w().target_pos, 0);
+    EXPECT_EQ(a.w().battle.target_pos, 0);
 }
 
 TEST(BattlePage, TwoDeathsOfOneSideInOneCheckLeaveEveryLivingFighterListed) {
@@ -112,7 +113,7 @@ TEST(BattlePage, TwoDeathsOfOneSideInOneCheckLeaveEveryLivingFighterListed) {
     a.at(6).hp = 0;
     std::string text = "ОБМЕН";
     death_check(a.w(), text, DeathLine::user_turn);
-    const BattleRecord& b = a.w().battle;
+    const BattleSides& b = a.w().battle.sides;
     ASSERT_EQ(b.alive_count[1], 1);
     EXPECT_EQ(b.alive[1][0], 5);
     EXPECT_EQ(b.alive_count[0], 3);
@@ -130,15 +131,15 @@ TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
     EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>"));
     EXPECT_TRUE(has(page, "|btn:Обновить>about:fiz|again:Обновить|link:|"));
     EXPECT_TRUE(has(page, "Вы погибли"));
-    EXPECT_TRUE(a.w().battle_running);
+    EXPECT_TRUE(a.w().battle.running);
 }
 
 TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     PageArena a;
     a.user().city = 1;  // no chat notice, no auto-save: only the page and the log
-    a.w().battle.alive_count[1] = 0;
-    a.w().battle_result = {"17", "4"};
-    a.w().battle_log = "Победила команда <font class=B1>1</font>.<br>\n\r<script>dv ()</script>";
+    a.w().battle.sides.alive_count[1] = 0;
+    a.w().battle.result = {"17", "4"};
+    a.w().battle.log = "Победила команда <font class=B1>1</font>.<br>\n\r<script>dv ()</script>";
 
     const std::string page = a.fiz();
     EXPECT_TRUE(
@@ -146,7 +147,7 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
                          "<b>17</b>. Получено опыта: <b>4</b>.|"))
         << page;
     EXPECT_TRUE(has(page, "|btn:Вернуться>about:glavncap|again:Вернуться|"));
-    EXPECT_FALSE(a.w().battle_running);
+    EXPECT_FALSE(a.w().battle.running);
 
     // The page, and beside it the character's history with the battle's line.
     auto logs = files_under(a.dir / "logs");
@@ -155,8 +156,8 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].parent_path().filename().string(), "Ратибор");
     EXPECT_EQ(logs[0].extension(), ".html");
-    EXPECT_EQ("logs/Ратибор/" + logs[0].filename().string(), a.w().battle_log_file);
-    EXPECT_TRUE(has(page, "link:<a class=\"btn\" href=\"" + battle_log_url(a.w().battle_log_file) +
+    EXPECT_EQ("logs/Ратибор/" + logs[0].filename().string(), a.w().battle.log_file);
+    EXPECT_TRUE(has(page, "link:<a class=\"btn\" href=\"" + battle_log_url(a.w().battle.log_file) +
                               "\" target=\"_blank\">Лог боя</a>|"));
     std::string bytes;
     ASSERT_TRUE(read_file_bytes(logs[0].string(), bytes));
@@ -170,8 +171,8 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
 
 TEST(BattlePage, BeforeTheFirstBattleTheBattlePageLeadsToTheCity) {
     PageArena a;
-    a.w().battle = BattleRecord{};
-    a.w().battle_running = false;
+    a.w().battle.sides = BattleSides{};
+    a.w().battle.running = false;
     Command c = run(a.w(), "fiz");
     EXPECT_TRUE(c.page.empty());
     EXPECT_EQ(c.redirect, "about:glavn");
@@ -179,16 +180,16 @@ TEST(BattlePage, BeforeTheFirstBattleTheBattlePageLeadsToTheCity) {
 
 TEST(BattlePage, HitRunsTheUsersTurnUntilTheBattleEnds) {
     PageArena a;
-    a.w().battle_log.clear();
+    a.w().battle.log.clear();
     a.at(kFoe).hp = 8;  // a short fight: the log stays below its trimming length
     seed(a.w().rng, 7);
-    for (int i = 0; i < 200 && a.w().battle.alive_count[1] > 0 && a.user().hp > 0; ++i) {
+    for (int i = 0; i < 200 && a.w().battle.sides.alive_count[1] > 0 && a.user().hp > 0; ++i) {
         Command c = run(a.w(), "hit", {"2", "34"});
         EXPECT_EQ(c.redirect, "about:fiz");
     }
-    const std::string& log = a.w().battle_log;
+    const std::string& log = a.w().battle.log;
     SCOPED_TRACE(log);
-    ASSERT_TRUE(a.w().battle.alive_count[0] == 0 || a.w().battle.alive_count[1] == 0);
+    ASSERT_TRUE(a.w().battle.sides.alive_count[0] == 0 || a.w().battle.sides.alive_count[1] == 0);
     // Newest block first: the end lines, a death line, the exchange lines, the separator.
     EXPECT_TRUE(log.starts_with("<b>Ничья.</b>") || log.starts_with("Победила команда"));
     const size_t death = log.find("</b></font> мертв.<br>\n\r");
@@ -211,7 +212,7 @@ TEST(BattlePage, HitWithStringsThatDoNotFitChangesNothing) {
         a.script({0, 0, 0, 0, 0, 0, 0, 0});
         Command c = run(a.w(), "hit", {attack, block});
         EXPECT_EQ(c.redirect, "about:fiz") << attack << ";" << block;
-        EXPECT_EQ(a.w().battle_log, "<i>старое</i>") << attack << ";" << block;
+        EXPECT_EQ(a.w().battle.log, "<i>старое</i>") << attack << ";" << block;
         EXPECT_EQ(a.w().rng.draws, 0u) << attack << ";" << block;
         EXPECT_EQ(a.at(kFoe).hp, 60);
         EXPECT_EQ(a.user().hp, 60);
@@ -226,15 +227,16 @@ TEST(BattlePage, HitThatDoesNotFitTheBattleNeverStrikes) {
     };
     const Case cases[] = {
         {"target at 0 health", [](PageArena& a) { a.at(kFoe).hp = 0; }, "about:fiz"},
-        {"target position beyond the living", [](PageArena& a) { a.w().target_pos = 1; },
+        {"target position beyond the living", [](PageArena& a) { a.w().battle.target_pos = 1; },
          "about:fiz"},
-        {"no target chosen yet", [](PageArena& a) { a.w().target_pos = -1; }, "about:fiz"},
+        {"no target chosen yet", [](PageArena& a) { a.w().battle.target_pos = -1; }, "about:fiz"},
         {"the user is dead", [](PageArena& a) { a.user().hp = 0; }, "about:fiz"},
-        {"the battle is over", [](PageArena& a) { a.w().battle.alive_count[1] = 0; }, "about:fiz"},
+        {"the battle is over", [](PageArena& a) { a.w().battle.sides.alive_count[1] = 0; },
+         "about:fiz"},
         {"no battle",
          [](PageArena& a) {
-             a.w().battle_running = false;
-             a.w().battle.alive_count = {0, 0};
+             a.w().battle.running = false;
+             a.w().battle.sides.alive_count = {0, 0};
              a.user().team = 0;
          },
          "about:glavn"},
@@ -245,7 +247,7 @@ TEST(BattlePage, HitThatDoesNotFitTheBattleNeverStrikes) {
         a.script({0, 0, 0, 0, 0, 0, 0, 0});
         Command c = run(a.w(), "hit", {"1", "12"});
         EXPECT_EQ(c.redirect, k.redirect) << k.what;
-        EXPECT_EQ(a.w().battle_log, "<i>старое</i>") << k.what;
+        EXPECT_EQ(a.w().battle.log, "<i>старое</i>") << k.what;
         EXPECT_EQ(a.w().rng.draws, 0u) << k.what;
     }
 }
@@ -284,7 +286,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
 
 TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
     Arena a;
-    a.w().battle_log = "<font class=B2>Велес</font> ударил<br>\n\r<script>dv ()</script>";
+    a.w().battle.log = "<font class=B2>Велес</font> ударил<br>\n\r<script>dv ()</script>";
     const std::time_t when = 1767225600;  // one fixed moment, the same second twice
     auto first = keep_battle_log(a.w(), when);
     auto second = keep_battle_log(a.w(), when);
@@ -303,27 +305,27 @@ TEST(KeptBattleLog, EachBattleIsKeptAsItsOwnPageBesideTheOthers) {
 
 TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
     PageArena a;
-    a.w().battle_log.clear();
-    a.w().battle_log_entries.clear();
+    a.w().battle.log.clear();
+    a.w().battle.log_entries.clear();
     // Blocks of about 100 characters: the shown log keeps only the newest 5500 or so.
     for (int i = 1; i <= 200; ++i)
         prepend_battle_log(a.w(), "<font class=date>2:5</font> удар номер " + std::to_string(i) +
                                       " и ещё немного слов для длины строки<br>\n\r" +
                                       std::string(kLogSeparator));
-    ASSERT_FALSE(has(a.w().battle_log, "удар номер 1 "));
+    ASSERT_FALSE(has(a.w().battle.log, "удар номер 1 "));
 
     a.user().city = 1;
-    a.w().battle.alive_count[1] = 0;
+    a.w().battle.sides.alive_count[1] = 0;
     a.fiz();
     std::string bytes;
-    ASSERT_TRUE(read_file_bytes((a.dir / a.w().battle_log_file).string(), bytes));
+    ASSERT_TRUE(read_file_bytes((a.dir / a.w().battle.log_file).string(), bytes));
     // Every entry, newest first, right after the heading.
     const std::string kept = cp1251_to_utf8(bytes);
     EXPECT_TRUE(has(kept, "<div class=\"log\"><font class=date>2:5</font> удар номер 200 "));
     EXPECT_TRUE(has(kept, "удар номер 1 и ещё"));
     EXPECT_LT(kept.find("номер 2 "), kept.find("номер 1 "));
     EXPECT_TRUE(kept.ends_with("</div></body></html>"));
-    EXPECT_TRUE(a.w().battle_log_entries.empty());
+    EXPECT_TRUE(a.w().battle.log_entries.empty());
 }
 
 // The application pages with the shipped templates: the form for the right levels, the
@@ -389,7 +391,7 @@ TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
         EXPECT_TRUE(has(c.page, "about:zayavkanov")) << hall;
     }
     run(w, "startBattle", {"1", "1", "3", "3", "false"});
-    ASSERT_TRUE(w.battle_running);
+    ASSERT_TRUE(w.battle.running);
     const std::string page = run(w, "fiz").page;
     for (const char* word : {"#alive#", "#plid#", "#log#", "#naneseno#", "#attacks#", "#blocks#",
                              "#obraz#", "#equip=", "#plname=", "#plnowhp=", "#targetpos#"})

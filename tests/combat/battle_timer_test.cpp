@@ -22,7 +22,7 @@ TEST(BattleTimer, OneAgainstOneStopsBothTimersOnTheFirstTick) {
     fire_due_timers(t.w(), 1000);
     EXPECT_FALSE(timer_on(t.w(), TimerId::battleTimer));
     EXPECT_FALSE(timer_on(t.w(), TimerId::koment));
-    EXPECT_EQ(t.w().battle_log, "");
+    EXPECT_EQ(t.w().battle.log, "");
     EXPECT_EQ(t.user().strikes + t.at(Arena::kFoe).strikes, 0);
     // The next tick would come 1000 + 500 ms later.
     EXPECT_EQ(t.w().timers[static_cast<size_t>(TimerId::battleTimer)].interval_ms, 1500);
@@ -60,15 +60,15 @@ TEST(BattleTimer, ComputerFightersFightEachOtherAndTheUserIsNeverDrawn) {
     EXPECT_TRUE(text.ends_with("<script>dv ()</script>"));
     EXPECT_EQ(t.user().hp, 60);
     EXPECT_EQ(t.at(3).hp, 58);
-    EXPECT_EQ(t.w().battle.alive_count[1], 0);
+    EXPECT_EQ(t.w().battle.sides.alive_count[1], 0);
     EXPECT_FALSE(timer_on(t.w(), TimerId::battleTimer));
 }
 
 TEST(BattleTimer, AGroupBattleWithAFallenUserIsFoughtToItsEndByTheTimerAlone) {
     Arena a;
-    a.w().battle_running = false;
+    a.w().battle.running = false;
     a.user().team = 0;
-    a.w().next_slot = 2;
+    a.w().battle.next_slot = 2;
     Command c;
     c.args = {"6", "6", "3", "3", ""};
     start_battle(a.w(), c);
@@ -78,17 +78,17 @@ TEST(BattleTimer, AGroupBattleWithAFallenUserIsFoughtToItsEndByTheTimerAlone) {
         battle_timer_tick(a.w());
         ++ticks;
     }
-    const BattleRecord& b = a.w().battle;
+    const BattleSides& b = a.w().battle.sides;
     EXPECT_TRUE(b.alive_count[0] == 0 || b.alive_count[1] == 0);
     EXPECT_GT(ticks, 5);
-    EXPECT_TRUE(a.w().battle_log.find("Победила команда") != std::string::npos ||
-                a.w().battle_log.starts_with("<b>Ничья.</b>"));
+    EXPECT_TRUE(a.w().battle.log.find("Победила команда") != std::string::npos ||
+                a.w().battle.log.starts_with("<b>Ничья.</b>"));
     // Computer fighters never strike the fallen user, who left its side at the first check.
     for (size_t i = 0; i < b.alive_count[0]; ++i) EXPECT_NE(b.alive[0][i], kUserSlot);
     for (size_t t = 0; t < 2; ++t)
         for (size_t i = 0; i < b.roster_size[t]; ++i) EXPECT_EQ(a.at(b.roster[t][i]).team, 0);
     EXPECT_EQ(a.user().losses + a.user().wins + a.user().draws, 1);
-    EXPECT_EQ(a.w().next_slot, 2);
+    EXPECT_EQ(a.w().battle.next_slot, 2);
     EXPECT_FALSE(timer_on(a.w(), TimerId::koment));
     EXPECT_TRUE(timer_on(a.w(), TimerId::healthRegenTimer));
 }
@@ -107,10 +107,10 @@ TEST(BattleTimer, TheFileEntriesFollowTheRegenerationTimers) {
 
 TEST(Commentator, ADrawnLineJoinsTheLogWithoutStampOrSeparator) {
     Timed t;
-    t.w().battle_log = "x";
+    t.w().battle.log = "x";
     t.script({22});
     koment_tick(t.w());
-    EXPECT_EQ(t.w().battle_log, "<i>Комментатор: Блок тоже удар. </i><br>x");
+    EXPECT_EQ(t.w().battle.log, "<i>Комментатор: Блок тоже удар. </i><br>x");
 }
 
 TEST(Commentator, TheLinesHoldTheKnownExamplesAndTheCensoredOne) {

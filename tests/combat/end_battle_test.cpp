@@ -14,7 +14,7 @@ struct Finish : Arena {
     Finish() {
         fighter(3, 1, "Союзник");
         sides({kUserSlot, 3}, {kFoe});
-        w().next_slot = 4;
+        w().battle.next_slot = 4;
         set_timer(w(), TimerId::healthRegenTimer, false);
         set_timer(w(), TimerId::battleTimer, true);
         set_timer(w(), TimerId::koment, true);
@@ -27,7 +27,7 @@ struct Finish : Arena {
         user().blocks_done = 3;
     }
     void counts(int one, int two) {
-        w().battle.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
+        w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
     }
     void expect_cleared() {
         for (uint16_t s : {uint16_t{kUserSlot}, uint16_t{3}, kFoe}) {
@@ -37,7 +37,7 @@ struct Finish : Arena {
             EXPECT_EQ(f.damage_dealt + f.hits + f.strikes + f.crit_damage, 0) << s;
             EXPECT_EQ(f.dodges + f.crits + f.blocks_done, 0) << s;
         }
-        EXPECT_EQ(w().next_slot, 2);
+        EXPECT_EQ(w().battle.next_slot, 2);
         EXPECT_TRUE(timer_on(w(), TimerId::healthRegenTimer));
         EXPECT_FALSE(timer_on(w(), TimerId::battleTimer));
         EXPECT_FALSE(timer_on(w(), TimerId::koment));
@@ -56,11 +56,11 @@ TEST(EndBattle, BothSidesFallenIsADrawWithoutExperience) {
         EXPECT_EQ(f.at(s).wins + f.at(s).losses, 0) << s;
     }
     EXPECT_EQ(f.user().exp, 100u);
-    EXPECT_EQ(f.w().battle_result.damage, "57");
-    EXPECT_EQ(f.w().battle_result.experience, "0");
+    EXPECT_EQ(f.w().battle.result.damage, "57");
+    EXPECT_EQ(f.w().battle.result.experience, "0");
     f.expect_cleared();
     // The record keeps the final counts for the end-of-battle view.
-    EXPECT_EQ(f.w().battle.alive_count, (std::array<uint8_t, 2>{0, 0}));
+    EXPECT_EQ(f.w().battle.sides.alive_count, (std::array<uint8_t, 2>{0, 0}));
 }
 
 TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {
@@ -82,8 +82,8 @@ TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {
     EXPECT_EQ(f.at(3).wins, 1);
     EXPECT_EQ(f.at(3).exp, 4u);  // an ally on the winning side is credited too, alive or not
     EXPECT_EQ(f.at(Arena::kFoe).losses, 1);
-    EXPECT_EQ(f.w().battle_result.damage, "57");
-    EXPECT_EQ(f.w().battle_result.experience, "12");
+    EXPECT_EQ(f.w().battle.result.damage, "57");
+    EXPECT_EQ(f.w().battle.result.experience, "12");
     f.expect_cleared();
 }
 
@@ -107,7 +107,7 @@ TEST(EndBattle, ALossWearsThreeInFourWornItemsAndCreditsNothing) {
     EXPECT_EQ(f.user().losses, 1);
     EXPECT_EQ(f.user().exp, 0u);
     EXPECT_EQ(f.at(Arena::kFoe).wins, 1);
-    EXPECT_EQ(f.w().battle_result.experience, "0");
+    EXPECT_EQ(f.w().battle.result.experience, "0");
     f.expect_cleared();
 }
 
@@ -150,7 +150,7 @@ TEST(UserTurn, KillingTheLastOpponentEndsTheBattleAboveTheBlock) {
     f.sides({kUserSlot}, {Arena::kFoe});
     f.fighter(kUserSlot, 1, "Ратибор", {{stat::strength, 40}});
     f.at(Arena::kFoe).hp = 5;
-    f.w().target_pos = 0;
+    f.w().battle.target_pos = 0;
     // Велес's zones (attack 4; blocks from 2), the user's blow, then Велес's.
     f.script({3, 1, 0, 0, 0, 99, 0, 0, 0, 0, 99, 0});
     const std::string text = user_turn(f.w(), "1", "23");
@@ -169,36 +169,36 @@ TEST(UserTurn, KillingTheLastOpponentEndsTheBattleAboveTheBlock) {
                   "<font class=B1>Ратибор</font> нанес <font class=B2>Велес</font> удар в "
                   "голову. <Font Color=#006699><b>-22</b></font> [0/60] <br>\n\r" +
                   "<script>dv ()</script>");
-    EXPECT_EQ(f.w().battle.alive_count[1], 0);
+    EXPECT_EQ(f.w().battle.sides.alive_count[1], 0);
     EXPECT_EQ(f.user().wins, 1);
 }
 
 TEST(EndView, DedodaZozeTellsTheChatAndSavesOnceAfterABattle) {
     Finish f;
     f.user().name = "Ратибор";
-    f.w().battle_result = {"57", "12"};
-    f.w().set_avtosohr = true;
+    f.w().battle.result = {"57", "12"};
+    f.w().settings.set_avtosohr = true;
     end_view_shown(f.w());
-    ASSERT_EQ(f.w().chat_log.size(), 1u);
-    EXPECT_EQ(f.w().chat_log[0],
+    ASSERT_EQ(f.w().chat.log.size(), 1u);
+    EXPECT_EQ(f.w().chat.log[0],
               "(br)(font class=date)2:5(/font) (red)Внимание !(/font) Бой закончен. Всего вами "
               "нанесено урона: (b)57(/b) HP. Получено опыта: (b)12(/b)");
     EXPECT_EQ(f.platform.urls(Pane::wb2), std::vector<std::string>{"about:main_chat"});
     EXPECT_TRUE(std::filesystem::exists(f.dir / "Ратибор.rgsav"));
-    EXPECT_FALSE(f.w().battle_running);
+    EXPECT_FALSE(f.w().battle.running);
     end_view_shown(f.w());
-    EXPECT_EQ(f.w().chat_log.size(), 1u);
+    EXPECT_EQ(f.w().chat.log.size(), 1u);
 }
 
 TEST(EndView, CapitalCityOnlyClearsTheRunningBattle) {
     Finish f;
     f.user().city = 1;
-    f.w().set_avtosohr = true;
+    f.w().settings.set_avtosohr = true;
     end_view_shown(f.w());
-    EXPECT_TRUE(f.w().chat_log.empty());
+    EXPECT_TRUE(f.w().chat.log.empty());
     EXPECT_TRUE(f.platform.navigations.empty());
     EXPECT_FALSE(std::filesystem::exists(f.dir / "Ратибор.rgsav"));
-    EXPECT_FALSE(f.w().battle_running);
+    EXPECT_FALSE(f.w().battle.running);
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST(DeathCheck, EveryFallenFighterLeavesTheListAndTheLastLivingFillsTheHole) {
     EXPECT_EQ(text, head + "Боец3</font></b> мертв<br>\n\r" + head +
                         "Боец6</font></b> мертв<br>\n\r" + head +
                         "Велес</font></b> мертв<br>\n\rx");
-    const BattleRecord& b = a.w().battle;
+    const BattleSides& b = a.w().battle.sides;
     ASSERT_EQ(b.alive_count[1], 2);
     EXPECT_EQ(b.alive[1][0], 5);
     EXPECT_EQ(b.alive[1][1], 4);

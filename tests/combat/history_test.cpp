@@ -12,12 +12,12 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/history.h"
 #include "combat/history_page.h"
 #include "combat/setup.h"
-#include "pages/logs.h"
 #include "run_command.h"
 #include "text_checks.h"
 
@@ -52,7 +52,7 @@ struct Ending : Arena {
     fs::path history() const { return dir / "logs" / "Ратибор" / "history.tsv"; }
     // Ends the battle with the given living counts and shows the end view once.
     void finish(int one, int two) {
-        w().battle.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
+        w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
         prepend_battle_log(w(), end_battle(w()));
         run(w(), "fiz");
     }
@@ -98,7 +98,7 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     for (const Case& c : cases) {
         Ending e;
         e.w().battle.kind = c.kind;
-        e.w().armed_battle = c.armed;
+        e.w().battle.armed = c.armed;
         e.user().city = c.city;
         e.user().battle_exp = c.battle_exp;
         e.w().exp_table[3] = {110, 2, 1, 10, 1};
@@ -107,7 +107,7 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
         ASSERT_EQ(lines.size(), 1u) << c.tail;
         const std::string& line = lines[0];
         EXPECT_TRUE(parse_history_line(line)) << line;
-        const std::string log = fs::path(e.w().battle_log_file).filename().string();
+        const std::string log = fs::path(e.w().battle.log_file).filename().string();
         EXPECT_FALSE(log.empty());
         EXPECT_EQ(line.substr(20), c.tail + log) << line;
         EXPECT_EQ(line[4], '-');
@@ -158,8 +158,8 @@ TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
     for (const Case& c : cases) {
         Arena a;
         a.w().battle = BattleRecord{};
-        a.w().battle_running = false;
-        a.w().next_slot = 2;
+        a.w().battle.running = false;
+        a.w().battle.next_slot = 2;
         a.user().team = 0;
         for (auto& k : a.w().kits) k.level = 99;
         a.w().st = c.st;
@@ -167,9 +167,9 @@ TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
         cmd.name = "startBattle";
         cmd.args = c.args;
         start_battle(a.w(), cmd);
-        ASSERT_TRUE(a.w().battle_running) << c.st;
+        ASSERT_TRUE(a.w().battle.running) << c.st;
         EXPECT_EQ(a.w().battle.kind, c.kind) << c.st << " " << c.args[0] << c.args[1];
-        EXPECT_EQ(a.w().armed_battle, c.args[4] != "true") << c.st;
+        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << c.st;
     }
 }
 
@@ -254,7 +254,7 @@ TEST(BattleHistory, ABattleAfterALineCutByAKillStartsALineOfItsOwn) {
     ASSERT_EQ(h.entries.size(), 2u);
     EXPECT_EQ(h.skipped, 1u);
     EXPECT_EQ(h.entries[1].result, BattleOutcome::win);
-    EXPECT_EQ(h.entries[1].log, fs::path(e.w().battle_log_file).filename().string());
+    EXPECT_EQ(h.entries[1].log, fs::path(e.w().battle.log_file).filename().string());
 }
 
 TEST(BattleHistory, OfAHugeFileOnlyTheNewestPartIsRead) {
@@ -437,7 +437,7 @@ TEST(HistoryPage, TheTotalsCountWhatTheFilterChooses) {
     write_text(e.history(), std::string(kHistoryHeader) + "\n" + history_line(h.entries[0]) +
                                 history_line(h.entries[1]));
     e.write_cp1251("moiboi.txt", "PAGE|#history#|#hall#|#back#|#square#|#city#");
-    e.w().battle_running = false;
+    e.w().battle.running = false;
     const Command c = run(e.w(), "moiboi", {"x", "<script>", "none"});
     EXPECT_TRUE(has(c.page, "Боёв: <b>2</b>")) << c.page;
     EXPECT_FALSE(has(c.page, "<script>"));
@@ -551,7 +551,7 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
 
 TEST(HistoryPage, DuringABattleThePageLeadsBackToIt) {
     Ending e;
-    e.w().battle_running = true;
+    e.w().battle.running = true;
     const Command c = run(e.w(), "moiboi", {"1", "all", "all"});
     EXPECT_TRUE(c.page.empty());
     EXPECT_EQ(c.redirect, "about:fiz");

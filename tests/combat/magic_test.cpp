@@ -60,7 +60,7 @@ TEST(UseMagic, TheRollSucceedsBelowTheRateAndAFailureStillSpends) {
         EXPECT_EQ(s.spell().wear, 1);
         EXPECT_EQ(s.user().hp, c.works ? 50 : 30);
         EXPECT_EQ(
-            s.w().battle_log,
+            s.w().battle.log,
             c.works ? kStamp + kCaster + "</font> излечен. <b>+20</b> [50/60]<br>\n\r" + kSeparator
                     : kStamp + kCaster + "</font> не смог использовать магию.<br>\n\r" + kSeparator)
             << c.intellect << " " << c.draw;
@@ -78,7 +78,7 @@ TEST(UseMagic, AWornItemSpendsAChargeButDoesNotWear) {
     use_pos(s.w(), c);
     EXPECT_EQ(s.spell().magic.charges_used, 1);
     EXPECT_EQ(s.spell().wear, 0);
-    EXPECT_NE(s.w().battle_log.find("не смог использовать магию."), std::string::npos);
+    EXPECT_NE(s.w().battle.log.find("не смог использовать магию."), std::string::npos);
 }
 
 TEST(UseMagic, ACloneOfAWoundedUserIsEquallyWounded) {
@@ -93,15 +93,15 @@ TEST(UseMagic, ACloneOfAWoundedUserIsEquallyWounded) {
     EXPECT_EQ(clone.hp, 20);
     EXPECT_EQ(clone.team, 1);
     EXPECT_EQ(clone.props, s.user().props);
-    const BattleRecord& b = s.w().battle;
+    const BattleSides& b = s.w().battle.sides;
     EXPECT_EQ(b.roster_size[0], 2);
     EXPECT_EQ(b.alive_count[0], 2);
     EXPECT_EQ(b.roster[0][1], 3);
     EXPECT_EQ(b.alive[0][1], 3);
-    EXPECT_EQ(s.w().next_slot, 4);
+    EXPECT_EQ(s.w().battle.next_slot, 4);
     EXPECT_TRUE(timer_on(s.w(), TimerId::battleTimer));
     EXPECT_TRUE(timer_on(s.w(), TimerId::koment));
-    EXPECT_EQ(s.w().battle_log, kStamp + kCaster + "</font> клонирован.<br>\n\r" + kSeparator);
+    EXPECT_EQ(s.w().battle.log, kStamp + kCaster + "</font> клонирован.<br>\n\r" + kSeparator);
 }
 
 TEST(UseMagic, LightningStrikesEachReachedEnemyFromAQuarterToAllOfItsPower) {
@@ -113,7 +113,7 @@ TEST(UseMagic, LightningStrikesEachReachedEnemyFromAQuarterToAllOfItsPower) {
     // (20 + 3 × 8) × 4 div 2 = 88: damage 22 + Random(66), from 22 to 87.
     s.script({0, 0, 0, 0, 65});
     s.cast();
-    EXPECT_EQ(s.w().battle_log, kStamp + kCaster +
+    EXPECT_EQ(s.w().battle.log, kStamp + kCaster +
                                     "</font> обрушил на врагов молнии.<br>&nbsp;&nbsp;результат: "
                                     "<font class=B2>Велес</font> <b>-22</b> [38/60]; "
                                     "<font class=B2>Мара</font> <b>-87</b> [33/120]; " +
@@ -130,7 +130,7 @@ TEST(UseMagic, AnAreaSpellThatReachesNobodySaysSo) {
     s.learn("ogon", 100, 0, 4);
     s.script({0, 84});  // wisdom 20 is below 84
     s.cast();
-    EXPECT_EQ(s.w().battle_log,
+    EXPECT_EQ(s.w().battle.log,
               kStamp + kCaster +
                   "</font> обрушил на врагов огненный факел.<br>&nbsp;&nbsp;результат: никто не "
                   "постарадал" +
@@ -145,7 +145,7 @@ TEST(UseMagic, AnAreaSpellKillingTheLastEnemyEndsTheBattleInsideItsBlock) {
     s.learn("moln", 100, 0, 4);
     s.script({0, 0, 0});
     s.cast();
-    EXPECT_EQ(s.w().battle_log,
+    EXPECT_EQ(s.w().battle.log,
               kStamp +
                   "Победила команда <font class=B1>1</font>.<br>\n\r"
                   "Нанесено урона: <b>22</b>. Получено опыта: <b>0</b>.<br>\n\r"
@@ -154,7 +154,7 @@ TEST(UseMagic, AnAreaSpellKillingTheLastEnemyEndsTheBattleInsideItsBlock) {
                   "</font> обрушил на врагов молнии.<br>&nbsp;&nbsp;результат: "
                   "<font class=B2>Велес</font> <b>-22</b> [0/60]; " +
                   kSeparator);
-    EXPECT_EQ(s.w().battle.alive_count[1], 0);
+    EXPECT_EQ(s.w().battle.sides.alive_count[1], 0);
     EXPECT_EQ(s.user().team, 0);
     EXPECT_EQ(s.user().wins, 1);
 }
@@ -167,7 +167,7 @@ TEST(UseMagic, ASpellCastWithABlowWritesTheExchangeFirst) {
     // Велес's zones (attack 1, blocks 12), the user's blow, Велес's blow, then the roll.
     s.script({0, 0, 0, 0, 0, 99, 0, 0, 0, 0, 99, 0, 0});
     s.cast("3", "23");
-    EXPECT_EQ(s.w().battle_log,
+    EXPECT_EQ(s.w().battle.log,
               kStamp + kCaster + "</font> излечен. <b>+20</b> [60/60]<br>\n\r" + kSeparator +
                   kStamp + "<font class=B2>Велес</font> нанес " + kCaster +
                   "</font> удар в голову. <Font Color=#006699><b>-2</b></font> [48/60] <br>\n\r" +
@@ -212,7 +212,7 @@ TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
         {"after the battle",
          [](Spellbook& s) {
              s.user().team = 0;
-             s.w().battle_running = false;
+             s.w().battle.running = false;
          },
          {},
          "about:glavn"},
@@ -230,7 +230,7 @@ TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
         EXPECT_EQ(cmd.redirect, c.redirect) << c.what;
         EXPECT_EQ(s.spell().magic.charges_used, used) << c.what;
         EXPECT_EQ(s.user().hp, 30) << c.what;
-        EXPECT_EQ(s.w().battle_log, "") << c.what;
+        EXPECT_EQ(s.w().battle.log, "") << c.what;
         EXPECT_EQ(s.w().rng.draws, 0u) << c.what;
     }
 }

@@ -96,7 +96,7 @@ TEST(GenerateCharacter, KitItemsRaiseStatsToTheirRequirementsEvenInFistFights) {
     t.kit(2).items[0] = axe;
     t.kit(2).items[14] = ring;
     t.kit(2).stats[stat::strength] = 4;
-    t.w().armed_battle = false;
+    t.w().battle.armed = false;
     player p = generate_character(t.w(), 5, 2, "x");
     EXPECT_EQ(p.stats[stat::strength], 20);
     EXPECT_EQ(p.stats[stat::axe], 2);
@@ -107,7 +107,7 @@ TEST(GenerateCharacter, KitItemsRaiseStatsToTheirRequirementsEvenInFistFights) {
 
 TEST(GenerateCharacter, AnArmedFighterWearsPositionsZeroToThirteen) {
     KitWorld t;
-    t.w().armed_battle = true;
+    t.w().battle.armed = true;
     item sword = make_item("sword", kSlotWeapon);
     sword.props[prop::max_damage] = 9;
     sword.props[prop::b_attacks] = 1;
@@ -139,22 +139,22 @@ TEST(GenerateCharacter, AnArmedFighterWearsPositionsZeroToThirteen) {
     EXPECT_EQ(p.props[prop::health], 40 + (10 + 2) * 6);
     EXPECT_EQ(p.hp, p.props[prop::health]);
     EXPECT_EQ(p.mana, p.props[prop::mana]);
-    EXPECT_TRUE(t.w().sell_table.empty());  // an opponent's items have no sell rows
+    EXPECT_TRUE(t.w().trade.sell_table.empty());  // an opponent's items have no sell rows
 }
 
 TEST(GenerateCharacter, GeneratedFightersTakeTheNextSlot) {
     KitWorld t;
-    t.w().next_slot = 2;
+    t.w().battle.next_slot = 2;
     EXPECT_EQ(generate_into_next_slot(t.w(), 0, 1, "a"), 2);
     EXPECT_EQ(generate_into_next_slot(t.w(), 0, 1, "b"), 3);
     EXPECT_EQ(t.w().players[2].name, "a");
     EXPECT_EQ(t.w().players[3].name, "b");
-    EXPECT_EQ(t.w().next_slot, 4);
-    t.w().next_slot = 206;
+    EXPECT_EQ(t.w().battle.next_slot, 4);
+    t.w().battle.next_slot = 206;
     EXPECT_EQ(generate_into_next_slot(t.w(), 0, 1, "c"), -1);
-    t.w().next_slot = 1;  // never over the user's character
+    t.w().battle.next_slot = 1;  // never over the user's character
     EXPECT_EQ(generate_into_next_slot(t.w(), 0, 1, "c"), -1);
-    EXPECT_EQ(t.w().next_slot, 1);
+    EXPECT_EQ(t.w().battle.next_slot, 1);
 }
 
 TEST(Zones, AttacksAreDrawnOneByOneAndBlocksAreConsecutive) {

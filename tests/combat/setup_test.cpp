@@ -10,11 +10,11 @@ namespace {
 // No battle yet: the user alone at full health, the fighter slots free.
 struct Hall : Arena {
     Hall() {
-        w().battle = BattleRecord{};
-        w().battle_running = false;
-        w().next_slot = 2;
-        w().target_pos = 5;
-        w().battle_log = "old";
+        w().battle.sides = BattleSides{};
+        w().battle.running = false;
+        w().battle.next_slot = 2;
+        w().battle.target_pos = 5;
+        w().battle.log = "old";
         user().team = 0;
         user().level = 3;
         for (auto& k : w().kits) k.level = 99;
@@ -67,10 +67,10 @@ TEST(StartBattle, TooLittleHealthIsRefusedAndLeavesNoBattle) {
         EXPECT_EQ(box_texts(h.platform),
                   std::vector<std::string>{"      У вас мало жизней, восстановитесь !!!      "});
         EXPECT_EQ(c.redirect, city == 1 ? "about:poedinkicap" : "about:poedinki");
-        EXPECT_FALSE(h.w().battle_running);
+        EXPECT_FALSE(h.w().battle.running);
         EXPECT_TRUE(timer_on(h.w(), TimerId::koment));
         EXPECT_FALSE(timer_on(h.w(), TimerId::battleTimer));
-        EXPECT_EQ(h.w().next_slot, 2);
+        EXPECT_EQ(h.w().battle.next_slot, 2);
         EXPECT_EQ(h.user().team, 0);
     }
 }
@@ -82,19 +82,19 @@ TEST(StartBattle, ASingleFightGeneratesOneOpponentAndBeginsTheBattle) {
     EXPECT_TRUE(h.platform.boxes.empty());
     EXPECT_EQ(c.redirect, "about:fiz");
     const World& w = h.w();
-    EXPECT_TRUE(w.battle_running);
-    EXPECT_TRUE(w.armed_battle);
-    EXPECT_EQ(w.battle.roster_size, (std::array<uint8_t, 2>{1, 1}));
-    EXPECT_EQ(w.battle.alive_count, (std::array<uint8_t, 2>{1, 1}));
-    EXPECT_EQ(w.battle.roster[0][0], kUserSlot);
-    EXPECT_EQ(w.battle.roster[1][0], 2);
-    EXPECT_EQ(w.battle.alive[1][0], 2);
+    EXPECT_TRUE(w.battle.running);
+    EXPECT_TRUE(w.battle.armed);
+    EXPECT_EQ(w.battle.sides.roster_size, (std::array<uint8_t, 2>{1, 1}));
+    EXPECT_EQ(w.battle.sides.alive_count, (std::array<uint8_t, 2>{1, 1}));
+    EXPECT_EQ(w.battle.sides.roster[0][0], kUserSlot);
+    EXPECT_EQ(w.battle.sides.roster[1][0], 2);
+    EXPECT_EQ(w.battle.sides.alive[1][0], 2);
     EXPECT_EQ(w.players[2].level, 3);  // code 3: the user's own level
     EXPECT_EQ(w.players[2].team, 2);
     EXPECT_EQ(w.user().team, 1);
-    EXPECT_EQ(w.next_slot, 3);
-    EXPECT_EQ(w.target_pos, -1);
-    EXPECT_EQ(w.battle_log, "");
+    EXPECT_EQ(w.battle.next_slot, 3);
+    EXPECT_EQ(w.battle.target_pos, -1);
+    EXPECT_EQ(w.battle.log, "");
     EXPECT_FALSE(timer_on(w, TimerId::healthRegenTimer));
     EXPECT_TRUE(timer_on(w, TimerId::battleTimer));
     EXPECT_TRUE(timer_on(w, TimerId::koment));
@@ -107,7 +107,7 @@ TEST(StartBattle, GroupSidesFillConsecutiveSlotsWithLevelsFromTheirRanges) {
     h.w().rng.script = {0, 10, 2, 11, 3, 12, 0, 13, 1, 14};
     h.start({"3", "3", "6", "1", ""});
     const World& w = h.w();
-    EXPECT_EQ(w.next_slot, 2 + 2 + 3);
+    EXPECT_EQ(w.battle.next_slot, 2 + 2 + 3);
     const std::array<int, 5> levels = {2, 4, 3, 0, 1};
     for (uint16_t s = 2; s <= 6; ++s) {
         EXPECT_EQ(w.players[s].level, levels[s - 2u]) << s;
@@ -116,10 +116,10 @@ TEST(StartBattle, GroupSidesFillConsecutiveSlotsWithLevelsFromTheirRanges) {
     }
     const std::array<uint16_t, 3> one = {1, 2, 3}, two = {4, 5, 6};
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(w.battle.roster[0][i], one[i]);
-        EXPECT_EQ(w.battle.roster[1][i], two[i]);
-        EXPECT_EQ(w.battle.alive[0][i], one[i]);
-        EXPECT_EQ(w.battle.alive[1][i], two[i]);
+        EXPECT_EQ(w.battle.sides.roster[0][i], one[i]);
+        EXPECT_EQ(w.battle.sides.roster[1][i], two[i]);
+        EXPECT_EQ(w.battle.sides.alive[0][i], one[i]);
+        EXPECT_EQ(w.battle.sides.alive[1][i], two[i]);
     }
 }
 
@@ -130,8 +130,8 @@ TEST(StartBattle, AFistFightTakesEverythingOff) {
     h.start({"1", "1", "3", "3", "true"});
     for (uint16_t e : h.user().equip) EXPECT_EQ(e, 0);
     for (uint16_t m : h.user().magic_slots) EXPECT_EQ(m, 0);
-    EXPECT_FALSE(h.w().armed_battle);
-    EXPECT_TRUE(h.w().battle_running);
+    EXPECT_FALSE(h.w().battle.armed);
+    EXPECT_TRUE(h.w().battle.running);
 }
 
 TEST(StartBattle, BadSizesAndCodesAreCutToWhatFits) {
@@ -148,13 +148,13 @@ TEST(StartBattle, BadSizesAndCodesAreCutToWhatFits) {
         Hall h;
         h.start(c.args);
         const World& w = h.w();
-        EXPECT_EQ(w.battle.roster_size[0], c.side1);
-        EXPECT_EQ(w.battle.roster_size[1], c.side2);
-        EXPECT_EQ(w.battle.alive_count[1], c.side2);
-        EXPECT_EQ(w.next_slot, 2 + (c.side1 - 1) + c.side2);
-        EXPECT_LE(w.next_slot, 206);
+        EXPECT_EQ(w.battle.sides.roster_size[0], c.side1);
+        EXPECT_EQ(w.battle.sides.roster_size[1], c.side2);
+        EXPECT_EQ(w.battle.sides.alive_count[1], c.side2);
+        EXPECT_EQ(w.battle.next_slot, 2 + (c.side1 - 1) + c.side2);
+        EXPECT_LE(w.battle.next_slot, 206);
         if (c.level >= 0) {
-            EXPECT_EQ(w.players[w.battle.roster[1][0]].level, c.level);
+            EXPECT_EQ(w.players[w.battle.sides.roster[1][0]].level, c.level);
         }
         EXPECT_TRUE(h.platform.boxes.empty());
     }
@@ -163,15 +163,15 @@ TEST(StartBattle, BadSizesAndCodesAreCutToWhatFits) {
 TEST(StartBattle, ABattleInProgressIsNeverReplaced) {
     Hall h;
     h.start({"1", "2", "3", "3", ""});
-    const uint16_t first_foe = h.w().battle.roster[1][0];
-    h.w().battle_log = "log";
+    const uint16_t first_foe = h.w().battle.sides.roster[1][0];
+    h.w().battle.log = "log";
     const Command c = h.start({"5", "5", "3", "3", "true"});
     EXPECT_EQ(c.redirect, "about:fiz");
-    EXPECT_EQ(h.w().next_slot, 4);
-    EXPECT_EQ(h.w().battle.roster_size[0], 1);
-    EXPECT_EQ(h.w().battle.roster[1][0], first_foe);
-    EXPECT_EQ(h.w().battle_log, "log");
-    EXPECT_TRUE(h.w().armed_battle);
+    EXPECT_EQ(h.w().battle.next_slot, 4);
+    EXPECT_EQ(h.w().battle.sides.roster_size[0], 1);
+    EXPECT_EQ(h.w().battle.sides.roster[1][0], first_foe);
+    EXPECT_EQ(h.w().battle.log, "log");
+    EXPECT_TRUE(h.w().battle.armed);
 }
 
 TEST(StartBattle, TheMainRouterKnowsTheBattleCommands) {
@@ -187,19 +187,19 @@ TEST(NextEnemy, TheTargetMovesOnAndOutsideABattleTheLocationShows) {
     Command c;
     for (int expected : {1, 2, 3}) {
         next_enemy(a.w(), c);
-        EXPECT_EQ(a.w().target_pos, expected);
+        EXPECT_EQ(a.w().battle.target_pos, expected);
         EXPECT_EQ(c.redirect, "about:fiz");
     }
     // Past the living opponents: the battle page takes it back to 0, nextEnemy too.
-    a.w().target_pos = 7;
+    a.w().battle.target_pos = 7;
     next_enemy(a.w(), c);
-    EXPECT_EQ(a.w().target_pos, 0);
+    EXPECT_EQ(a.w().battle.target_pos, 0);
     EXPECT_EQ(current_target(a.w()), Arena::kFoe);
 
-    a.w().battle_running = false;
+    a.w().battle.running = false;
     a.user().team = 0;
     next_enemy(a.w(), c);
-    EXPECT_EQ(a.w().target_pos, 0);
+    EXPECT_EQ(a.w().battle.target_pos, 0);
     EXPECT_EQ(c.redirect, "about:glavn");
 }
 

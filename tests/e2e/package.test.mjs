@@ -1,10 +1,11 @@
 // The Debian package as a player gets it: unpacked into a scratch folder, its program started
 // from a folder that has nothing to do with the game, with a scratch per-user data folder; a
-// character is created and saved, and the save lands in the player's own game folder.
+// character is created and saved, and the save lands in the player's own game folder. And the
+// package as Debian judges it: lintian and desktop-file-validate find nothing wrong with it.
 //
 // RISTGRAD_DEB names the package (./run-tests builds it).
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -36,7 +37,7 @@ test('the unpacked package plays from any folder and saves into the per-user fol
     fs.mkdirSync(elsewhere, { recursive: true });
     try {
       execFileSync('dpkg-deb', ['-x', deb, root]);
-      const program = path.join(root, 'usr', 'bin', 'ristgrad');
+      const program = path.join(root, 'usr', 'games', 'ristgrad');
       for (const shipped of ['usr/share/ristgrad/shipped.manifest', 'usr/share/applications/ristgrad.desktop',
         'usr/share/icons/hicolor/scalable/apps/ristgrad.svg', 'usr/share/man/man6/ristgrad.6.gz'])
         assert.ok(fs.existsSync(path.join(root, shipped)), shipped);
@@ -65,6 +66,33 @@ test('the unpacked package plays from any folder and saves into the per-user fol
       assert.ok(fs.existsSync(path.join(game, 'shipped.manifest')));
       assert.ok(fs.existsSync(path.join(game, 'ItImages', 'loc_main.gif')));
       assert.deepEqual(fs.readdirSync(elsewhere), []);
+    } finally {
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
+  });
+
+// Runs one of Debian's checkers; the lines of its report that are errors or warnings.
+function complaints(program, args, pattern) {
+  const run = spawnSync(program, args, { encoding: 'utf8' });
+  assert.equal(run.error, undefined, `${program} could not be run (scripts/deps.sh installs it)`);
+  const report = `${run.stdout}${run.stderr}`;
+  return { status: run.status, report, found: report.split('\n').filter((line) => pattern.test(line)) };
+}
+
+test('lintian and desktop-file-validate find no error and no warning in the package',
+  { skip: deb ? false : 'RISTGRAD_DEB names no package' }, () => {
+    // The package's own overrides (its Windows-1251 page templates) are honoured as Debian would.
+    const lintian = complaints('lintian', ['--fail-on', 'error,warning', deb], /^[EW]: /);
+    assert.deepEqual(lintian.found, [], lintian.report);
+    assert.equal(lintian.status, 0, lintian.report);
+
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ristgrad-deb-check-'));
+    try {
+      execFileSync('dpkg-deb', ['-x', deb, scratch]);
+      const entry = path.join(scratch, 'usr', 'share', 'applications', 'ristgrad.desktop');
+      const validate = complaints('desktop-file-validate', [entry], /(error|warning): /);
+      assert.deepEqual(validate.found, [], validate.report);
+      assert.equal(validate.status, 0, validate.report);
     } finally {
       fs.rmSync(scratch, { recursive: true, force: true });
     }

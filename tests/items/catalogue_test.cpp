@@ -67,7 +67,7 @@ TEST(BuyTable, OffersStayBelowThePriceAndHalfAreOneLess) {
     int offers = 0, one_less = 0;
     for (int round = 0; round < 200; ++round) {
         draw_buy_table(t.w());
-        for (const auto& g : t.w().buy_table) {
+        for (const auto& g : t.w().trade.buy_table) {
             ASSERT_EQ(g.price.size(), g.wear.size());
             ASSERT_EQ(g.price.size(), g.durability.size());
             if (g.price.empty()) {
@@ -101,7 +101,7 @@ TEST(BuyTable, SortingIsStableByEachKey) {
                           make_item("Банан", 2, 5), make_item("Zebra", 0, 1)});
     auto groups = [&] {
         std::string out;
-        for (const auto& g : t.w().buy_table) out += g.shortname + ",";
+        for (const auto& g : t.w().trade.buy_table) out += g.shortname + ",";
         return out;
     };
     struct Case {
@@ -115,9 +115,9 @@ TEST(BuyTable, SortingIsStableByEachKey) {
         {"other", "Яблоко,арбуз,Банан,Zebra,"},
     };
     for (const auto& c : cases) {
-        t.w().buy_table.clear();
+        t.w().trade.buy_table.clear();
         for (const char* n : {"Яблоко", "арбуз", "Банан", "Zebra"})
-            t.w().buy_table.push_back({n, {}, {}, {}});
+            t.w().trade.buy_table.push_back({n, {}, {}, {}});
         sort_buy_table(t.w(), c.key);
         EXPECT_EQ(groups(), c.order) << c.key;
     }

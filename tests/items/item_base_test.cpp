@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "item_fixtures.h"
 #include "items/item_base.h"
 #include "test_world.h"

@@ -46,8 +46,8 @@ void failing(World& w, Command&) {
     w.st = "changed before the error";
     throw CommandError("broken");
 }
-void family(World& w, Command& c, int n) {
-    w.st = c.name + "#" + std::to_string(n);
+void family(World& w, Command& c) {
+    w.st = c.name + "#" + std::to_string(c.number) + (c.capital() ? "cap" : "");
 }
 
 void out_of_range(World& w, Command&) {
@@ -77,8 +77,12 @@ TEST(Router, AHandlersErrorIsToldInRussianAndThePaneKeepsItsPage) {
 TEST(Router, MatchesExactNamesAndNumberFamilies) {
     TestWorld t;
     CommandTable table;
-    const CommandEntry entries[] = {{"cmd", set_flag}, {"redir", two_redirects}, {"fail", failing}};
-    const FamilyEntry families[] = {{"shopcap", 1, 19, family}};
+    const CommandEntry entries[] = {{"cmd", set_flag},
+                                    {"redir", two_redirects},
+                                    {"fail", failing},
+                                    {"twin", family},
+                                    {"twincap", family, City::capital, 4}};
+    const FamilyEntry families[] = {{"shopcap", 1, 19, family, City::capital}};
     table.add(entries);
     table.add(families);
 
@@ -90,7 +94,14 @@ TEST(Router, MatchesExactNamesAndNumberFamilies) {
         Command f{name, {}, {}, {}};
         EXPECT_TRUE(table.dispatch(t.w(), f)) << name;
     }
-    EXPECT_EQ(t.w().st, "shopcap19#19");
+    EXPECT_EQ(t.w().st, "shopcap19#19cap");
+    // A row hands its handler the city and number it lists; a twin is the same handler with
+    // other values.
+    for (auto [name, st] : {std::pair{"twin", "twin#0"}, std::pair{"twincap", "twincap#4cap"}}) {
+        Command f{name, {}, {}, {}};
+        EXPECT_TRUE(table.dispatch(t.w(), f)) << name;
+        EXPECT_EQ(t.w().st, st);
+    }
     for (const char* name : {"Cmd", "shopcap0", "shopcap20", "shopcap01", "shopcap", "shopcap1x",
                              "shopcap-1", "shopcap99999999999"}) {
         Command f{name, {}, {}, {}};

@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "character/regeneration.h"
 #include "pages/command.h"
-#include "pages/logs.h"
 #include "pages/templates.h"
 #include "test_world.h"
 
@@ -69,56 +68,18 @@ TEST(Templates, DurationTextNamesHoursMinutesOrSeconds) {
     for (const auto& c : cases) EXPECT_EQ(duration_text(c.seconds), c.text) << c.seconds;
 }
 
-std::string entry(char c, size_t length) {
-    return std::string(length, c) + "<br>\n\r<script>dv ()</script>";
-}
-
-TEST(BattleLog, TrimmedBeforeTheOldestEntryOnlyWhileTheUserIsOnASide) {
-    TestWorld t;
-    // Three entries, the log longer than 5500 characters (Cyrillic: counted as characters).
-    std::string oldest = entry('a', 100);
-    std::string middle = "Ж" + std::string(2999, 'b') + "<br>\n\r<script>dv ()</script>";
-    std::string newest = entry('c', 2500);
-    t.w().battle_log = newest + middle + oldest;
-    ASSERT_GT(utf8_length(t.w().battle_log), 5500u);
-
-    t.user().team = 0;
-    prepend_battle_log(t.w(), "new");
-    EXPECT_EQ(t.w().battle_log, "new" + newest + middle + oldest);
-
-    t.w().battle_log = newest + middle + oldest;
-    t.user().team = 1;
-    prepend_battle_log(t.w(), "new");
-    // The first p - 9 characters stay, p the position of the last "dv ()": the cut falls right
-    // behind the carriage return in front of the oldest entry's "<script>".
-    std::string kept = newest + middle + oldest.substr(0, 100 + 4 + 2);
-    EXPECT_EQ(t.w().battle_log, "new" + kept);
-    // The next entry trims again: what is left of the oldest entry goes.
-    prepend_battle_log(t.w(), "next");
-    EXPECT_EQ(t.w().battle_log.substr(0, 7), "nextnew");
-    EXPECT_EQ(t.w().battle_log.find(std::string(100, 'a')), std::string::npos);
-}
-
-TEST(BattleLog, AShortLogIsNeverTrimmed) {
-    TestWorld t;
-    t.user().team = 2;
-    t.w().battle_log = entry('x', 5000);
-    prepend_battle_log(t.w(), "e");
-    EXPECT_EQ(t.w().battle_log, "e" + entry('x', 5000));
-}
-
 TEST(Clock, CaptionCountsMinutesAndSecondsAndMarksTheCommission) {
     TestWorld t;
     init_timers(t.w(), 0);
     fire_due_timers(t.w(), 1000);
     ASSERT_FALSE(t.platform.captions.empty());
     EXPECT_EQ(t.platform.captions.back(), "Минут: 0, секунд: 0");
-    EXPECT_TRUE(t.w().sell_refresh && t.w().buy_refresh);
-    t.w().sell_refresh = t.w().buy_refresh = false;
+    EXPECT_TRUE(t.w().trade.sell_refresh && t.w().trade.buy_refresh);
+    t.w().trade.sell_refresh = t.w().trade.buy_refresh = false;
     t.w().play_time = 3725;
     fire_due_timers(t.w(), 2000);
     EXPECT_EQ(t.platform.captions.back(), "Минут: 62, секунд: 5");
-    EXPECT_FALSE(t.w().sell_refresh);
+    EXPECT_FALSE(t.w().trade.sell_refresh);
     EXPECT_EQ(t.w().play_time, 3726u);
 }
 

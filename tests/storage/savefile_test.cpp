@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "item_fixtures.h"
 #include "items/keys.h"
 #include "storage/password.h"
@@ -354,11 +355,11 @@ TEST_F(SaveFixture, AClassicFileWithoutItemsDoesNotInheritTheAccountInPlay) {
 TEST_F(SaveFixture, LoadingEmptiesTheSpellSlotsAndDrawsBothCommissionTables) {
     ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
     replace_user();
-    t.w().sell_table = {{1.0}, {2.0}, {3.0}, {4.0}, {5.0}};
+    t.w().trade.sell_table = {{1.0}, {2.0}, {3.0}, {4.0}, {5.0}};
     ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     for (auto slot : t.user().magic_slots) EXPECT_EQ(slot, 0);
     // One sell row per owned item.
-    EXPECT_EQ(t.w().sell_table.size(), 2u);
+    EXPECT_EQ(t.w().trade.sell_table.size(), 2u);
 }
 
 TEST_F(SaveFixture, AnUnknownItemIsReportedAndItsEntryStaysEmpty) {
@@ -480,7 +481,7 @@ TEST_F(SaveFixture, ADamagedFileChangesNothing) {
     for (const auto& c : cases) {
         write_bytes("bad.rgsav", c.bytes);
         replace_user();
-        t.w().sell_table = {{1.5}};
+        t.w().trade.sell_table = {{1.5}};
         const std::string before = save_text(t.w());
         t.platform.boxes.clear();
 
@@ -490,7 +491,7 @@ TEST_F(SaveFixture, ADamagedFileChangesNothing) {
         EXPECT_EQ(r.message.find(".."), std::string::npos) << r.message;
         EXPECT_EQ(save_text(t.w()), before) << c.what;
         EXPECT_EQ(t.user().magic_slots[0], 1) << c.what;
-        EXPECT_EQ(t.w().sell_table, TtradeSellTable{{1.5}}) << c.what;
+        EXPECT_EQ(t.w().trade.sell_table, TtradeSellTable{{1.5}}) << c.what;
         EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
     }
 }
@@ -498,7 +499,7 @@ TEST_F(SaveFixture, ADamagedFileChangesNothing) {
 TEST_F(SaveFixture, AnotherCharactersSaveIsReadAndWrittenWithoutTouchingTheGame) {
     ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
     replace_user();
-    t.w().sell_table = {{1.5}};
+    t.w().trade.sell_table = {{1.5}};
     player other;
     uint32_t clock = 0;
     ASSERT_TRUE(read_save(t.w(), "Тестер.rgsav", other, clock));
@@ -506,7 +507,7 @@ TEST_F(SaveFixture, AnotherCharactersSaveIsReadAndWrittenWithoutTouchingTheGame)
     EXPECT_EQ(clock, 3723u);
     EXPECT_EQ(t.user().name, "Другой");
     EXPECT_EQ(t.w().play_time, 5u);
-    EXPECT_EQ(t.w().sell_table, TtradeSellTable{{1.5}});
+    EXPECT_EQ(t.w().trade.sell_table, TtradeSellTable{{1.5}});
 
     other.credits += 100;  // what a transfer does to the receiver
     ASSERT_TRUE(write_save(t.w(), "Тестер.rgsav", other, clock));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/timers.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "storage/settings.h"
 #include "test_world.h"
 
@@ -29,9 +29,9 @@ TEST(Settings, WritingGivesOneOfTheEightTextsAndSwitchesTheChatter) {
     for (const auto& c : kEight) {
         TestWorld t;
         init_timers(t.w(), 0);
-        t.w().set_autorun = c.autorun;
-        t.w().set_avtosohr = c.avtosohr;
-        t.w().set_sohrmin = c.sohrmin;
+        t.w().settings.set_autorun = c.autorun;
+        t.w().settings.set_avtosohr = c.avtosohr;
+        t.w().settings.set_sohrmin = c.sohrmin;
         ASSERT_TRUE(write_settings(t.w()));
         EXPECT_EQ(settings_file(t), c.text);
         EXPECT_EQ(timer_on(t.w(), TimerId::bottimer), !c.autorun) << c.text;
@@ -44,9 +44,9 @@ TEST(Settings, ReadingTicksTheBoxesOfTheDigitsPresent) {
         init_timers(t.w(), 0);
         write_file_bytes((t.dir / "settings.set").string(), c.text);
         read_settings(t.w());
-        EXPECT_EQ(t.w().set_autorun, c.autorun) << c.text;
-        EXPECT_EQ(t.w().set_avtosohr, c.avtosohr) << c.text;
-        EXPECT_EQ(t.w().set_sohrmin, c.sohrmin) << c.text;
+        EXPECT_EQ(t.w().settings.set_autorun, c.autorun) << c.text;
+        EXPECT_EQ(t.w().settings.set_avtosohr, c.avtosohr) << c.text;
+        EXPECT_EQ(t.w().settings.set_sohrmin, c.sohrmin) << c.text;
         EXPECT_EQ(timer_on(t.w(), TimerId::bottimer), !c.autorun) << c.text;
     }
 }
@@ -54,15 +54,16 @@ TEST(Settings, ReadingTicksTheBoxesOfTheDigitsPresent) {
 TEST(Settings, ABoxWhoseDigitIsAbsentKeepsItsState) {
     TestWorld t;
     init_timers(t.w(), 0);
-    t.w().set_avtosohr = true;
+    t.w().settings.set_avtosohr = true;
     write_file_bytes((t.dir / "settings.set").string(), "checked=1-0-0");
     read_settings(t.w());
-    EXPECT_TRUE(t.w().set_autorun);
-    EXPECT_TRUE(t.w().set_avtosohr);
+    EXPECT_TRUE(t.w().settings.set_autorun);
+    EXPECT_TRUE(t.w().settings.set_avtosohr);
 
     write_file_bytes((t.dir / "settings.set").string(), "checked=0-0-0");
     read_settings(t.w());
-    EXPECT_FALSE(t.w().set_autorun || t.w().set_avtosohr || t.w().set_sohrmin);
+    EXPECT_FALSE(t.w().settings.set_autorun || t.w().settings.set_avtosohr ||
+                 t.w().settings.set_sohrmin);
 }
 
 TEST(Settings, AnyOtherContentChangesNothing) {
@@ -70,13 +71,13 @@ TEST(Settings, AnyOtherContentChangesNothing) {
                              " checked=0-0-0", "checked=1-2-3-4", "\x01\xFF garbage"}) {
         TestWorld t;
         init_timers(t.w(), 0);
-        t.w().set_sohrmin = true;
+        t.w().settings.set_sohrmin = true;
         set_timer(t.w(), TimerId::bottimer, false);
         write_file_bytes((t.dir / "settings.set").string(), text);
         read_settings(t.w());
-        EXPECT_FALSE(t.w().set_autorun) << text;
-        EXPECT_FALSE(t.w().set_avtosohr) << text;
-        EXPECT_TRUE(t.w().set_sohrmin) << text;
+        EXPECT_FALSE(t.w().settings.set_autorun) << text;
+        EXPECT_FALSE(t.w().settings.set_avtosohr) << text;
+        EXPECT_TRUE(t.w().settings.set_sohrmin) << text;
         EXPECT_FALSE(timer_on(t.w(), TimerId::bottimer)) << text;
     }
 }

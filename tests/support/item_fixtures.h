@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/world.h"
 #include "fake_platform.h"
 #include "items/keys.h"
+#include "world/world.h"
 
 namespace rg {
 
@@ -17,6 +17,15 @@ inline item make_item(std::string shortname, int32_t slot, double cost = 10) {
     it.slot = slot;
     it.cost = cost;
     it.durability = 100;
+    return it;
+}
+
+// A weapon of the given hands: a second weapon may go in the left hand, a two-handed one takes
+// both.
+inline item weapon(const char* name, bool second, bool two_handed) {
+    item it = make_item(name, kSlotWeapon);
+    it.second_weapon = second;
+    it.two_handled = two_handed;
     return it;
 }
 

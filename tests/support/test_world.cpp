@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 
 namespace rg {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/world.h"
 #include "fake_platform.h"
+#include "world/world.h"
 
 namespace rg {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "app/startup.h"
-#include "app/world.h"
 #include "character/inventory.h"
 #include "fake_platform.h"
 #include "items/catalogue.h"
 #include "storage/savefile.h"
+#include "world/world.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

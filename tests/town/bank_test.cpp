@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "item_fixtures.h"
 #include "storage/password.h"
@@ -74,10 +75,10 @@ TEST(Bank, AnAccountIsOpenedLoggedIntoUsedAndClosed) {
                             "about:bankvhod=" + itos(number + 1) + ";мой%20пароль;",
                             "about:bankvhod=" + itos(number) + ";"}) {
         EXPECT_TRUE(t.go(url).starts_with("ENTRY")) << url;
-        EXPECT_FALSE(w.bank_logged_in) << url;
+        EXPECT_FALSE(w.bank_visit.logged_in) << url;
     }
     page = t.go("about:bankvhod=" + itos(number) + ";мой%20пароль;");
-    EXPECT_TRUE(w.bank_logged_in);
+    EXPECT_TRUE(w.bank_visit.logged_in);
     ASSERT_TRUE(account_page(page));
     EXPECT_TRUE(has(page, "about:bankvhod=" + itos(number) + ";"));
     // The refresh button needs no password while logged in.
@@ -107,7 +108,7 @@ TEST(Bank, AnAccountIsOpenedLoggedIntoUsedAndClosed) {
     // A new password with a space; the old one no longer opens the account.
     t.go("about:bankpass=новый%20пароль;");
     EXPECT_TRUE(t.go("about:bank").starts_with("ENTRY"));
-    EXPECT_FALSE(w.bank_logged_in);
+    EXPECT_FALSE(w.bank_visit.logged_in);
     EXPECT_TRUE(t.go("about:bankvhod=" + itos(number) + ";мой%20пароль;").starts_with("ENTRY"));
     EXPECT_TRUE(account_page(t.go("about:bankvhod=" + itos(number) + ";новый%20пароль;")));
 
@@ -116,7 +117,7 @@ TEST(Bank, AnAccountIsOpenedLoggedIntoUsedAndClosed) {
     EXPECT_TRUE(has(page, "Хотите открыть свой счёт?"));
     EXPECT_EQ(t.account().schet, 0);
     EXPECT_TRUE(t.account().passschet.empty());
-    EXPECT_FALSE(w.bank_logged_in);
+    EXPECT_FALSE(w.bank_visit.logged_in);
 
     // No page ever showed a password.
     for (const auto& p : t.pages) {
@@ -202,7 +203,7 @@ TEST(Bank, ExchangesFollowTheirRates) {
     EXPECT_DOUBLE_EQ(t.user().euro_credits, 1.5);
     // The bank's euro-credit balance only shrinks. (Exchanging cash showed the entry page,
     // which logged out.)
-    EXPECT_FALSE(t.w().bank_logged_in);
+    EXPECT_FALSE(t.w().bank_visit.logged_in);
     t.go("about:bankvhod=" + itos(number) + ";тайна;");
     t.account().balance_ekr = 3;
     t.go("about:banksniatekr=3;");
@@ -261,7 +262,7 @@ TEST(Bank, TheLoginMarkGoesWithLoadingAndThePasswordNeverReachesTheSaveFile) {
     BankWorld t;
     const int32_t number = t.open_account("секрет%20дня");
     t.go("about:bankvhod=" + itos(number) + ";секрет%20дня;");
-    ASSERT_TRUE(t.w().bank_logged_in);
+    ASSERT_TRUE(t.w().bank_visit.logged_in);
     ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
     std::string bytes;
     ASSERT_TRUE(read_file_bytes((t.dir / "Тестер.rgsav").string(), bytes));
@@ -270,7 +271,7 @@ TEST(Bank, TheLoginMarkGoesWithLoadingAndThePasswordNeverReachesTheSaveFile) {
     EXPECT_TRUE(has(text, t.account().passschet));
 
     ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
-    EXPECT_FALSE(t.w().bank_logged_in);
+    EXPECT_FALSE(t.w().bank_visit.logged_in);
     EXPECT_TRUE(t.go("about:bankpolojkr=1;").starts_with("ENTRY"));
     // The number survives the load: the opening page is not offered again.
     EXPECT_TRUE(has(t.go("about:bank"), "Ваш счёт: " + itos(number)));
@@ -286,7 +287,7 @@ TEST(Bank, ARequestWithoutAPasswordNeverChecksOne) {
     for (std::string url :
          {"about:bankvhod=" + itos(number) + ";", "about:bankvhod=" + itos(number) + ";;"}) {
         EXPECT_TRUE(t.go(url).starts_with("ENTRY")) << url;
-        EXPECT_FALSE(t.w().bank_logged_in) << url;
+        EXPECT_FALSE(t.w().bank_visit.logged_in) << url;
     }
 }
 
@@ -305,10 +306,10 @@ TEST(Bank, CreatingACharacterEndsTheOpenSession) {
     BankWorld t;
     const int32_t number = t.open_account("тайна");
     t.go("about:bankvhod=" + itos(number) + ";тайна;");
-    ASSERT_TRUE(t.w().bank_logged_in);
+    ASSERT_TRUE(t.w().bank_visit.logged_in);
     handle_ui_action(t.w(), {"regpl.create", {{"name", "Новичок"}}});
     EXPECT_EQ(t.user().name, "Новичок");
-    EXPECT_FALSE(t.w().bank_logged_in);
+    EXPECT_FALSE(t.w().bank_visit.logged_in);
     EXPECT_TRUE(t.go("about:bankpolojkr=1;").starts_with("ENTRY"));
 }
 

@@ -99,7 +99,7 @@ TEST(StateShop, BuyingTakesTheMoneyCopyByCopy) {
         EXPECT_EQ(c.redirect, "about:shop=1;4;");
         for (size_t e = 1; e < t.user().inv_count; ++e)
             EXPECT_EQ(t.user().invent[e].shortname, "sword");
-        EXPECT_EQ(t.w().sell_table.size(), k.bought);  // each copy got its sell offers
+        EXPECT_EQ(t.w().trade.sell_table.size(), k.bought);  // each copy got its sell offers
     }
 }
 

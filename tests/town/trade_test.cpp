@@ -93,9 +93,9 @@ TEST(CommissionRules, BuyOffers) {
         // wear 0, price draw d.
         script(w, {0, 1, 9, d, 0, 1, d, 0, d});
         draw_buy_table(w);
-        ASSERT_EQ(w.buy_table.size(), 2u);
-        const TradeBuyGroup& a = w.buy_table[0];  // sorted by cost: the dearer first
-        const TradeBuyGroup& b = w.buy_table[1];
+        ASSERT_EQ(w.trade.buy_table.size(), 2u);
+        const TradeBuyGroup& a = w.trade.buy_table[0];  // sorted by cost: the dearer first
+        const TradeBuyGroup& b = w.trade.buy_table[1];
         ASSERT_EQ(a.shortname, "ten");
         EXPECT_EQ(a.durability[0], 10);
         EXPECT_EQ(a.wear[0], 9);
@@ -128,8 +128,8 @@ struct BuyWorld : TradeWorld {
         relic.art = true;
         set_catalogue(
             w(), {make_item("helm", kSlotHelmet, 30), relic, make_item("boots", kSlotBoots, 12)});
-        w().buy_table = {group("helm", {3, 4}, {27, 28}), group("relic", {1}, {45}),
-                         group("", {}, {}), group("boots", {5}, {11.5})};
+        w().trade.buy_table = {group("helm", {3, 4}, {27, 28}), group("relic", {1}, {45}),
+                               group("", {}, {}), group("boots", {5}, {11.5})};
     }
 };
 
@@ -154,7 +154,7 @@ TEST(CommissionBuy, ListSkipsArtefactsAndEmptyGroups) {
     const std::string cap = run(t.w(), "tradeBuycap").page;
     EXPECT_TRUE(has(cap, "about:tradeBuyItemcap=3;0;"));
     EXPECT_TRUE(has(cap, "valign=top><a>boots"));
-    t.w().buy_table.clear();
+    t.w().trade.buy_table.clear();
     EXPECT_EQ(t.list("tradeBuy"),
               "<TR bgcolor=#C7C7C7><td align=center>Список предложений пуст.</rd></tr>");
 }
@@ -171,14 +171,14 @@ TEST(CommissionBuy, BuyingTheOnlyOfferRemovesTheGroupFromTheList) {
     EXPECT_EQ(u.invent[1].wear, 5);
     EXPECT_EQ(u.invent[1].durability, 20);
     EXPECT_DOUBLE_EQ(u.invent[1].cost, 12);  // the catalogue price stays
-    EXPECT_EQ(t.w().sell_table.size(), 1u);
-    EXPECT_EQ(t.w().buy_table.size(), 4u);  // the group stays, empty
+    EXPECT_EQ(t.w().trade.sell_table.size(), 1u);
+    EXPECT_EQ(t.w().trade.buy_table.size(), 4u);  // the group stays, empty
     EXPECT_FALSE(has(t.list("tradeBuy"), "boots"));
     // The last offer moves into the place of the one bought.
     u.credits = 100;
     run(t.w(), "tradeBuyItemcap", {"0", "0"});
-    EXPECT_EQ(t.w().buy_table[0].price, std::vector<double>{28});
-    EXPECT_EQ(t.w().buy_table[0].wear, std::vector<uint16_t>{4});
+    EXPECT_EQ(t.w().trade.buy_table[0].price, std::vector<double>{28});
+    EXPECT_EQ(t.w().trade.buy_table[0].wear, std::vector<uint16_t>{4});
     EXPECT_DOUBLE_EQ(u.credits, 73);
 }
 
@@ -197,7 +197,7 @@ TEST(CommissionBuy, TooLittleMoneyFullBackpackAndBadNumbersChangeNothing) {
     run(t.w(), "tradeBuyItem", {"0", "0"});
     EXPECT_DOUBLE_EQ(u.credits, 100);
     EXPECT_EQ(u.inv_count, 1000);
-    EXPECT_EQ(t.w().buy_table[0].price.size(), 2u);
+    EXPECT_EQ(t.w().trade.buy_table[0].price.size(), 2u);
     EXPECT_TRUE(has(t.platform.boxes.back().text, "В рюкзаке нет места"));
 }
 
@@ -208,17 +208,17 @@ TEST(CommissionBuy, SortingByCostNameAndTypeKeepsEqualGroupsInOrder) {
                       make_item("c", kSlotHelmet, 5)});
     auto order = [&] {
         std::string s;
-        for (const auto& g : w.buy_table) s += g.shortname;
+        for (const auto& g : w.trade.buy_table) s += g.shortname;
         return s;
     };
-    w.buy_table = {group("b", {1}, {4}), group("c", {1}, {4}), group("a", {1}, {8})};
+    w.trade.buy_table = {group("b", {1}, {4}), group("c", {1}, {4}), group("a", {1}, {8})};
     EXPECT_EQ(run(w, "sortTradeBuyTable", {"tradeSell", "cost"}).redirect, "about:tradeBuy");
     EXPECT_EQ(order(), "abc");
     run(w, "sortTradeBuyTable", {"", "type"});
     EXPECT_EQ(order(), "acb");  // helmets (0) before boots (12), a before c as they were
     run(w, "sortTradeBuyTable", {"", "name"});
     EXPECT_EQ(order(), "abc");
-    w.buy_table = {group("c", {1}, {4}), group("b", {1}, {4})};
+    w.trade.buy_table = {group("c", {1}, {4}), group("b", {1}, {4})};
     run(w, "sortTradeBuyTable", {"", "cost"});
     EXPECT_EQ(order(), "cb");  // equal costs keep their order
     t.user().city = 1;
@@ -230,7 +230,7 @@ struct SellWorld : TradeWorld {
     SellWorld() {
         player& u = user();
         for (const char* n : {"a", "b", "c", "d"}) give(u, make_item(n, kSlotHelmet, 50));
-        w().sell_table = {{45}, {44, 46}, {}, {49}};
+        w().trade.sell_table = {{45}, {44, 46}, {}, {49}};
     }
 };
 
@@ -271,7 +271,7 @@ TEST(CommissionSell, OnlyACurrentOfferIsPaid) {
     EXPECT_DOUBLE_EQ(u.credits, 46);
     EXPECT_EQ(u.inv_count, 4);
     EXPECT_EQ(u.invent[2].shortname, "d");
-    EXPECT_EQ(t.w().sell_table, (TtradeSellTable{{45}, {49}, {}}));
+    EXPECT_EQ(t.w().trade.sell_table, (TtradeSellTable{{45}, {49}, {}}));
     run(t.w(), "tradeSellItem", {"2", "49"});
     EXPECT_DOUBLE_EQ(u.credits, 95);
 }
@@ -283,20 +283,20 @@ TEST(CommissionSell, TablesAreDrawnAgainOnlyAfterARefreshMark) {
     EXPECT_EQ(t.list("tradeSell"), first);  // no mark: the same offers
     w.play_time = 59;
     clocks_tick(w);
-    EXPECT_FALSE(w.sell_refresh);
+    EXPECT_FALSE(w.trade.sell_refresh);
     clocks_tick(w);  // play time 60
-    EXPECT_TRUE(w.sell_refresh);
-    EXPECT_TRUE(w.buy_refresh);
+    EXPECT_TRUE(w.trade.sell_refresh);
+    EXPECT_TRUE(w.trade.buy_refresh);
     script(w, {0, 0, 0, 0});  // no buyer for any entry
     EXPECT_EQ(t.list("tradeSell"),
               "<TR bgcolor=#C7C7C7><td align=center>Список предложений пуст.</rd></tr>");
-    EXPECT_FALSE(w.sell_refresh);
-    EXPECT_EQ(w.sell_table.size(), 4u);
+    EXPECT_FALSE(w.trade.sell_refresh);
+    EXPECT_EQ(w.trade.sell_table.size(), 4u);
     // The buy page draws the buy table on its mark only.
     set_catalogue(w, {make_item("helm", kSlotHelmet, 30)});
     script(w, {0, 1, 0, 0, 10});  // picked, one offer, durability 100, wear 0, 100 %
     EXPECT_TRUE(has(t.list("tradeBuy"), "купить с износом 0/100 за 29 кр."));
-    EXPECT_FALSE(w.buy_refresh);
+    EXPECT_FALSE(w.trade.buy_refresh);
     EXPECT_EQ(count_of(t.list("tradeBuy"), "купить с износом"), 1u);
 }
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/commands.h"
-#include "base/cp1251.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -275,7 +275,7 @@ TEST(Transfers, NothingIsGivenOrChangedDuringABattle) {
     t.user().credits = 600;
     t.user().in_clan = t.user().clan_head = true;
     t.user().clan = 5;
-    t.w().battle_running = true;
+    t.w().battle.running = true;
     const std::string before = t.bytes(kOtherFile);
     const std::pair<std::string, std::string_view> cases[] = {
         {"about:peredacha=1;10;", kNoTransferInBattle},

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "app/world.h"
 #include "event_stream.h"
 #include "test_world.h"
 #include "web/web_platform.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 // Commands of the test router; every call is written into the chat log as "<pane> <url>".
 RouteResult test_router(World& w, Pane pane, std::string_view url) {
     static constexpr const char* kNames[] = {"wb", "wb2", "wb3", "wb1"};
-    w.chat_log.push_back(std::string(kNames[static_cast<int>(pane)]) + " " + std::string(url));
+    w.chat.log.push_back(std::string(kNames[static_cast<int>(pane)]) + " " + std::string(url));
     RouteResult r;
     if (url == "about:page") {
         r.outcome = Outcome::show;
@@ -116,7 +116,7 @@ TEST(WebPlatform, ANavigationOfTheCommandsOwnPaneIsItsLaterRedirect) {
     EXPECT_EQ(a.kind, PaneAnswer::Kind::go);
     EXPECT_EQ(a.url, "/p/wb/page");
     r.settle();
-    EXPECT_EQ(r.w.chat_log, std::vector<std::string>{"wb about:self"});
+    EXPECT_EQ(r.w.chat.log, std::vector<std::string>{"wb about:self"});
 }
 
 TEST(WebPlatform, OtherPanesNavigateAfterTheCommandAndTheirViewsAreRefreshed) {
@@ -124,9 +124,9 @@ TEST(WebPlatform, OtherPanesNavigateAfterTheCommandAndTheirViewsAreRefreshed) {
     PaneAnswer a = r.platform.browser_navigation(Pane::wb, "about:others");
     EXPECT_EQ(a.kind, PaneAnswer::Kind::view);
     // Nothing of the other panes ran inside the command.
-    EXPECT_EQ(r.w.chat_log, std::vector<std::string>{"wb about:others"});
+    EXPECT_EQ(r.w.chat.log, std::vector<std::string>{"wb about:others"});
     r.settle();
-    EXPECT_EQ(r.w.chat_log,
+    EXPECT_EQ(r.w.chat.log,
               (std::vector<std::string>{"wb about:others", "wb2 about:page", "wb1 about:page"}));
     EXPECT_EQ(r.page(Pane::wb2), "<a href=\"/p/wb2/next\">wb2</a>");
     auto events = r.events();
@@ -141,9 +141,9 @@ TEST(WebPlatform, EngineNavigationsFollowRedirectsAsFarAsABrowserWould) {
     EXPECT_EQ(r.page(Pane::wb3), "<a href=\"/p/wb3/next\">wb3</a>");
     EXPECT_EQ(event_types(r.events()), std::vector<std::string>{"navigate"});
 
-    r.w.chat_log.clear();
+    r.w.chat.log.clear();
     r.platform.engine_navigation(Pane::wb3, "about:loop");
-    EXPECT_EQ(r.w.chat_log.size(), 20u);
+    EXPECT_EQ(r.w.chat.log.size(), 20u);
 
     r.platform.engine_navigation(Pane::wb3, "about:unknown");
     EXPECT_TRUE(r.events().size() == 1);  // the loop's page; nothing for the unknown command
@@ -190,7 +190,7 @@ TEST(WebPlatform, ABoxInsideACommandKeepsTimersAndOtherPanesGoing) {
     EXPECT_EQ(ticks_at_answer, 3);
     EXPECT_EQ(answer->kind, PaneAnswer::Kind::go);
     EXPECT_EQ(answer->url, "/p/wb/page");
-    EXPECT_EQ(r.w.chat_log, (std::vector<std::string>{"wb about:box", "wb2 about:page"}));
+    EXPECT_EQ(r.w.chat.log, (std::vector<std::string>{"wb about:box", "wb2 about:page"}));
     auto events = r.events();
     EXPECT_EQ(event_types(events), (std::vector<std::string>{"box", "navigate", "boxclose"}));
     EXPECT_EQ(events[0], (json{{"type", "box"},
@@ -236,7 +236,7 @@ TEST(WebPlatform, BoxesNestNoDeeperThanTheBoundAndCommandsBeyondItAreRefused) {
     size_t ran = 0;
     bool answered = false;
     r.loop.post([&] {
-        ran = r.w.chat_log.size();
+        ran = r.w.chat.log.size();
         for (int64_t id = kMaxOpenBoxes + 1; id >= 1; --id)
             EXPECT_EQ(r.platform.answer_box(id, json()), 204) << id;
         answered = true;
@@ -256,8 +256,8 @@ TEST(WebPlatform, BoxesNestNoDeeperThanTheBoundAndCommandsBeyondItAreRefused) {
     // With the boxes answered, commands run again.
     r.loop.post([&] { r.platform.browser_navigation(Pane::wb, "about:page"); });
     r.settle();
-    EXPECT_EQ(r.w.chat_log.back(), "wb about:page");
-    EXPECT_EQ(r.w.chat_log.size(), static_cast<size_t>(kMaxOpenBoxes + 1));
+    EXPECT_EQ(r.w.chat.log.back(), "wb about:page");
+    EXPECT_EQ(r.w.chat.log.size(), static_cast<size_t>(kMaxOpenBoxes + 1));
 }
 
 TEST(WebPlatform, AnswersABoxDoesNotTakeAreRefused) {
@@ -328,7 +328,7 @@ TEST(WebPlatform, ClosingReleasesWaitingBoxesWithTheirDefaults) {
 
 TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     Rig r;
-    r.w.set_avtosohr = true;
+    r.w.settings.set_avtosohr = true;
     r.platform.open_window(Window::nastr);
     r.platform.open_window(Window::tableopit);
     auto events = r.events();
@@ -342,7 +342,7 @@ TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     EXPECT_FALSE(events[1].contains("rows"));
 
     // A shell that connects later sees the boxes as they are now.
-    r.w.set_sohrmin = true;
+    r.w.settings.set_sohrmin = true;
     r.platform.ui_action("nastr.nothing", {});
     auto late = r.hub.connect();
     bool finished = false;

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "app/world.h"
 #include "character/derived.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
 #include "combat/setup.h"
 #include "items/keys.h"
 #include "platform/quiet_platform.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {
@@ -90,8 +90,8 @@ int kit_needs(const World& w, int kit) {
 }
 
 player make_user(World& w, int level) {
-    w.armed_battle = true;
-    w.next_slot = 1;
+    w.battle.armed = true;
+    w.battle.next_slot = 1;
     player u = generate_character(w, level, first_kit_of(w, level), "Игрок");
     constexpr std::array<stat::Index, 4> kRound = {stat::strength, stat::dexterity, stat::intuition,
                                                    stat::vinos};
@@ -116,26 +116,28 @@ bool fight(World& w, const player& fresh, int level, Progress& progress, Row& ro
     player& u = w.user();
     u.exp = progress.exp;
     u.up = progress.up;
-    w.next_slot = 2;
-    w.armed_battle = true;
+    w.battle.next_slot = 2;
+    w.battle.armed = true;
     const auto l = static_cast<uint8_t>(level);
-    w.battle = setup_battle(w, {1, 1}, {l, l}, {l, l}, {{{static_cast<uint16_t>(kUserSlot)}, {}}});
-    w.battle_running = true;
-    w.target_pos = 0;
+    w.battle.sides =
+        setup_battle(w, {1, 1}, {l, l}, {l, l}, {{{static_cast<uint16_t>(kUserSlot)}, {}}});
+    w.battle.running = true;
+    w.battle.target_pos = 0;
     const uint32_t exp_before = u.exp;
     const double money_before = u.credits;
     int n = 0;
-    while (w.battle.alive_count[0] > 0 && w.battle.alive_count[1] > 0 && n < kMaxExchanges) {
+    while (w.battle.sides.alive_count[0] > 0 && w.battle.sides.alive_count[1] > 0 &&
+           n < kMaxExchanges) {
         const ZoneChoice z = choose_zones(w, u);
         user_turn(w, z.attack, z.block);
         ++n;
     }
-    const bool won = w.battle.alive_count[0] > 0 && w.battle.alive_count[1] == 0;
+    const bool won = w.battle.sides.alive_count[0] > 0 && w.battle.sides.alive_count[1] == 0;
     // A battle cut off at the limit simply stops: the next one starts from a fresh record.
     row.exchanges += n;
     row.experience += u.exp - exp_before;
     row.money += u.credits - money_before;
-    w.battle_running = false;
+    w.battle.running = false;
     progress = u.level == level ? Progress{u.exp, u.up} : Progress{fresh.exp, fresh.up};
     return won;
 }
@@ -145,8 +147,8 @@ Row level_row(World& w, int level, int battles) {
     Row row;
     row.level = level;
     const player fresh_before_points = [&] {
-        w.armed_battle = true;
-        w.next_slot = 1;
+        w.battle.armed = true;
+        w.battle.next_slot = 1;
         return generate_character(w, level, first_kit_of(w, level), "Игрок");
     }();
     row.free_points = fresh_before_points.free_stats;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "base/files.h"
 
 namespace {
 

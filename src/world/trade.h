@@ -18,4 +18,12 @@ struct TradeBuyGroup {
 };
 using TtradeBuyTable = std::vector<TradeBuyGroup>;
 
+// The commission shop's tables, and whether each is drawn anew when its page is next shown.
+struct CommissionTables {
+    TtradeSellTable sell_table;
+    TtradeBuyTable buy_table;
+    bool sell_refresh = false;
+    bool buy_refresh = false;
+};
+
 }  // namespace rg

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "base/files.h"
 #include "combat/kit_rows.h"
 
 namespace {

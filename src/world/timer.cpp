@@ -1,6 +1,6 @@
-#include "app/timer.h"
+#include "world/timer.h"
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace rg {
 namespace {

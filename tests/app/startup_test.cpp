@@ -46,8 +46,8 @@ TEST(StartUp, TheShippedGameStartsWithTheDefaultCharacter) {
     EXPECT_EQ(given.reqs, entry.reqs);
     EXPECT_EQ(given.effects.size(), entry.effects.size());
     EXPECT_EQ(given.magic.spell, entry.magic.spell);
-    EXPECT_EQ(w.sell_table.size(), 1u);
-    EXPECT_EQ(w.next_slot, 2);
+    EXPECT_EQ(w.trade.sell_table.size(), 1u);
+    EXPECT_EQ(w.battle.next_slot, 2);
 
     // The first command's recompute keeps the gift: it must not be worn out on arrival.
     recompute(t.w(), t.user());

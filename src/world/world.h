@@ -11,17 +11,35 @@
 #include <string_view>
 #include <vector>
 
-#include "app/timer.h"
 #include "base/random.h"
-#include "character/player.h"
-#include "combat/battle.h"
-#include "items/item.h"
 #include "platform/platform.h"
-#include "town/trade.h"
+#include "world/battle.h"
+#include "world/chat.h"
+#include "world/item.h"
+#include "world/player.h"
+#include "world/timer.h"
+#include "world/trade.h"
 
 namespace rg {
 
 struct HistoryCache;  // combat/history.h
+
+// The bank, in memory only: the number the opening page offered last in this run, and whether
+// the account's password was given since the entry page was last shown.
+struct BankVisit {
+    int32_t offered_number = 0;
+    bool logged_in = false;
+};
+
+// The three check boxes of the settings window.
+struct SettingsBoxes {
+    bool set_autorun = false;   // chatter off ("Отключить")
+    bool set_avtosohr = false;  // " Автосохранение"
+    bool set_sohrmin = false;   // "Сохранять игру каждые 30 минут"
+    // The boxes hold what "settings.set" says (read from it or written to it): only then may
+    // closing the settings window write them back.
+    bool from_file = false;
+};
 
 struct World {
     explicit World(Platform& p) : platform(p) {}
@@ -42,31 +60,12 @@ struct World {
     std::vector<compl_> kits = std::vector<compl_>(kKits);
     std::array<ExpRow, kExpRows> exp_table{};
 
-    // Commission shop.
-    TtradeSellTable sell_table;
-    TtradeBuyTable buy_table;
-    bool sell_refresh = false;
-    bool buy_refresh = false;
-
-    // Bank, in memory only: the number the opening page offered last in this run, and whether
-    // the account's password was given since the entry page was last shown.
-    int32_t bank_offered_number = 0;
-    bool bank_logged_in = false;
-
-    // Battle.
+    CommissionTables trade;
+    BankVisit bank_visit;
     BattleRecord battle;
-    uint16_t next_slot = 1;
-    int16_t target_pos = -1;
-    bool battle_running = false;
-    bool armed_battle = false;
-    std::string battle_log;
-    // Every entry put in front of the battle log since the battle began, oldest first and never
-    // trimmed: the kept page of a finished battle holds the whole of it.
-    std::vector<std::string> battle_log_entries;
-    BattleResult battle_result;
-    // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
-    std::string battle_log_file;
-    std::string message_log;
+    ChatState chat;
+    SettingsBoxes settings;
+    std::string message_log;  // the message log pages show, newest entry first
 
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").
@@ -85,30 +84,9 @@ struct World {
 
     // The few window controls whose contents the rules read or write.
     std::string st;                    // command of the current location
-    std::string edit1;                 // scratch field of the transfer commands
     std::string login_name = "Игрок";  // login window's name edit
-    bool set_autorun = false;          // settings: chatter off ("Отключить")
-    bool set_avtosohr = false;         // settings: " Автосохранение"
-    bool set_sohrmin = false;  // settings: "Сохранять игру каждые 30 минут"
-    // The three boxes hold what "settings.set" says (read from it or written to it): only then
-    // may closing the settings window write them back.
-    bool settings_from_file = false;
     bool file_entries_visible = true;
     bool tray_icon = false;  // minimised to the notification area
-
-    // Chat pane: lines in the chat's own markup, never trimmed.
-    std::vector<std::string> chat_log;
-    // Entries ever appended, never reset: the chat pane's pages carry it, so that a page and
-    // the entries added after it can be matched.
-    uint64_t chat_lines_total = 0;
-    // chat_lines_total when the chat pane's page was drawn, while that page is what a redraw
-    // draws and can grow by the entries added since; nothing otherwise.
-    std::optional<uint64_t> chat_pane_drawn;
-    size_t chat_pane_lines = 0;  // lines of the log that page holds
-    // The chat room (chat/room.h): nickname indices of the simulated people present, in the
-    // order of the list, and the user's entry as the right pane last showed it.
-    std::vector<uint8_t> room;
-    std::string room_drawn_user;
 
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.
