@@ -32,9 +32,11 @@ std::string history_of(int count) {
         e.city = i % 2;
         e.kind = i % 5 ? BattleKind::single : BattleKind::group;
         e.arms = i % 7 ? BattleArms::armed : BattleArms::fist;
-        e.opponents = {{"Противник " + std::to_string(i % 231), i / 500}};
+        std::vector<HistoryOpponent> opponents = {
+            {"Противник " + std::to_string(i % 231), i / 500}};
         if (e.kind == BattleKind::group)
-            e.opponents.push_back({"Громила", i / 500}), e.opponents.push_back({"Лучник", 3});
+            opponents.insert(opponents.end(), {{"Громила", i / 500}, {"Лучник", 3}});
+        e.opponents = opponents_field(opponents);
         e.result = i % 3 == 2 ? BattleOutcome::loss : BattleOutcome::win;
         e.damage = 40 + i % 90;
         e.exp_gained = e.result == BattleOutcome::win ? 12 : 0;
@@ -50,12 +52,15 @@ std::string history_of(int count) {
 
 struct HistoryWorld {
     TestWorld t;
+    bool sound = false;  // every one of the 10,000 lines reads back
     HistoryWorld() {
         t.copy_shipped_game();
         t.user().name = "Ратибор";
         const fs::path folder = t.dir / "logs" / "Ратибор";
         fs::create_directories(folder);
         std::ofstream(folder / "history.tsv", std::ios::binary) << history_of(10000);
+        const History h = read_battle_history(t.w(), "Ратибор");
+        sound = h.entries.size() == 10000 && h.skipped == 0;
         t.w().battle.running = false;
     }
 };
@@ -64,6 +69,7 @@ struct HistoryWorld {
 // and every line checked), otherwise as paging and filtering find it (the history in memory).
 void BM_HistoryPage10000Battles(benchmark::State& state) {
     HistoryWorld h;
+    if (!h.sound) state.SkipWithError("the history does not read back whole");
     const bool cold = state.range(0) == 1;
     const std::vector<std::string> args = state.range(1) == 0
                                               ? std::vector<std::string>{"1", "all", "all"}

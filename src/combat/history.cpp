@@ -132,22 +132,22 @@ bool valid_utf8(std::string_view s) {
     return true;
 }
 
-bool parse_opponents(std::string_view s, std::vector<HistoryOpponent>& out) {
+// Reads an opponents field; with `out`, into it. False for a damaged one.
+bool parse_opponents(std::string_view s, std::vector<HistoryOpponent>* out) {
     while (!s.empty()) {
         const size_t bar = s.find('|');
         std::string_view one = s.substr(0, bar);
         s = bar == std::string_view::npos ? std::string_view() : s.substr(bar + 1);
-        HistoryOpponent o;
+        std::optional<int32_t> level;
         const size_t open = one.rfind(" [");
         if (open != std::string_view::npos && one.ends_with(']')) {
-            const auto level = whole(one.substr(open + 2, one.size() - open - 3));
-            if (!level || *level < -100000 || *level > 100000) return false;
-            o.level = static_cast<int32_t>(*level);
+            const auto l = whole(one.substr(open + 2, one.size() - open - 3));
+            if (!l || *l < -100000 || *l > 100000) return false;
+            level = static_cast<int32_t>(*l);
             one = one.substr(0, open);
         }
         if (one.empty()) return false;
-        o.name = std::string(one);
-        out.push_back(std::move(o));
+        if (out) out->push_back({std::string(one), level});
     }
     return true;
 }
@@ -279,6 +279,22 @@ std::optional<std::string> history_path(std::string_view name) {
     return "logs/" + std::string(name) + "/history.tsv";
 }
 
+std::string opponents_field(const std::vector<HistoryOpponent>& list) {
+    std::string field;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) field += '|';
+        field += field_name(list[i].name);
+        if (list[i].level) field += " [" + itos(*list[i].level) + "]";
+    }
+    return field;
+}
+
+std::vector<HistoryOpponent> opponents_of(const HistoryEntry& e) {
+    std::vector<HistoryOpponent> list;
+    if (!parse_opponents(e.opponents, &list)) list.clear();
+    return list;
+}
+
 HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string_view log_file) {
     const BattleSides& b = w.battle.sides;
     const player& u = w.user();
@@ -287,11 +303,13 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
     e.city = u.city == 1 ? 1 : 0;
     e.kind = w.battle.kind;
     e.arms = w.battle.armed ? BattleArms::armed : BattleArms::fist;
+    std::vector<HistoryOpponent> opponents;
     for (size_t i = 0; i < b.roster_size[1]; ++i) {
         const uint16_t slot = b.roster[1][i];
         if (slot < w.players.size())
-            e.opponents.push_back({w.players[slot].name, w.players[slot].level});
+            opponents.push_back({w.players[slot].name, w.players[slot].level});
     }
+    e.opponents = opponents_field(opponents);
     if (b.alive_count[0] == 0 && b.alive_count[1] == 0)
         e.result = BattleOutcome::draw;
     else
@@ -303,7 +321,9 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
     e.exp = u.exp;
     e.money = u.credits;
     const size_t slash = log_file.rfind('/');
-    e.log = std::string(slash == std::string_view::npos ? log_file : log_file.substr(slash + 1));
+    const std::string_view file =
+        slash == std::string_view::npos ? log_file : log_file.substr(slash + 1);
+    if (kept_log_name(file)) e.log = file;
     return e;
 }
 
@@ -312,23 +332,23 @@ std::string history_line(const HistoryEntry& e) {
     auto money = [](const std::optional<double>& v) {
         return v && std::isfinite(*v) ? format_general(*v, '.') : std::string();
     };
-    std::string line = e.date + '\t';
+    std::string line(e.date.view());
+    line += '\t';
     if (e.city) line += kCityWords[*e.city == 1 ? 1 : 0];
     line += '\t';
     if (e.kind) line += kKindWords[static_cast<size_t>(*e.kind)];
     line += '\t';
     line += kArmsWords[static_cast<size_t>(e.arms)];
     line += '\t';
-    for (size_t i = 0; i < e.opponents.size(); ++i) {
-        if (i > 0) line += '|';
-        line += field_name(e.opponents[i].name);
-        if (e.opponents[i].level) line += " [" + itos(*e.opponents[i].level) + "]";
-    }
+    // Set from a list, the field holds no tab or line feed; set otherwise, it is made so.
+    for (char c : e.opponents) line += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
     line += '\t';
     line += kResultWords[static_cast<size_t>(e.result)];
     line += '\t' + number(e.damage) + '\t' + number(e.exp_gained) + '\t' + money(e.money_gained) +
             '\t' + number(e.level) + '\t' + number(e.exp) + '\t' + money(e.money);
-    line += '\t' + (kept_log_name(e.log) ? e.log : std::string()) + '\n';
+    line += '\t';
+    if (kept_log_name(e.log.view())) line += e.log.view();
+    line += '\n';
     return line;
 }
 
@@ -357,7 +377,7 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     f[n] = line.substr(from);
 
     if (f[0].size() != 19 || !stamp_shape(f[0], ' ', ':')) return false;
-    e.date = std::string(f[0]);
+    e.date = f[0];
     if (!f[1].empty()) {
         const auto city = word_index(kCityWords, f[1]);
         if (!city) return false;
@@ -370,7 +390,8 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     }
     const auto arms = word_index(kArmsWords, f[3]);
     const auto result = word_index(kResultWords, f[5]);
-    if (!arms || !result || !valid_utf8(f[4]) || !parse_opponents(f[4], e.opponents)) return false;
+    if (!arms || !result || !valid_utf8(f[4]) || !parse_opponents(f[4], nullptr)) return false;
+    e.opponents = std::string(f[4]);
     e.arms = static_cast<BattleArms>(*arms);
     e.result = static_cast<BattleOutcome>(*result);
     if (!read_whole(f[6], e.damage) || !read_whole(f[7], e.exp_gained) ||
@@ -378,7 +399,7 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
         !read_whole(f[10], e.exp) || !read_money(f[11], e.money))
         return false;
     if (!f[12].empty() && !kept_log_name(f[12])) return false;
-    e.log = std::string(f[12]);
+    e.log = f[12];
     return true;
 }
 
@@ -411,7 +432,7 @@ bool append_battle_history(World& w, std::time_t when) {
     std::filesystem::create_directories(path.parent_path(), ec);
     const HistoryEntry entry = finished_battle_entry(w, when, w.battle.log_file);
     if (!file_state(path.string()))
-        make_history_from_logs(path.parent_path(), path.string(), entry.log, true);
+        make_history_from_logs(path.parent_path(), path.string(), entry.log.view(), true);
     FileState before, after;
     const bool ok = append_line(path.string(), kHistoryHeader, history_line(entry), before, after);
     // The history the page keeps takes the line too, when it is the file as it was.
@@ -464,14 +485,16 @@ std::optional<HistoryEntry> entry_from_kept_log(std::string_view file_name, std:
     e.date = std::string(file_name.substr(0, 10)) + " " + std::string(file_name.substr(11, 2)) +
              ":" + std::string(file_name.substr(14, 2)) + ":" +
              std::string(file_name.substr(17, 2));
-    e.log = std::string(file_name);
+    e.log = file_name;
     e.result = outcome_of(page);
     e.damage = number_after(page, "Нанесено урона: <b>");
     e.exp_gained = number_after(page, "Получено опыта: <b>");
-    for (std::string& name : side_names(page, '2')) e.opponents.push_back({std::move(name), {}});
+    std::vector<HistoryOpponent> opponents;
+    for (std::string& name : side_names(page, '2')) opponents.push_back({std::move(name), {}});
+    e.opponents = opponents_field(opponents);
     // More than one fighter besides the user can only be a group battle; one against one may
     // have been a beginners' battle or a single one, which the log does not say.
-    if (e.opponents.size() > 1 || side_names(page, '1').size() > 1) e.kind = BattleKind::group;
+    if (opponents.size() > 1 || side_names(page, '1').size() > 1) e.kind = BattleKind::group;
     return e;
 }
 

@@ -25,6 +25,8 @@
 // Uses character/names.h (what may become a file name).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -47,12 +49,35 @@ struct HistoryOpponent {
     std::optional<int32_t> level;
 };
 
+// A short text kept inside its record: a history of thousands of battles is read at once, and
+// an allocation for every date and log name would cost more than the reading itself.
+template <size_t N>
+struct InlineText {
+    std::array<char, N> bytes{};
+    uint8_t size = 0;
+
+    InlineText() = default;
+    InlineText(std::string_view s) { assign(s); }  // NOLINT: a text of the record's kind
+    InlineText& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    void assign(std::string_view s) {
+        size = static_cast<uint8_t>(std::min(s.size(), N));
+        std::copy_n(s.data(), size, bytes.data());
+    }
+    std::string_view view() const { return {bytes.data(), size}; }
+    bool empty() const { return size == 0; }
+    friend bool operator==(const InlineText& a, std::string_view b) { return a.view() == b; }
+};
+
 struct HistoryEntry {
-    std::string date;  // "YYYY-MM-DD HH:MM:SS"
+    InlineText<19> date;  // "YYYY-MM-DD HH:MM:SS"
     std::optional<int> city;
     std::optional<BattleKind> kind;
     BattleArms arms = BattleArms::unknown;
-    std::vector<HistoryOpponent> opponents;
+    // The opponents as the file holds them (opponents_field, opponents_of).
+    std::string opponents;
     BattleOutcome result = BattleOutcome::unknown;
     std::optional<int64_t> damage;
     std::optional<int64_t> exp_gained;
@@ -60,8 +85,13 @@ struct HistoryEntry {
     std::optional<int64_t> level;
     std::optional<int64_t> exp;
     std::optional<double> money;
-    std::string log;  // the kept log's file name, or empty
+    InlineText<28> log;  // the kept log's file name, or empty
 };
+
+// The opponents field of a list: "name [level]" separated by "|", the characters that would
+// split fields, lines or opponents in a name made spaces; and the list of a field.
+std::string opponents_field(const std::vector<HistoryOpponent>& list);
+std::vector<HistoryOpponent> opponents_of(const HistoryEntry& e);
 
 struct History {
     std::vector<HistoryEntry> entries;  // oldest first, as the file holds them

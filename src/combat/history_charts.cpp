@@ -234,7 +234,7 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
     // The last days on which the character fought, oldest first.
     std::vector<Day> days;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const std::string date = it->date.substr(0, 10);
+        const std::string date(it->date.view().substr(0, 10));
         if (days.empty() || days.back().date != date) {
             if (days.size() == kDays) break;
             days.push_back({date});

@@ -72,8 +72,13 @@ std::string or_none(const std::optional<int64_t>& v, std::string_view sign = "")
     return (*v > 0 ? std::string(sign) : std::string()) + itos(*v);
 }
 
-std::string shown_date(const std::string& d) {
-    return d.substr(8, 2) + "." + d.substr(5, 2) + "." + d.substr(0, 4) + " " + d.substr(11, 5);
+std::string shown_date(std::string_view d) {
+    std::string out;
+    for (std::string_view part :
+         {d.substr(8, 2), std::string_view("."), d.substr(5, 2), std::string_view("."),
+          d.substr(0, 4), std::string_view(" "), d.substr(11, 5)})
+        out += part;
+    return out;
 }
 
 std::string kind_text(const HistoryEntry& e) {
@@ -90,17 +95,18 @@ std::string opponent_text(const HistoryOpponent& o) {
 }
 
 std::string opponents_cell(const HistoryEntry& e) {
-    if (e.opponents.empty()) return "<td>" + kNone + "</td>";
+    const std::vector<HistoryOpponent> opponents = opponents_of(e);
+    if (opponents.empty()) return "<td>" + kNone + "</td>";
     std::string all;
     std::string named;
-    for (size_t i = 0; i < e.opponents.size(); ++i) {
-        const std::string one = opponent_text(e.opponents[i]);
+    for (size_t i = 0; i < opponents.size(); ++i) {
+        const std::string one = opponent_text(opponents[i]);
         all += (i > 0 ? ", " : "") + one;
         if (i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
     }
-    if (e.opponents.size() > kNamedOpponents)
+    if (opponents.size() > kNamedOpponents)
         named += " <span class=\"dsc\">и ещё " +
-                 itos(static_cast<long long>(e.opponents.size() - kNamedOpponents)) + "</span>";
+                 itos(static_cast<long long>(opponents.size() - kNamedOpponents)) + "</span>";
     return "<td class=\"opp\" title=\"" + all + "\">" + named + "</td>";
 }
 
@@ -120,16 +126,18 @@ std::string result_text(BattleOutcome r) {
 
 std::string row(const HistoryEntry& e, std::string_view name, bool odd) {
     std::string out =
-        std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") + "><td>" + shown_date(e.date) +
-        "</td><td>" + (e.city ? (*e.city == 1 ? "CapitalCity" : "DedodaZoze") : kNone) +
-        "</td><td>" + kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
+        std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") + "><td>" +
+        shown_date(e.date.view()) + "</td><td>" +
+        (e.city ? (*e.city == 1 ? "CapitalCity" : "DedodaZoze") : kNone) + "</td><td>" +
+        kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
         "</td><td class=\"n\">" + or_none(e.damage) + "</td><td class=\"n\">" +
         or_none(e.exp_gained, "+") + "</td><td class=\"n\">" +
         (e.money_gained ? (*e.money_gained > 0 ? "+" : "") + money_text(*e.money_gained) : kNone) +
         "</td><td class=\"n\">" + or_none(e.level) + "</td><td class=\"n\">" + or_none(e.exp) +
         "</td><td class=\"n\">" + (e.money ? money_text(*e.money) : kNone) + "</td><td>";
     if (!e.log.empty())
-        out += "<a href=\"" + battle_log_url("logs/" + std::string(name) + "/" + e.log) +
+        out += "<a href=\"" +
+               battle_log_url("logs/" + std::string(name) + "/" + std::string(e.log.view())) +
                "\" target=\"_blank\" title=\"Лог боя\">Лог</a>";
     return out + "</td></tr>";
 }

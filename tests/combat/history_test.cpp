@@ -128,9 +128,10 @@ TEST(BattleHistory, AGroupBattleNamesEveryOpponentWithItsLevel) {
     EXPECT_TRUE(has(lines[0], "\tВелес [4]|Змей   Горыныч [5]\twin\t"));
     const auto entry = parse_history_line(lines[0]);
     ASSERT_TRUE(entry);
-    ASSERT_EQ(entry->opponents.size(), 2u);
-    EXPECT_EQ(entry->opponents[1].name, "Змей   Горыныч");
-    EXPECT_EQ(entry->opponents[1].level, 5);
+    const std::vector<HistoryOpponent> opponents = opponents_of(*entry);
+    ASSERT_EQ(opponents.size(), 2u);
+    EXPECT_EQ(opponents[1].name, "Змей   Горыныч");
+    EXPECT_EQ(opponents[1].level, 5);
 }
 
 TEST(BattleHistory, ShowingTheEndViewAgainAddsNoSecondLine) {
@@ -349,12 +350,14 @@ TEST(BattleHistory, TheLogsKeptBeforeTheHistoryAreReadIntoIt) {
     EXPECT_EQ(h.entries[1].damage, 31);
     EXPECT_EQ(h.entries[1].exp_gained, 7);
     EXPECT_EQ(h.entries[1].kind, BattleKind::group);  // two opponents
-    ASSERT_EQ(h.entries[1].opponents.size(), 2u);
-    EXPECT_EQ(h.entries[1].opponents[1].name, "Кощей");
-    EXPECT_FALSE(h.entries[1].opponents[1].level);
+    const std::vector<HistoryOpponent> two = opponents_of(h.entries[1]);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].name, "Кощей");
+    EXPECT_FALSE(two[1].level);
     EXPECT_EQ(h.entries[2].result, BattleOutcome::loss);
-    ASSERT_EQ(h.entries[2].opponents.size(), 1u);
-    EXPECT_EQ(h.entries[2].opponents[0].name, "Змей & Ко");
+    const std::vector<HistoryOpponent> one = opponents_of(h.entries[2]);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].name, "Змей & Ко");
     EXPECT_FALSE(h.entries[2].city);
     EXPECT_EQ(h.entries[2].arms, BattleArms::unknown);
     EXPECT_FALSE(h.entries[2].money);
@@ -383,12 +386,12 @@ TEST(BattleHistory, TheFirstBattleAfterTheChangeReadsTheOldLogsButNotItsOwnTwice
 HistoryEntry battle(std::string date, BattleOutcome r, BattleKind k, BattleArms arms, int exp,
                     double money) {
     HistoryEntry e;
-    e.date = std::move(date);
+    e.date = date;
     e.city = 0;
     e.kind = k;
     e.arms = arms;
     e.result = r;
-    e.opponents = {{"Велес", 4}};
+    e.opponents = opponents_field({{"Велес", 4}});
     e.damage = 10;
     e.exp_gained = exp;
     e.money_gained = money;
