@@ -1,6 +1,7 @@
 // Figures of the battle engine: one exchange of two armed level-15 fighters, a 99 against 99
 // group battle fought to its end by the battle timer alone with the battle page built after
-// every tick, and the balance table of all 22 levels on two cores.
+// every tick, the same battle run to its end at once by the onlooker's button, and the balance
+// table of all 22 levels on two cores.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -106,6 +107,46 @@ void BM_GroupBattle99Against99ByTimer(benchmark::State& state) {
     state.counters["pages_over_2ms"] = pages_over_2ms / runs;
 }
 BENCHMARK(BM_GroupBattle99Against99ByTimer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same battle hurried by the onlooker's "Досмотреть бой сразу": every remaining tick of the
+// battle timer at once in one command, then the end view.
+void BM_GroupBattle99Against99AtOnce(benchmark::State& state) {
+    StartedWorld s;
+    World& w = *s.world;
+    double exchanges = 0, command_ms = 0, end_page_ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const player user = w.user();
+        Command start;
+        start.args = {"99", "99", "6", "6", ""};
+        w.battle.running = false;
+        w.user().team = 0;
+        start_battle(w, start);
+        w.user().hp = 0;
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        Command c;
+        watch_to_the_end(w, c);
+        command_ms += ms_since(t0);
+        state.PauseTiming();
+        exchanges += static_cast<double>(w.battle.log_entries.size());
+        state.ResumeTiming();
+        const auto p0 = Clock::now();
+        std::string page;
+        build_battle_page(w, page);
+        end_page_ms += ms_since(p0);
+        benchmark::DoNotOptimize(page);
+        state.PauseTiming();
+        w.players[1] = user;
+        w.battle.running = false;
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["log_entries"] = exchanges / runs;
+    state.counters["command_ms"] = command_ms / runs;
+    state.counters["end_page_ms"] = end_page_ms / runs;
+}
+BENCHMARK(BM_GroupBattle99Against99AtOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The balance program as it is run: all 22 levels, 1000 battles each, on two cores.
 void BM_BalanceTableOnTwoCores(benchmark::State& state) {

@@ -110,7 +110,9 @@ void BM_HistoryAppend(benchmark::State& state) {
     w.battle.sides.roster[0][0] = kUserSlot;
     w.battle.sides.roster[1][0] = 2;
     w.battle.sides.alive_count = {1, 0};
-    w.battle.result = {"57", "12", 0.5};
+    w.battle.result.damage = "57";
+    w.battle.result.experience = "12";
+    w.battle.result.money = 0.5;
     w.battle.log_file = "logs/Ратибор/2026-01-01_12-00-00.html";
     const std::time_t when = 1767225600;
     for (auto _ : state)

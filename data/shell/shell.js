@@ -276,6 +276,7 @@
       }
     }
     if (opening && ev.name === 'regpl') $('regpl-name').value = 'Игрок';
+    if (opening && ev.name === 'vhod' && typeof ev.login === 'string') $('vhod-name').value = ev.login;
   }
 
   // The about box hears every key while it is the active window.
@@ -338,6 +339,11 @@
       $('box-ok').hidden = yesno;
       $('box-yes').hidden = !yesno;
       $('box-no').hidden = !yesno;
+      // A question whose "Да" loses something presets "Нет": Enter answers with it.
+      const presetNo = yesno && box.preset === 'no';
+      $('box-yes').classList.toggle('default', !presetNo);
+      $('box-no').classList.toggle('default', presetNo);
+      if (!el.hidden) focusIn(el);
     }
     el.hidden = false;
     return el;
@@ -435,8 +441,13 @@
   function focusIn(el) {
     requestAnimationFrame(() => {
       if (el.hidden) return;
-      const target = el.querySelector('input[type=text]:not([readonly]), button.default:not([hidden]), .chooser-list, button:not([hidden])');
-      if (target) target.focus();
+      // The first kind present wins, whatever the order of the elements: a text field, the
+      // default button, the file list, any button.
+      const kinds = ['input[type=text]:not([readonly])', 'button.default:not([hidden])', '.chooser-list', 'button:not([hidden])'];
+      for (const kind of kinds) {
+        const target = el.querySelector(kind);
+        if (target) { target.focus(); break; }
+      }
     });
   }
 

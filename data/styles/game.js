@@ -132,6 +132,11 @@ function setlevel(id) {
 /* Pictures carry their descriptions in "alt"; browsers show "title" as the tooltip. A slot
    picture that cannot be loaded is hidden rather than shown broken. */
 document.addEventListener('DOMContentLoaded', function () {
+  /* The row of an item just bought is where the buyer was looking: the page opens there. */
+  var bought = document.getElementById('bought');
+  if (bought && bought.scrollIntoView) {
+    bought.scrollIntoView({ block: 'center' });
+  }
   var imgs = document.getElementsByTagName('img');
   for (var i = 0; i < imgs.length; i++) {
     if (imgs[i].alt && !imgs[i].title) {

@@ -18,6 +18,7 @@
 #include "chat/strip.h"
 #include "combat/applications.h"
 #include "combat/battle_page.h"
+#include "combat/battle_timer.h"
 #include "combat/history_page.h"
 #include "combat/magic.h"
 #include "combat/setup.h"
@@ -185,13 +186,15 @@ constexpr CommandEntry kMainCommands[] = {
     // The battle history, in the city the character is in.
     {"moiboi", history_page},
 
-    // Battles: starting one, the battle page and its blows, targets, battle magic.
+    // Battles: starting one, the battle page and its blows, targets, battle magic, watching the
+    // rest of a battle at once.
     {"startBattle", start_battle},
     {"fiz", battle_page},
     {"hit", strike_target},
     {"nextEnemy", next_enemy},
     {"useMagic", use_magic},
     {"usepos", use_pos},
+    {"dosmotret", watch_to_the_end},
 };
 
 // Commands that differ only in a number: prefix, first and last number, handler.

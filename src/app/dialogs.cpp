@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "app/timers.h"
+#include "base/money.h"
 #include "pages/command.h"
 #include "storage/settings.h"
 #include "world/world.h"
@@ -33,7 +34,7 @@ bool about_key(World& w, std::string_view key) {
     // The flag is set before the box opens: a second press while the box is still open (its
     // loop keeps handling events) must not pay again.
     u.extra_flag = true;
-    u.credits += 10;
+    add_money(u.credits, 10);
     w.platform.message("Поздравляю ты нашёл способ заработать кр, \n\rты получаешь 10 кр !",
                        BoxKind::info, "Зарвик");
     return true;

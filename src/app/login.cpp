@@ -4,6 +4,7 @@
 
 #include "app/shell.h"
 #include "character/names.h"
+#include "storage/last_player.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
 #include "world/world.h"
@@ -31,6 +32,7 @@ void enter_saved_game(World& w, Command& c) {
         w.platform.message(r.message, BoxKind::warning, "Ристград");
         return;
     }
+    remember_player(w);
     close_login(w);
     blocked_check(w);
     c.redirect_to(w.user().city == 1 ? "about:maincap" : "about:main");

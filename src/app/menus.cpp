@@ -67,7 +67,8 @@ constexpr MenuEntry kTray[] = {
     {"show", restore},
     {"exit",
      [](World& w) {
-         if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?")) leave_program(w);
+         if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?", Answer::no))
+             leave_program(w);
      }},
 };
 

@@ -8,6 +8,7 @@
 #include "items/builtins.h"
 #include "items/catalogue.h"
 #include "items/item_base.h"
+#include "storage/last_player.h"
 #include "world/world.h"
 
 namespace rg {
@@ -39,6 +40,8 @@ void start_up(World& w, const std::string& current_dir, int64_t now_ms,
     w.page_root = page_root.empty() ? w.base_path : std::string(page_root);
     w.image_path = w.page_root + "/ItImages";
     w.capital_path = w.page_root + "/capital";
+    // The login window offers the character last played.
+    w.login_name = last_player(w);
     // 6. The item base; a file that cannot be read leaves the game without items and without
     // a default character, as does a load error, which the reader has reported itself.
     const std::string base_file = item_base_path(w.base_path);

@@ -166,6 +166,10 @@ void zones(player& c) {
 
 }  // namespace
 
+bool meets_item_requirements(const player& c, const item& it) {
+    return !requirements_fail(c, it);
+}
+
 void recompute(World& w, player& c) {
     do {
         remove_worn_out(w, c);

@@ -1,5 +1,6 @@
 #include "character/levels.h"
 
+#include "base/money.h"
 #include "items/keys.h"
 #include "world/world.h"
 
@@ -302,7 +303,7 @@ void apply_experience(World& w, player& c) {
             ++c.free_osob;
         }
         c.free_stats = static_cast<uint16_t>(c.free_stats + row.stat_points);
-        c.credits += row.money;
+        add_money(c.credits, row.money);
         ++c.up;
     }
 }

@@ -342,11 +342,13 @@ std::string stats_block(const World& w, const player& c) {
                       "Выносливость: " + itos(prop_of(c, prop::vinos)) + std::string(LB);
     if (c.level > 3) out += "Интеллект: " + itos(prop_of(c, prop::intellect)) + std::string(LB);
     if (c.level > 6) out += "Мудрость: " + itos(prop_of(c, prop::wisdom)) + std::string(LB);
-    if (c.city == 0) {
-        if (int{c.free_stats} + c.free_skills + c.free_osob != 0)
+    // The link offers points to spend, in either city: without any it would lead to a page of
+    // nothing to raise.
+    if (int{c.free_stats} + c.free_skills + c.free_osob != 0) {
+        if (c.city == 0)
             out += "<a href=\"about:riseParams\">+ Способности</a> ";
-    } else if (c.city == 1) {
-        out += "<a href=\"about:riseParamscap\">+ Способности</a> ";
+        else if (c.city == 1)
+            out += "<a href=\"about:riseParamscap\">+ Способности</a> ";
     }
     // Past the last row the next threshold is that of the last row.
     const ExpRow& next = w.exp_table[std::min<size_t>(c.up, w.exp_table.size() - 1)];

@@ -101,6 +101,7 @@ struct ApplicationPage {
     std::string_view refusal;
     std::string_view hall;  // the way back
     bool (*admits)(int level);
+    std::string_view title;  // the page's heading, which names the way back to it
 };
 
 constexpr bool from_level_1(int l) {
@@ -118,20 +119,28 @@ constexpr bool level_0(int l) {
 
 constexpr ApplicationPage kPages[] = {
     {"zayavka", "zayavka.txt", "#zayava#", true, Form::single_with_boxes, kFromFirstLevel,
-     "poedinki", from_level_1},
+     "poedinki", from_level_1, "Одиночные бои"},
     {"zayavkacap", "zayavkacap.txt", "#zayava#", true, Form::single, kFromFirstLevel, "poedinkicap",
-     from_level_1},
+     from_level_1, "Одиночные бои"},
     {"zayavkadog", "zayavkadog.txt", "#zayavadog#", false, Form::single_dog, kFromFourthLevel,
-     "poedinki", from_level_4},
+     "poedinki", from_level_4, "Бои с 4-го уровня"},
     {"zayavkanov", "zayavkanov.txt", "#zayavanov#", true, Form::beginners_with_boxes, kGrownUp,
-     "poedinki", level_0},
+     "poedinki", level_0, "Бои новичков"},
     {"zayavkanovcap", "zayavkanovcap.txt", "#zayavanov#", true, Form::beginners, kGrownUp,
-     "poedinkicap", level_0},
+     "poedinkicap", level_0, "Бои новичков"},
     {"zayavkagroup", "zayavkagroup.txt", "#zayavagroup#", true, Form::group, kGroupFromSecond,
-     "poedinki", from_level_2},
+     "poedinki", from_level_2, "Групповые бои"},
     {"zayavkagroupcap", "zayavkagroup.txt", "#zayavagroup#", true, Form::group, kGroupFromSecond,
-     "poedinkicap", from_level_2},
+     "poedinkicap", from_level_2, "Групповые бои"},
 };
+
+// The application page last shown, when it belongs to the city the user is in now.
+const ApplicationPage* page_applied_from(const World& w) {
+    const std::string_view hall = w.user().city == 1 ? "poedinkicap" : "poedinki";
+    for (const ApplicationPage& p : kPages)
+        if (p.command == w.battle.application_page && p.hall == hall) return &p;
+    return nullptr;
+}
 
 std::string form_text(Form f) {
     switch (f) {
@@ -153,6 +162,7 @@ std::string form_text(Form f) {
 
 void application_page(World& w, Command& c, const ApplicationPage& p) {
     if (p.records_location) w.st = std::string(p.command);
+    w.battle.application_page = std::string(p.command);
     c.page = load_template(w, p.template_file);
     replace_first(c.page, p.placeholder,
                   p.admits(w.user().level) ? form_text(p.form) : std::string(p.refusal));
@@ -163,6 +173,18 @@ void application_page(World& w, Command& c, const ApplicationPage& p) {
 static_assert(std::size(kPages) == 7);
 
 }  // namespace
+
+std::string application_return(const World& w) {
+    if (const ApplicationPage* p = page_applied_from(w)) return "about:" + std::string(p->command);
+    return w.user().city == 1 ? "about:poedinkicap" : "about:poedinki";
+}
+
+std::string application_return_button(const World& w) {
+    const ApplicationPage* p = page_applied_from(w);
+    if (!p) return {};
+    return "<input type=\"button\" value=\"" + std::string(p->title) +
+           "\" onclick=\"document.location='about:" + std::string(p->command) + "'\">";
+}
 
 // The command's own name ("poedinki" or "poedinkicap", as the table row has it) names the
 // template.

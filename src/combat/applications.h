@@ -2,9 +2,18 @@
 // application form to a character of the right level and a refusal text to any other.
 #pragma once
 
+#include <string>
+
 #include "pages/command.h"
 
 namespace rg {
+
+// The page an application returns to: the application page last shown when it is one of the
+// city the user is in (where the application was made), else that city's battle hall.
+std::string application_return(const World& w);
+// The end view's button back to that application page, named by the page's heading; empty
+// when there is no such page.
+std::string application_return_button(const World& w);
 
 // `poedinki`, `poedinkicap`: the battle hall of the city the command names.
 void battle_hall_page(World& w, Command& c);

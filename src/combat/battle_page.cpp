@@ -3,7 +3,9 @@
 // "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
 // the rules name, the templates take "#targetpos#" (the target's position among the living
 // opponents, which the page marks), and the end-of-battle template "#battleresult#" (the result
-// box) and "#logpage#" (the link to the kept log).
+// box, with what the experience brought), "#hallpage#" (the way back to the application page)
+// and "#logpage#" (the link to the kept log; in the onlooker's view the button that runs the
+// rest of the battle at once).
 #include "combat/battle_page.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
+#include "combat/applications.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
@@ -35,6 +38,35 @@ View view_of(const World& w) {
     return View::battle;
 }
 
+// "возможных увеличений <b>+3</b>, умений <b>+1</b>" for the kinds of free points gained, named
+// as the raising page's counters name them.
+std::string points_gained(const BattleResult& r) {
+    std::string out;
+    const auto add = [&](std::string_view label, uint16_t n) {
+        if (n == 0) return;
+        if (!out.empty()) out += ", ";
+        out += std::string(label) + " <b>+" + itos(n) + "</b>";
+    };
+    add("возможных увеличений", r.free_stats);
+    add("умений", r.free_skills);
+    add("особенностей", r.free_osob);
+    return out;
+}
+
+// What the experience brought: a new level with its free points, or the free points of a step,
+// and the way to the raising page where they are spent.
+std::string growth_line(const World& w) {
+    const BattleResult& r = w.battle.result;
+    const std::string points = points_gained(r);
+    if (r.level_reached == 0 && points.empty()) return {};
+    std::string out = "<div class=\"levelup\">";
+    if (r.level_reached > 0) out += "<b>Вы достигли " + itos(r.level_reached) + "-го уровня!</b> ";
+    if (!points.empty()) out += "Свободные очки: " + points + ". ";
+    out += "<a href=\"about:" + std::string(w.user().city == 1 ? "riseParamscap" : "riseParams") +
+           "\">+ Способности</a></div>";
+    return out;
+}
+
 // The end of the battle as the user's own outcome, with the figures of the result record.
 std::string result_box(const World& w) {
     const BattleSides& b = w.battle.sides;
@@ -46,7 +78,7 @@ std::string result_box(const World& w) {
     else
         head = "Поражение";
     return "<h2>Бой окончен. " + head + "</h2>Нанесено урона: <b>" + w.battle.result.damage +
-           "</b>. Получено опыта: <b>" + w.battle.result.experience + "</b>.";
+           "</b>. Получено опыта: <b>" + w.battle.result.experience + "</b>." + growth_line(w);
 }
 
 std::string onlooker_box(const World& w) {
@@ -54,6 +86,11 @@ std::string onlooker_box(const World& w) {
            "</b>. Бой продолжается без вас: союзники ещё сражаются, а страница обновляется сама, "
            "пока бой не закончится.";
 }
+
+// The onlooker need not wait for the timer: the rest of the battle runs at once.
+constexpr std::string_view kWatchAtOnce =
+    "<input type=\"button\" value=\"Досмотреть бой сразу\" "
+    "onclick=\"document.location='about:dosmotret'\">";
 
 // Health cut to its whole part as the list shows it; never a cast of a value that does not fit.
 long long whole_health(double hp) {
@@ -93,7 +130,8 @@ std::string page_template(World& w, View v) {
     replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
     replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
     replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));
-    replace_first(page, "#logpage#", end ? log_link(w) : std::string());
+    replace_first(page, "#logpage#", end ? log_link(w) : std::string(kWatchAtOnce));
+    replace_first(page, "#hallpage#", end ? application_return_button(w) : std::string());
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 #include "combat/opponents.h"
+#include "combat/setup.h"
 #include "world/timer.h"
 #include "world/world.h"
 
@@ -36,6 +37,12 @@ bool has_fighter_other_than_user(const World& w, size_t side) {
 bool any_regeneration(const World& w) {
     return timer_on(w, TimerId::healthRegenTimer) || timer_on(w, TimerId::regenhpbolsch) ||
            timer_on(w, TimerId::regenhpsredn) || timer_on(w, TimerId::regenhpmal);
+}
+
+// The onlooker's view with the battle timer carrying the battle on.
+bool onlooking(const World& w) {
+    return w.battle.running && w.user().hp == 0 && w.battle.sides.alive_count[0] > 0 &&
+           w.battle.sides.alive_count[1] > 0 && timer_on(w, TimerId::battleTimer);
 }
 
 }  // namespace
@@ -77,6 +84,11 @@ void koment_tick(World& w) {
     prepend_battle_log(
         w, "<i>Комментатор: " + std::string(commentator_lines[static_cast<size_t>(line - 1)]) +
                "</i><br>");
+}
+
+void watch_to_the_end(World& w, Command& c) {
+    c.redirect_to(battle_or_location(w));
+    for (int n = 0; n < kExchangesAtOnce && onlooking(w); ++n) battle_timer_tick(w);
 }
 
 }  // namespace rg

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "pages/command.h"
+
 namespace rg {
 
 struct World;
@@ -19,5 +21,17 @@ void battle_timer_tick(World& w);
 
 // `koment`: one drawn commentator line in front of the battle log.
 void koment_tick(World& w);
+
+// The most exchanges `dosmotret` runs at once: a battle of 99 against 99 takes about 900, so
+// only a battle whose fighters cannot hurt each other reaches it; that one goes on with the
+// timer as before.
+inline constexpr int kExchangesAtOnce = 20000;
+
+// `dosmotret` ("Досмотреть бой сразу" of the onlooker's view): while the user lies at 0 health
+// in a battle that the battle timer carries on, the timer's remaining ticks run at once, one
+// after another, exactly as the timer would run them (the same exchanges, draws and log lines,
+// the interval draw included), until the battle ends; then the battle page, which shows its end.
+// At any other moment it changes nothing and shows the battle page or the location.
+void watch_to_the_end(World& w, Command& c);
 
 }  // namespace rg

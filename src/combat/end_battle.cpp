@@ -1,5 +1,6 @@
 #include "combat/end_battle.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "character/inventory.h"
 #include "character/levels.h"
 #include "chat/chat_pane.h"
+#include "chat/room.h"
 #include "storage/save_commands.h"
 #include "world/timer.h"
 #include "world/world.h"
@@ -52,6 +54,25 @@ void wear_worn_items(World& w, player& u) {
     }
 }
 
+// The experience table's steps the user passed, and what they brought, for the end view and the
+// history; the room list shows the new level at once.
+void credit_steps(World& w, player& u) {
+    const int32_t level = u.level;
+    const std::array<uint16_t, 3> points = {u.free_stats, u.free_skills, u.free_osob};
+    const double money = u.credits;
+    apply_experience(w, u);
+    BattleResult& r = w.battle.result;
+    r.money = u.credits - money;
+    if (u.level > level) r.level_reached = u.level;
+    const auto gained = [](uint16_t now, uint16_t then) {
+        return static_cast<uint16_t>(now > then ? now - then : 0);
+    };
+    r.free_stats = gained(u.free_stats, points[0]);
+    r.free_skills = gained(u.free_skills, points[1]);
+    r.free_osob = gained(u.free_osob, points[2]);
+    redraw_room_if_user_changed(w);
+}
+
 std::string victory(World& w, int winner) {
     std::string text = "Победила команда <font class=B" + itos(winner) + ">" + itos(winner) +
                        "</font>." + "<br>\n\r";
@@ -68,9 +89,7 @@ std::string victory(World& w, int winner) {
         text += user_line(f.damage_dealt, gain);
         w.battle.result = {itos(f.damage_dealt), itos(gain)};
         if (won) {
-            const double before = f.credits;
-            apply_experience(w, f);
-            w.battle.result.money = f.credits - before;
+            credit_steps(w, f);
         } else {
             wear_worn_items(w, f);
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "character/derived.h"
 #include "character/inventory.h"
 #include "character/inventory_pages.h"
 #include "combat/battle_log.h"
@@ -143,21 +144,33 @@ void apply_spell(World& w, Command& c, size_t index) {
         if (m.spell == s.spell) return area_spell(w, c, s, m);
 }
 
-// The item of a use that may go ahead, or nullptr.
-item* usable_spell(World& w, const Command& c) {
+// Where a spell is used from: a scroll in a spell slot (`useMagic`), or a worn item whose spell
+// may be activated in its slot (`usepos`).
+enum class SpellSource { spell_slot, worn };
+
+// The item of a use that may go ahead, or nullptr. Only what the battle page's equipment block
+// offers: the item is in a slot of the command's kind, the character meets its requirements
+// (level and stats, intellect among them) and it has a charge left. An item lying in the
+// backpack, or one above the character, casts nothing whatever the address says.
+item* usable_spell(World& w, const Command& c, SpellSource source) {
     const auto index = index_arg(c, 2);
     if (!index) return nullptr;
-    item* it = owned_item(w.user(), static_cast<size_t>(*index));
+    player& u = w.user();
+    item* it = owned_item(u, static_cast<size_t>(*index));
     if (!it || it->magic.spell.empty() || it->magic.charges_used >= it->magic.charges_max)
         return nullptr;
+    const auto i = static_cast<size_t>(*index);
+    const bool offered = source == SpellSource::spell_slot ? spell_slot_of(u, i) >= 0
+                                                           : worn_slot_of(u, i) >= 0 && it->pos;
+    if (!offered || !meets_item_requirements(u, *it)) return nullptr;
     return it;
 }
 
-void use_spell(World& w, Command& c) {
+void use_spell(World& w, Command& c, SpellSource source) {
     c.redirect_to(battle_or_location(w));
     player& u = w.user();
     if (!battle_live(w) || !zone_strings_fit(u, c.arg(0), c.arg(1))) return;
-    if (!usable_spell(w, c)) return;
+    if (!usable_spell(w, c, source)) return;
     const auto index = static_cast<size_t>(*index_arg(c, 2));
 
     if (u.invent[index].magic.cast_with_hit) {
@@ -193,11 +206,11 @@ double spell_success_rate(int chance, int required_intellect, int intellect) {
 }
 
 void use_magic(World& w, Command& c) {
-    use_spell(w, c);
+    use_spell(w, c, SpellSource::spell_slot);
 }
 
 void use_pos(World& w, Command& c) {
-    use_spell(w, c);
+    use_spell(w, c, SpellSource::worn);
 }
 
 }  // namespace rg

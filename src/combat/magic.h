@@ -15,10 +15,12 @@ struct World;
 // chance when the item requires no intellect.
 double spell_success_rate(int chance, int required_intellect, int intellect);
 
-// Router commands `useMagic` and `usepos` (attack string; block string; inventory index). A
-// bad zone string, an index that names no owned item with a spell, an item without charges
-// left and any moment outside a live battle change nothing and show the battle page again (or
-// the location when no battle is in progress).
+// Router commands `useMagic` and `usepos` (attack string; block string; inventory index). Each
+// accepts only what the equipment block offers: `useMagic` a scroll in a spell slot, `usepos` a
+// worn item with a battle spell, either with a charge left and its level and stat requirements
+// met. Anything else (a bad zone string, an item in the backpack, any moment outside a live
+// battle) changes nothing and shows the battle page again (or the location when no battle is
+// in progress).
 void use_magic(World& w, Command& c);
 void use_pos(World& w, Command& c);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "combat/applications.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
 #include "world/timer.h"
@@ -143,8 +144,11 @@ void start_battle(World& w, Command& c) {
     player& u = w.user();
     if (!enough_health(u)) {
         w.battle.running = false;
+        // No battle starts, so the commentator switched on above has nothing to comment on.
+        set_timer(w, TimerId::koment, false);
         w.platform.message("      У вас мало жизней, восстановитесь !!!      ");
-        return c.redirect_to(u.city == 1 ? "about:poedinkicap" : "about:poedinki");
+        // Back to the page the application was made from, to apply again once healed.
+        return c.redirect_to(application_return(w));
     }
     w.battle.running = true;
     if (c.arg(4) == "true")

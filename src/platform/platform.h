@@ -13,6 +13,7 @@ enum class Pane { wb, wb2, wb3, wb1 };  // main, chat, right, bottom strip
 inline constexpr int kPaneCount = 4;
 
 enum class BoxKind { info, warning };
+enum class Answer { yes, no };
 
 enum class Window { vhod, regpl, nastr, about, tableur, tableopit };
 
@@ -38,7 +39,10 @@ struct Platform {
     // Boxes: each returns only when the user has answered; timers keep firing meanwhile.
     virtual void message(const std::string& text, BoxKind kind = BoxKind::info,
                          const std::string& title = "") = 0;
-    virtual bool ask_yes_no(const std::string& title, const std::string& text) = 0;
+    // `preset` is the button that Enter presses: "Нет" for a question whose "Да" loses
+    // something.
+    virtual bool ask_yes_no(const std::string& title, const std::string& text,
+                            Answer preset = Answer::yes) = 0;
     // The open dialog over the game folder's save files ("Save RG (*.rgsav)"); the chosen file
     // name, or nothing when cancelled.
     virtual std::optional<std::string> choose_save_file() = 0;

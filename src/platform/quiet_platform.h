@@ -20,7 +20,7 @@ struct QuietPlatform : Platform {
     void restore_from_tray() override {}
     void close_main_window() override {}
     void message(const std::string&, BoxKind, const std::string&) override {}
-    bool ask_yes_no(const std::string&, const std::string&) override { return false; }
+    bool ask_yes_no(const std::string&, const std::string&, Answer) override { return false; }
     std::optional<std::string> choose_save_file() override { return std::nullopt; }
     void open_window(Window) override {}
     void close_window(Window) override {}

@@ -1,6 +1,7 @@
 #include "storage/save_commands.h"
 
 #include "character/names.h"
+#include "storage/last_player.h"
 #include "storage/savefile.h"
 #include "world/world.h"
 
@@ -27,7 +28,8 @@ void save_and_return(World& w, Command& c) {
 
 void quit_game(World& w, Command& c) {
     const char* page = c.capital() ? "about:glavncap" : "about:glavn";
-    if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?") && leave_program(w))
+    if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?", Answer::no) &&
+        leave_program(w))
         return;
     c.redirect_to(page);
 }
@@ -53,7 +55,8 @@ bool leave_program(World& w) {
 
 bool leave_asking(World& w) {
     if (!w.settings.set_avtosohr && unsaved_changes(w) &&
-        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны."))
+        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны.",
+                               Answer::no))
         return false;
     return leave_program(w);
 }
@@ -77,6 +80,7 @@ void set_refresh_marks(World& w) {
 bool save_user(World& w) {
     FileResult r = save_game(w, save_file_name(w.user().name));
     report(w, r);
+    if (r.ok) remember_player(w);
     return r.ok;
 }
 
@@ -97,8 +101,10 @@ std::string load_from_dialog(World& w) {
         if (!is_plain_file_name(*chosen))
             w.platform.message("Файл \"" + *chosen + "\" не лежит в папке игры.", BoxKind::warning,
                                std::string(kTitle));
+        else if (FileResult r = load_game(w, *chosen); r.ok)
+            remember_player(w);
         else
-            report(w, load_game(w, *chosen));
+            report(w, r);
     }
     std::string page = return_page(w);
     blocked_check(w);

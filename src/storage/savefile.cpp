@@ -16,6 +16,7 @@
 
 #include "base/cp1251.h"
 #include "base/files.h"
+#include "base/money.h"
 #include "base/text.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
@@ -305,8 +306,9 @@ void read_header(FieldReader& f, LoadedGame& g) {
     c.draws = f.integer<uint16_t>("draws");
     c.free_stats = f.integer<uint16_t>("free_stats");
     c.free_skills = f.integer<uint16_t>("free_skills");
-    c.credits = f.real("credits");
-    c.euro_credits = f.real("euro_credits");
+    // Money is kept on whole hundredths; a file written with a longer fraction loads rounded.
+    c.credits = round_money(f.real("credits"));
+    c.euro_credits = round_money(f.real("euro_credits"));
     const size_t city_field = f.number();
     c.city = f.real("city");
     if (c.city != 0 && c.city != 1)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
 #include "character/names.h"
@@ -244,7 +245,7 @@ void open_bank_account(World& w, Command& c) {
         c.redirect_to(std::string(kBankPage));
         return;
     }
-    u.credits -= kOpeningFee;
+    add_money(u.credits, -kOpeningFee);
     b.passschet = std::move(*verifier);
     c.redirect_to(std::string(kBankPage));
 }
@@ -302,7 +303,7 @@ void deposit(World& w, const Command& c) {
         return;
     }
     if (!fits(u.bank[1].balance_kr, *a)) return;
-    u.credits -= *a;
+    add_money(u.credits, -*a);
     u.bank[1].balance_kr += *a;
 }
 
@@ -314,7 +315,7 @@ void withdraw_kr(World& w, const Command& c) {
         warn(w, "У вас на счету нету стока денег");
         return;
     }
-    u.credits += *a;
+    add_money(u.credits, *a);
     u.bank[1].balance_kr -= *a;
 }
 
@@ -326,7 +327,7 @@ void withdraw_ekr(World& w, const Command& c) {
         warn(w, "У вас на счету нету стока денег");
         return;
     }
-    u.euro_credits += *a;
+    add_money(u.euro_credits, *a);
     u.bank[1].balance_ekr -= *a;
 }
 
@@ -338,8 +339,8 @@ void exchange_on_account(World& w, const Command& c) {
         warn(w, "У вас нету стока денег");
         return;
     }
-    u.credits += static_cast<double>(*a) * kAccountRate;
-    u.euro_credits -= *a;
+    add_money(u.credits, static_cast<double>(*a) * kAccountRate);
+    add_money(u.euro_credits, -*a);
 }
 
 // The logged-in mark stands for the old password. An empty new password would leave an
@@ -382,8 +383,8 @@ void change_credits_to_euro(World& w, Command& c) {
         if (*a > u.credits) {
             w.platform.message("У вас не достаточно денег.");
         } else {
-            u.credits -= *a;
-            u.euro_credits += static_cast<double>(*a) / kCashRate;
+            add_money(u.credits, -*a);
+            add_money(u.euro_credits, static_cast<double>(*a) / kCashRate);
         }
     }
     c.redirect_to(std::string(kBankPage));
@@ -397,8 +398,8 @@ void change_euro_to_credits(World& w, Command& c) {
         if (ekr > u.euro_credits) {
             w.platform.message("У вас не достаточно денег.");
         } else {
-            u.credits += *a;
-            u.euro_credits -= ekr;
+            add_money(u.credits, *a);
+            add_money(u.euro_credits, -ekr);
         }
     }
     c.redirect_to(std::string(kBankPage));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "pages/templates.h"
@@ -104,7 +105,7 @@ void found_clan(World& w, Command& c) {
         u.clan = static_cast<uint16_t>(*n);
         u.in_clan = true;
         u.clan_head = true;
-        u.credits -= kClanPrice;
+        add_money(u.credits, -kClanPrice);
         w.platform.message("Вы были удачно приняты в клан");
     } else {
         w.platform.message("Вы уже в клане или у вас не достаточно денег.");

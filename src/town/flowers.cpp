@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "character/equipment.h"
 #include "character/panel.h"
 #include "items/describe.h"
 #include "pages/templates.h"
@@ -40,6 +41,7 @@ std::string flower_list(const World& w, const FlowerSection& s) {
         out += "><TD align=center><IMG SRC=\"#gpath#/" + it.shortname +
                ".gif\" ><BR><A HREF=\"about:" + std::string(s.buy) + "=" +
                itos(static_cast<long long>(i)) + ";1;\">купить</A><TD valign=top>";
+        out += purchase_note(w, i);
         out += describe_item(w, it);
         out += "</TD></TR>";
     }
@@ -56,6 +58,8 @@ void flower_section_page(World& w, Command& c) {
     c.page = load_template(w, s.template_file);
     // Both cities' templates take the list in the same placeholder.
     replace_first(c.page, "#shopcv#", flower_list(w, s));
+    w.last_purchase.reset();
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/panel.h"
 #include "items/keys.h"
@@ -100,7 +101,7 @@ void move_stat_point(World& w, Command& c) {
     }
     add_wrap(u.stats[static_cast<size_t>(to)], 1);
     add_wrap(u.stats[static_cast<size_t>(from)], -1);
-    u.credits -= price;
+    add_money(u.credits, -price);
 }
 
 namespace {

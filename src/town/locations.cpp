@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/panel.h"
@@ -114,24 +115,45 @@ bool travel_refused(World& w, Command& c) {
     return true;
 }
 
+// The station of the city the character is in: where a refused ticket or journey leads.
+std::string home_station(const World& w) {
+    return w.user().city == 1 ? "about:vokzcap" : "about:vokz";
+}
+
+bool holds_ticket(const World& w, const Route& r) {
+    return w.ticket.journey == r.ride && w.ticket.holder == w.user().name;
+}
+
 }  // namespace
 
+// The fare is paid here, once, for a ticket; the journey only takes the ticket. A station sells
+// tickets away from its own city, so a ticket to the city the character is in is not sold.
 void buy_ticket(World& w, Command& c) {
     if (travel_refused(w, c)) return;
     const Route& r = route_of(c);
-    if (w.user().credits < r.fare) {
+    player& u = w.user();
+    if (u.city == r.arrival_city) return c.redirect_to(home_station(w));
+    if (holds_ticket(w, r)) return c.redirect_to("about:" + std::string(r.ride));
+    if (u.credits < r.fare) {
         w.platform.message("Недостаточно денег для переезда");
         c.redirect_to("about:" + std::string(r.station));
     } else {
+        add_money(u.credits, -r.fare);
+        w.ticket.journey = r.ride;
+        w.ticket.holder = u.name;
         c.redirect_to("about:" + std::string(r.ride));
     }
 }
 
+// Reached again by a typed address, or without a ticket bought, the journey changes nothing.
 void ride_train(World& w, Command& c) {
     if (travel_refused(w, c)) return;
     const Route& r = route_of(c);
-    w.user().credits -= r.fare;
-    w.user().city = r.arrival_city;
+    player& u = w.user();
+    if (!holds_ticket(w, r) || u.city == r.arrival_city) return c.redirect_to(home_station(w));
+    w.ticket.journey.clear();
+    w.ticket.holder.clear();
+    u.city = r.arrival_city;
     c.redirect_to(std::string(r.arrival));
 }
 

@@ -25,9 +25,11 @@ void big_room_page(World& w, Command& c);
 // `vokz`, `vokzcap`: the station of the city with its one departure; the fare is red when the
 // character cannot pay it.
 void station_page(World& w, Command& c);
-// `capmain`, `demmain`: buying the ticket; too little money leads back to the station.
+// `capmain`, `demmain`: buying the ticket pays the fare and leads on to the journey; too little
+// money leads back to the station, and a ticket to the city the character is in is not sold.
 void buy_ticket(World& w, Command& c);
-// `capmainper`, `demmainper`: the journey itself: the fare is paid and the train arrives.
+// `capmainper`, `demmainper`: the journey itself, on the ticket bought, which it uses up; without
+// one it changes nothing and shows the station of the city the character is in.
 void ride_train(World& w, Command& c);
 
 // `poslatsms`: the message form of the pages; the message log only ever receives empty

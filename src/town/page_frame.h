@@ -12,7 +12,8 @@ namespace rg {
 
 struct World;
 
-// Replaces every "#back#" with the square's command ("glavn" or "glavncap"), every "#inv#" with
+// Replaces every "#back#" with the square's command ("glavn" or "glavncap"), every "#backname#"
+// with that square's name ("Центральная площадь" or "Дворцовая площадь"), every "#inv#" with
 // the inventory's ("invent=1;" or "inventcap"), every "#city#" with the city's name and every
 // "#scenes#" with the placeholder of the city's picture folder ("#gpath#" or "#cpath#").
 void fill_way_back(const World& w, std::string& page);

@@ -4,8 +4,10 @@
 #include "town/shops.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -68,6 +70,7 @@ std::string department_list(const World& w, int32_t slot, int32_t weapon_kind) {
         else
             out += "<A HREF=\"about:buy=" + index + ";1;\">купить</A>" + buy_several_button(i, it) +
                    "<TD valign=top>";
+        out += purchase_note(w, i);
         out += describe_item(w, it);
         out += "</TD></TR>";
     }
@@ -90,6 +93,7 @@ std::string section_list(const World& w, int n) {
                ";1;\">купить</A>";
         out += s.buy_several ? buy_several_button(i, it) : std::string("</TD>");
         out += "<TD valign=top>";
+        out += purchase_note(w, i);
         out += describe_item(w, it);
         out += "</TD></TR>";
     }
@@ -105,6 +109,8 @@ void shop_department_page(World& w, Command& c) {
     w.st = "shop=" + itos(a) + ";" + itos(b) + ";";
     c.page = load_template(w, "shop.txt");
     replace_first(c.page, "#items#", department_list(w, a, b));
+    w.last_purchase.reset();
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 
@@ -113,6 +119,8 @@ void shop_section_page(World& w, Command& c) {
     w.st = "shopcap" + itos(n);
     c.page = load_template(w, "shopcap.txt");
     replace_first(c.page, "#shopcap#", section_list(w, n));
+    w.last_purchase.reset();
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 
@@ -196,7 +204,7 @@ void sell_to_state(World& w, Command& c) {
     const bool capital = c.capital();
     player& u = w.user();
     if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e))) {
-        u.credits += u.invent[static_cast<size_t>(*e)].cost / 2;
+        add_money(u.credits, u.invent[static_cast<size_t>(*e)].cost / 2);
         remove_item(w, u, static_cast<size_t>(*e));
     }
     c.redirect_to(capital ? "about:prodgoscap" : "about:prodgos");
@@ -221,25 +229,49 @@ int buy_count(const Command& c, size_t arg) {
     return n && *n >= 1 && *n <= 65535 ? *n : 0;
 }
 
-void buy_copies(World& w, const item& it, int count, bool euro) {
+namespace {
+
+int buy_while_affordable(World& w, const item& it, int count, bool euro) {
     player& u = w.user();
-    for (int k = 0; k < count; ++k) {
+    int bought = 0;
+    for (; bought < count; ++bought) {
         if (!has_room(u)) {
             w.platform.message("В рюкзаке нет места: нельзя носить с собой больше " +
                                    itos(kMaxOwnedItems) + " вещей.",
                                BoxKind::warning);
-            return;
+            break;
         }
         double& balance = euro ? u.euro_credits : u.credits;
         if (it.cost > balance) {
             // The balance only falls while buying, so every further copy would fail the same
             // way: one message, not one per copy.
             w.platform.message("У вас не достаточно денег для покупки предмета '" + it.name + "'!");
-            return;
+            break;
         }
-        balance -= it.cost;
+        add_money(balance, -it.cost);
         add_user_item(w, it);
     }
+    return bought;
+}
+
+}  // namespace
+
+void buy_copies(World& w, const item& it, int count, bool euro) {
+    w.last_purchase.reset();
+    const int bought = buy_while_affordable(w, it, count, euro);
+    // `it` is an entry of the catalogue (item_on_sale); its place there names the shop row.
+    const item* first = w.catalogue.data();
+    const bool in_catalogue = !std::less<const item*>()(&it, first) &&
+                              std::less<const item*>()(&it, first + w.catalogue.size());
+    if (bought > 0 && in_catalogue)
+        w.last_purchase = ShopPurchase{static_cast<size_t>(&it - first), bought};
+}
+
+std::string purchase_note(const World& w, size_t index) {
+    if (!w.last_purchase || w.last_purchase->index != index) return {};
+    return "<div class=\"bought\" id=\"bought\">Куплено: <b>" +
+           escape_html(w.catalogue[index].name) + "</b>, " + itos(w.last_purchase->count) +
+           " шт.</div>";
 }
 
 void buy_for_credits(World& w, Command& c) {

@@ -35,8 +35,14 @@ const item* item_on_sale(const World& w, const Command& c, size_t arg);
 
 // Buys `count` copies of catalogue entry it for credits (or euro-credits) of the user. Every
 // copy is paid before it is added; buying stops at the first copy the balance does not cover or
-// the backpack cannot hold, with its message. A count of 0 or less buys nothing.
+// the backpack cannot hold, with its message. A count of 0 or less buys nothing. What was
+// bought is kept in w.last_purchase for the page that follows.
 void buy_copies(World& w, const item& it, int count, bool euro);
+
+// The line a shop row of catalogue entry `index` opens its description with right after a
+// purchase of it: the item and how many were bought. Empty for every other row. The row carries
+// the id "bought", which the page scrolls into view.
+std::string purchase_note(const World& w, size_t index);
 
 // The count argument of a buy command: a whole number 1 to 65535, or 0 for any other text.
 int buy_count(const Command& c, size_t arg);

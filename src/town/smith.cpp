@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -18,8 +19,10 @@ namespace {
 
 constexpr double kEngravingPrice = 30;
 
+// A tenth of a кр. per point of wear, on whole hundredths like every amount of money: 37 points
+// cost 3.7 кр., not the 3.7000000000000002 of the product, which 3.7 кр. in hand could not pay.
 double repair_price(const item& it) {
-    return it.wear * 0.1;
+    return round_money(it.wear * 0.1);
 }
 
 int recharge_price(const item& it) {
@@ -30,9 +33,13 @@ bool needs_recharge(const item& it) {
     return it.pos && it.magic.charges_used == it.magic.charges_max && it.magic.charge_mode == 0;
 }
 
+// The picture, and under it the item's name and durability: several items of one picture
+// (two worn shirts) are told apart before the money is paid.
 std::string picture_cell(std::string_view colour, const item& it) {
     return "<TR bgcolor=" + std::string(colour) + "><TD align=center><BR><IMG SRC=\"#gpath#/" +
-           it.shortname + ".gif\" ><BR>";
+           it.shortname + ".gif\" ><BR><b>" + escape_html(it.name) +
+           "</b><BR><small>Долговечность: " + itos(it.wear) + "/" + itos(it.durability) +
+           "</small><BR>";
 }
 
 // The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.
@@ -89,7 +96,7 @@ void repair_item(World& w, Command& c) {
     it.wear = 0;
     // Each repair costs a point of the maximum, which never goes below 0.
     if (it.durability > 0) --it.durability;
-    u.credits -= price;
+    add_money(u.credits, -price);
 }
 
 void recharge_item(World& w, Command& c) {
@@ -105,7 +112,7 @@ void recharge_item(World& w, Command& c) {
     TMagic& m = u.invent[static_cast<size_t>(*e)].magic;
     // A charge count never goes below 0.
     m.charges_used = m.charges_used > m.charges_max ? m.charges_used - m.charges_max : 0;
-    u.credits -= price;
+    add_money(u.credits, -price);
 }
 
 namespace {
@@ -153,7 +160,7 @@ void engrave_item(World& w, Command& c) {
     // Filling placeholders cannot change the inventory, but the entry is looked up afresh.
     if (item* it = owned_item(u, static_cast<size_t>(*e))) {
         it->engraving = std::move(text);
-        u.credits -= kEngravingPrice;
+        add_money(u.credits, -kEngravingPrice);
     }
 }
 

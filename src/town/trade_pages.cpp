@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/money.h"
 #include "base/text.h"
+#include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/panel.h"
 #include "character/trade_rows.h"
@@ -124,6 +126,7 @@ void commission_sell_page(World& w, Command& c) {
     replace_all(c.page, t.sort_func, "sortInvent");
     replace_first(c.page, t.title, "Продажа");
     replace_first(c.page, t.items, sell_list(w, t));
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 
@@ -136,6 +139,7 @@ void commission_buy_page(World& w, Command& c) {
     replace_first(c.page, t.title, "Покупка");
     replace_first(c.page, t.items, buy_list(w, t));
     replace_all(c.page, t.sort_func, "sortTradeBuyTable");
+    fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page);
 }
 
@@ -153,7 +157,7 @@ void sell_to_buyer(World& w, Command& c) {
     auto offer =
         std::find_if(row.begin(), row.end(), [&](double p) { return money(w, p) == c.arg(1); });
     if (offer == row.end()) return;
-    u.credits += *offer;
+    add_money(u.credits, *offer);
     remove_item(w, u, entry);
 }
 
@@ -179,7 +183,7 @@ void buy_from_seller(World& w, Command& c) {
     const int idx = find_item(w, w.trade.buy_table[gi].shortname);
     if (idx < 0) return;
     TradeBuyGroup& group = w.trade.buy_table[gi];
-    u.credits -= group.price[ki];
+    add_money(u.credits, -group.price[ki]);
     const int entry = add_user_item(w, w.catalogue[static_cast<size_t>(idx)]);
     if (entry > 0) {
         u.invent[static_cast<size_t>(entry)].wear = group.wear[ki];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/money.h"
 #include "base/text.h"
 #include "character/inventory.h"
 #include "character/names.h"
@@ -184,12 +185,12 @@ void give_credits(World& w, Command& c) {
     }
     OtherCharacterChange change(w);
     player giver = w.user();
-    giver.credits -= *a;
+    add_money(giver.credits, -*a);
     transfer_step(giver);
     change.save(giver, w.play_time);
     auto other = change.load(*file);
     if (!other) return;
-    other->c.credits += *a;
+    add_money(other->c.credits, *a);
     transfer_step(other->c);
     change.save(other->c, other->play_time);
     if (!change.commit()) return;

@@ -236,13 +236,14 @@ void WebPlatform::message(const std::string& text, BoxKind kind, const std::stri
     wait_for_answer(std::move(ev), std::move(box));
 }
 
-bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text) {
+bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text, Answer preset) {
     WaitingBox box;
     box.kind = "yesno";
     nlohmann::json ev = {{"type", "box"},
                          {"kind", "yesno"},
                          {"title", title.empty() ? "Ристград" : title},
-                         {"text", text}};
+                         {"text", text},
+                         {"preset", preset == Answer::no ? "no" : "yes"}};
     nlohmann::json v = wait_for_answer(std::move(ev), std::move(box));
     return v.is_boolean() && v.get<bool>();
 }
@@ -286,6 +287,8 @@ nlohmann::json WebPlatform::window_extra(Window win) const {
                  {{"autorun", w.settings.set_autorun},
                   {"avtosohr", w.settings.set_avtosohr},
                   {"sohrmin", w.settings.set_sohrmin}}}};
+    // The login window's name field offers the character last played.
+    if (win == Window::vhod) return {{"login", w.login_name}};
     if (win == Window::tableopit) {
         nlohmann::json rows = experience_rows(w);
         if (!rows.empty()) return {{"rows", std::move(rows)}};

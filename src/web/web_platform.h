@@ -100,7 +100,8 @@ class WebPlatform : public Platform {
     void restore_from_tray() override;
     void close_main_window() override;
     void message(const std::string& text, BoxKind kind, const std::string& title) override;
-    bool ask_yes_no(const std::string& title, const std::string& text) override;
+    bool ask_yes_no(const std::string& title, const std::string& text,
+                    Answer preset = Answer::yes) override;
     std::optional<std::string> choose_save_file() override;
     void open_window(Window w) override;
     void close_window(Window w) override;

@@ -24,11 +24,16 @@ struct BattleSides {
 
 // The user's figures of the last finished battle, as decimal texts: the damage dealt and the
 // experience credited ("0" after a draw or a loss). Kept from the end of one battle until the
-// next one ends; the end-of-battle view and its chat notice show them. `money` is what the
-// credited experience paid (the history records it).
+// next one ends; the end-of-battle view and its chat notice show them.
 struct BattleResult {
     std::string damage = "0";
     std::string experience = "0";
+    // What the credited experience brought the user: the level it raised the user to (0 when
+    // it raised none), the free points it gave, and the money it paid (the history records it).
+    int32_t level_reached = 0;
+    uint16_t free_stats = 0;
+    uint16_t free_skills = 0;
+    uint16_t free_osob = 0;
     double money = 0;
 };
 
@@ -48,6 +53,9 @@ struct BattleRecord {
     BattleResult result;
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string log_file;
+    // The application page the user last saw ("zayavka", ...): where a refused application
+    // returns and where the end of its battle offers to go back to.
+    std::string application_page;
 };
 
 }  // namespace rg

@@ -41,6 +41,18 @@ struct SettingsBoxes {
     bool from_file = false;
 };
 
+// The railway ticket bought and not yet travelled on; both empty while none is held.
+struct RailwayTicket {
+    std::string journey;  // the journey command it is good for ("capmainper", "demmainper")
+    std::string holder;   // the name of the character who bought it
+};
+
+// What a shop sold last: the catalogue entry and the copies bought.
+struct ShopPurchase {
+    size_t index = 0;
+    int count = 0;
+};
+
 struct World {
     explicit World(Platform& p) : platform(p) {}
     World(const World&) = delete;
@@ -66,6 +78,10 @@ struct World {
     ChatState chat;
     SettingsBoxes settings;
     std::string message_log;  // the message log pages show, newest entry first
+
+    RailwayTicket ticket;
+    // The last purchase in a shop, until the shop page after it has shown it on the item's row.
+    std::optional<ShopPurchase> last_purchase;
 
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").

@@ -5,8 +5,10 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "app/timers.h"
+#include "base/cp1251.h"
 #include "base/files.h"
 #include "item_fixtures.h"
+#include "storage/last_player.h"
 #include "storage/save_commands.h"
 #include "storage/savefile.h"
 #include "test_world.h"
@@ -198,6 +200,45 @@ TEST_F(Saved, EnteringWithASavedNameLoadsItAndLeavesTheLogin) {
     EXPECT_EQ(t.platform.closed, 0);
 }
 
+// The login offers the character last loaded or saved, from a file of its own beside the
+// settings file, which keeps its one text.
+TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
+    const auto noted = [&] {
+        std::string bytes;
+        return read_file_bytes((t.dir / "settings.login").string(), bytes) ? cp1251_to_utf8(bytes)
+                                                                           : std::string("-");
+    };
+    t.write_cp1251("settings.set", "checked=0-2-0");
+    EXPECT_EQ(last_player(t.w()), "Игрок");  // nothing played yet
+
+    t.w().login_name = "Никто";  // no such save: nothing is noted
+    run("about:loadpl");
+    EXPECT_EQ(noted(), "-");
+
+    t.w().login_name = "Герой";
+    run("about:loadpl");
+    EXPECT_EQ(noted(), "Герой");
+    EXPECT_EQ(last_player(t.w()), "Герой");
+
+    t.user().name = "Новичок";
+    run("about:save");
+    EXPECT_EQ(last_player(t.w()), "Новичок");
+
+    t.platform.chosen_files.push_back("Герой.rgsav");
+    run("about:load");
+    EXPECT_EQ(last_player(t.w()), "Герой");
+
+    std::string settings;
+    ASSERT_TRUE(read_file_bytes((t.dir / "settings.set").string(), settings));
+    EXPECT_EQ(settings, "checked=0-2-0");
+
+    // A file that holds no name a character can have offers the default.
+    for (const char* text : {"", "a/b", "..", "CON", "x\ny"}) {
+        t.write_cp1251("settings.login", text);
+        EXPECT_EQ(last_player(t.w()), "Игрок") << text;
+    }
+}
+
 TEST_F(Saved, ACharacterInCapitalCityArrivesThere) {
     save_character("Столичный", 1, 0);
     t.w().login_name = "Столичный";
@@ -340,6 +381,8 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         EXPECT_EQ(std::filesystem::exists(w.dir / "Уходящий.rgsav"), c.saves) << label;
         EXPECT_EQ(w.platform.closed, c.closes ? 1 : 0) << label;
         EXPECT_EQ(redirect, c.redirect) << label;
+        // Every question of leaving presets "Нет": Enter keeps the game.
+        for (Answer preset : w.platform.question_presets) EXPECT_EQ(preset, Answer::no) << label;
         if (how != "menu.vihod" && how != "strip:exit") {
             ASSERT_EQ(w.platform.questions.size(), 1u) << label;
             EXPECT_EQ(w.platform.questions[0].first, "Зарвик");

@@ -150,7 +150,8 @@ TEST(Panel, AbilitiesLinkDependsOnCityAndFreePoints) {
         {0, 0, 0, 0, nullptr},
         {0, 1, 0, 0, "<a href=\"about:riseParams\">+ Способности</a> "},
         {0, 0, 0, 1, "<a href=\"about:riseParams\">+ Способности</a> "},
-        {1, 0, 0, 0, "<a href=\"about:riseParamscap\">+ Способности</a> "},
+        {1, 0, 0, 0, nullptr},
+        {1, 0, 1, 0, "<a href=\"about:riseParamscap\">+ Способности</a> "},
         {1, 3, 3, 3, "<a href=\"about:riseParamscap\">+ Способности</a> "},
         {2, 5, 0, 0, nullptr},
     };

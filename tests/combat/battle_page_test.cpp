@@ -43,7 +43,7 @@ struct PageArena : Arena {
                      "dealt:#naneseno#|a:#attacks#|b:#blocks#|a2:#attacks#");
         write_cp1251("endBattle.txt",
                      "END|alive:#alive#|box:#battleresult#|btn:#buttonValue#>#buttonLocation#|"
-                     "again:#buttonValue#|link:#logpage#|log:#log#");
+                     "again:#buttonValue#|hall:#hallpage#|link:#logpage#|log:#log#");
         write_cp1251("equip.txt", "<fig>");
         w().battle.log = "<i>старое</i>";
     }
@@ -129,7 +129,10 @@ TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
     a.user().hp = 0;
     const std::string page = a.fiz();
     EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>"));
-    EXPECT_TRUE(has(page, "|btn:Обновить>about:fiz|again:Обновить|link:|"));
+    EXPECT_TRUE(
+        has(page,
+            "|btn:Обновить>about:fiz|again:Обновить|hall:|link:<input type=\"button\" "
+            "value=\"Досмотреть бой сразу\" onclick=\"document.location='about:dosmotret'\">|"));
     EXPECT_TRUE(has(page, "Вы погибли"));
     EXPECT_TRUE(a.w().battle.running);
 }
@@ -169,6 +172,74 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     EXPECT_EQ(files_under(a.dir / "logs").size(), 2u);
 }
 
+TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
+    struct Case {
+        double city;
+        int level_reached;
+        uint16_t stats, skills, osob;
+        const char* line;  // nullptr: the box ends with the figures
+    };
+    const Case cases[] = {
+        {0, 1, 3, 1, 1,
+         "<div class=\"levelup\"><b>Вы достигли 1-го уровня!</b> Свободные очки: возможных "
+         "увеличений <b>+3</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
+         "href=\"about:riseParams\">+ Способности</a></div>"},
+        {1, 12, 20, 1, 1,
+         "<div class=\"levelup\"><b>Вы достигли 12-го уровня!</b> Свободные очки: возможных "
+         "увеличений <b>+20</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
+         "href=\"about:riseParamscap\">+ Способности</a></div>"},
+        {0, 0, 2, 0, 0,
+         "<div class=\"levelup\">Свободные очки: возможных увеличений <b>+2</b>. <a "
+         "href=\"about:riseParams\">+ Способности</a></div>"},
+        {0, 0, 0, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        PageArena a;
+        a.user().city = c.city;
+        a.w().battle.sides.alive_count[1] = 0;
+        a.w().battle.result = {"17", "4", c.level_reached, c.stats, c.skills, c.osob};
+        const std::string page = a.fiz();
+        const std::string figures = "Нанесено урона: <b>17</b>. Получено опыта: <b>4</b>.";
+        EXPECT_TRUE(has(page, figures + (c.line ? c.line : "") + "|btn:")) << page;
+    }
+}
+
+// After a battle the end view leads back to the application page it was applied from, named by
+// the page's heading, beside the way to the square; a page of the other city is not offered.
+TEST(BattlePage, TheEndViewLeadsBackToTheApplicationPage) {
+    struct Case {
+        const char* applied_from;
+        double city;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"zayavkanov", 0, "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
+        {"zayavkagroupcap", 1,
+         "Групповые бои\" onclick=\"document.location='about:zayavkagroupcap'\">"},
+        {"zayavkadog", 0, "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
+        {"zayavka", 1, nullptr},
+        {"", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        PageArena a;
+        a.user().city = c.city;
+        a.w().battle.application_page = c.applied_from;
+        a.w().battle.sides.alive_count[1] = 0;
+        const std::string page = a.fiz();
+        if (c.button)
+            EXPECT_TRUE(has(
+                page, std::string("|hall:<input type=\"button\" value=\"") + c.button + "|link:"))
+                << page;
+        else
+            EXPECT_TRUE(has(page, "|hall:|link:")) << page;
+    }
+    // The onlooker's view has no way out of the battle.
+    PageArena a;
+    a.w().battle.application_page = "zayavkanov";
+    a.user().hp = 0;
+    EXPECT_TRUE(has(a.fiz(), "|hall:|link:<input type=\"button\" value=\"Досмотреть"));
+}
+
 TEST(BattlePage, BeforeTheFirstBattleTheBattlePageLeadsToTheCity) {
     PageArena a;
     a.w().battle.sides = BattleSides{};
@@ -197,7 +268,7 @@ TEST(BattlePage, HitRunsTheUsersTurnUntilTheBattleEnds) {
     ASSERT_NE(death, std::string::npos);
     EXPECT_LT(death, first_separator);
     EXPECT_TRUE(log.ends_with(kLogSeparator));
-    EXPECT_EQ(a.platform.navigations.back().url, "about:fiz");
+    EXPECT_EQ(a.platform.urls(Pane::wb).back(), "about:fiz");
 }
 
 TEST(BattlePage, HitWithStringsThatDoNotFitChangesNothing) {
@@ -369,6 +440,7 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
         Command c = run(w, k.command);
         EXPECT_TRUE(has(c.page, k.expected)) << k.command << " " << k.level;
         EXPECT_EQ(w.st, k.records_location ? k.command : "before") << k.command;
+        EXPECT_EQ(w.battle.application_page, k.command);
         EXPECT_FALSE(has(c.page, "#zayava")) << k.command;
         EXPECT_FALSE(has(c.page, "#hall#")) << k.command;
         const bool capital = std::string_view(k.command).ends_with("cap");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "arena.h"
 #include "combat/battle_timer.h"
 #include "combat/commentator.h"
 #include "combat/setup.h"
+#include "run_command.h"
 
 namespace rg {
 namespace {
@@ -91,6 +94,89 @@ TEST(BattleTimer, AGroupBattleWithAFallenUserIsFoughtToItsEndByTheTimerAlone) {
     EXPECT_EQ(a.w().battle.next_slot, 2);
     EXPECT_FALSE(timer_on(a.w(), TimerId::koment));
     EXPECT_TRUE(timer_on(a.w(), TimerId::healthRegenTimer));
+}
+
+// A group battle of six against six, the user fallen at once; the same seed in every world.
+struct FallenInAGroup : Arena {
+    FallenInAGroup() {
+        w().battle.running = false;
+        user().team = 0;
+        w().battle.next_slot = 2;
+        seed(w().rng, 2026);
+        Command c;
+        c.args = {"6", "6", "3", "3", ""};
+        start_battle(w(), c);
+        user().hp = 0;
+    }
+};
+
+// "Досмотреть бой сразу" gives exactly what the battle timer gives when it runs the battle to its
+// end: the same exchanges, draws, log and outcome; only no time passes.
+TEST(WatchAtOnce, TheRestOfTheBattleIsWhatTheTimerWouldHaveMadeOfIt) {
+    FallenInAGroup timer;
+    // Only the battle timer runs, through the timer machinery, tick after tick.
+    for (TimerId id : {TimerId::healthRegenTimer, TimerId::clocks, TimerId::savegame,
+                       TimerId::koment, TimerId::bottimer})
+        set_timer(timer.w(), id, false);
+    int ticks = 0;
+    while (timer_on(timer.w(), TimerId::battleTimer) && ticks < kExchangesAtOnce) {
+        fire_due_timers(timer.w(), next_timer_due(timer.w()));
+        ++ticks;
+    }
+    ASSERT_GT(ticks, 5);
+
+    FallenInAGroup at_once;
+    const Command c = run(at_once.w(), "dosmotret");
+    EXPECT_EQ(c.redirect, "about:fiz");
+
+    const World& a = timer.w();
+    const World& b = at_once.w();
+    EXPECT_EQ(b.battle.log, a.battle.log);
+    EXPECT_EQ(b.battle.log_entries, a.battle.log_entries);
+    EXPECT_EQ(b.rng.draws, a.rng.draws);
+    EXPECT_EQ(b.battle.sides.alive_count, a.battle.sides.alive_count);
+    EXPECT_EQ(b.battle.sides.alive, a.battle.sides.alive);
+    EXPECT_EQ(b.battle.result.damage, a.battle.result.damage);
+    EXPECT_EQ(b.battle.result.experience, a.battle.result.experience);
+    for (size_t slot = 1; slot < a.players.size(); ++slot) {
+        EXPECT_EQ(b.players[slot].hp, a.players[slot].hp) << slot;
+        EXPECT_EQ(b.players[slot].damage_dealt, a.players[slot].damage_dealt) << slot;
+    }
+    EXPECT_EQ(b.players[kUserSlot].exp, a.players[kUserSlot].exp);
+    EXPECT_EQ(b.players[kUserSlot].wins + b.players[kUserSlot].losses + b.players[kUserSlot].draws,
+              1);
+    EXPECT_EQ(b.players[kUserSlot].losses, a.players[kUserSlot].losses);
+    EXPECT_FALSE(timer_on(b, TimerId::battleTimer));
+    EXPECT_FALSE(timer_on(b, TimerId::koment));
+    EXPECT_TRUE(b.battle.sides.alive_count[0] == 0 || b.battle.sides.alive_count[1] == 0);
+}
+
+TEST(WatchAtOnce, OnlyTheOnlookerOfARunningBattleCanHurryIt) {
+    struct Case {
+        const char* what;
+        std::function<void(FallenInAGroup&)> prepare;
+        const char* redirect;
+    };
+    const Case cases[] = {
+        {"the user still fights", [](FallenInAGroup& f) { f.user().hp = 1; }, "about:fiz"},
+        {"the battle timer has stopped",
+         [](FallenInAGroup& f) { set_timer(f.w(), TimerId::battleTimer, false); }, "about:fiz"},
+        {"no battle",
+         [](FallenInAGroup& f) {
+             f.w().battle.running = false;
+             f.w().battle.sides = BattleSides{};
+         },
+         "about:glavn"},
+    };
+    for (const Case& c : cases) {
+        FallenInAGroup f;
+        c.prepare(f);
+        const std::string log = f.w().battle.log;
+        const uint64_t draws = f.w().rng.draws;
+        EXPECT_EQ(run(f.w(), "dosmotret").redirect, c.redirect) << c.what;
+        EXPECT_EQ(f.w().battle.log, log) << c.what;
+        EXPECT_EQ(f.w().rng.draws, draws) << c.what;
+    }
 }
 
 TEST(BattleTimer, TheFileEntriesFollowTheRegenerationTimers) {

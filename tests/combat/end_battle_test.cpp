@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "arena.h"
+#include "chat/room.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
 
@@ -85,6 +86,48 @@ TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {
     EXPECT_EQ(f.w().battle.result.damage, "57");
     EXPECT_EQ(f.w().battle.result.experience, "12");
     f.expect_cleared();
+}
+
+// What the credited experience brought is kept for the end view, and the room list, which
+// shows the user's level, is drawn again when the level changed.
+TEST(EndBattle, TheResultKeepsTheLevelAndFreePointsTheExperienceBrought) {
+    struct Case {
+        uint32_t exp;
+        uint8_t up;
+        double battle_exp;
+        bool won;
+        int level_reached;
+        uint16_t stats, skills, osob;
+    };
+    const Case cases[] = {
+        {100, 3, 12.9, true, 1, 3, 1, 1},  // row 3 (110) is level 1: 3 stat points
+        {90, 3, 400, true, 2, 3 + 1 + 1 + 1 + 1 + 3, 2, 2},  // rows 3 to 8: levels 1 and 2
+        {40, 1, 6, true, 0, 1, 0, 0},                        // row 1 (45): a step, no level
+        {20, 1, 3, true, 0, 0, 0, 0},                        // 23 passes nothing
+        {100, 3, 30, false, 0, 0, 0, 0},                     // a loss credits nothing
+    };
+    for (const Case& c : cases) {
+        Finish f;
+        f.write_cp1251("room.txt", "#room#");
+        f.user().exp = c.exp;
+        f.user().up = c.up;
+        f.user().battle_exp = c.battle_exp;
+        f.user().free_stats = 2;  // points not spent before stay out of the figures
+        room_page(f.w());         // the list as the right pane shows it
+        f.platform.navigations.clear();
+        f.counts(c.won ? 1 : 0, c.won ? 0 : 1);
+        end_battle(f.w());
+        const BattleResult& r = f.w().battle.result;
+        const std::string where = std::to_string(c.exp) + "+" + std::to_string(c.battle_exp);
+        EXPECT_EQ(r.level_reached, c.level_reached) << where;
+        EXPECT_EQ(r.free_stats, c.stats) << where;
+        EXPECT_EQ(r.free_skills, c.skills) << where;
+        EXPECT_EQ(r.free_osob, c.osob) << where;
+        const std::vector<std::string> room = c.level_reached > 0
+                                                  ? std::vector<std::string>{"about:room"}
+                                                  : std::vector<std::string>{};
+        EXPECT_EQ(f.platform.urls(Pane::wb3), room) << where;
+    }
 }
 
 TEST(EndBattle, ALossWearsThreeInFourWornItemsAndCreditsNothing) {

@@ -47,7 +47,8 @@ TEST(UseMagic, TheRollSucceedsBelowTheRateAndAFailureStillSpends) {
         int intellect, draw;
         bool works;
     };
-    const Case cases[] = {{15, 74, true}, {15, 75, false}, {5, 24, true}, {5, 25, false}};
+    // Below its intellect requirement a scroll is not offered at all (see the next tests).
+    const Case cases[] = {{15, 74, true}, {15, 75, false}, {10, 49, true}, {10, 50, false}};
     for (const Case& c : cases) {
         Spellbook s;
         s.fighter(kUserSlot, 1, "Ратибор", {{stat::intellect, c.intellect}});
@@ -209,6 +210,26 @@ TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
          "about:fiz"},
         {"a longer attack", [](Spellbook&) {}, {"11", "23", ""}, "about:fiz"},
         {"a zone 6", [](Spellbook&) {}, {"6", "23", ""}, "about:fiz"},
+        {"a scroll in the backpack, not in a spell slot",
+         [](Spellbook& s) { s.user().magic_slots[0] = 0; },
+         {},
+         "about:fiz"},
+        {"a level 4 scroll at level 0",
+         [](Spellbook& s) { s.spell().n_level = 4; },
+         {},
+         "about:fiz"},
+        {"too little intellect",
+         [](Spellbook& s) { s.spell().reqs[stat::intellect] = 10; },
+         {},
+         "about:fiz"},
+        {"a worn item with a battle spell sent as a scroll",
+         [](Spellbook& s) {
+             s.user().magic_slots[0] = 0;
+             s.spell().pos = true;
+             s.user().equip[5] = static_cast<uint16_t>(s.index);
+         },
+         {},
+         "about:fiz"},
         {"after the battle",
          [](Spellbook& s) {
              s.user().team = 0;
@@ -232,6 +253,43 @@ TEST(UseMagic, AUseThatDoesNotFitChangesNothing) {
         EXPECT_EQ(s.user().hp, 30) << c.what;
         EXPECT_EQ(s.w().battle.log, "") << c.what;
         EXPECT_EQ(s.w().rng.draws, 0u) << c.what;
+    }
+}
+
+// `usepos` takes only a worn item whose spell may be activated in its slot.
+TEST(UseMagic, AWornSpellIsUsedOnlyFromItsSlot) {
+    struct Case {
+        const char* what;
+        std::function<void(Spellbook&)> prepare;
+        bool works;
+    };
+    const Case cases[] = {
+        {"worn, with a battle spell", [](Spellbook&) {}, true},
+        {"in the backpack", [](Spellbook& s) { s.user().equip[5] = 0; }, false},
+        {"worn, without a battle spell to activate", [](Spellbook& s) { s.spell().pos = false; },
+         false},
+        {"worn, above the character's level", [](Spellbook& s) { s.spell().n_level = 4; }, false},
+        {"a scroll in a spell slot",
+         [](Spellbook& s) {
+             s.user().equip[5] = 0;
+             s.user().magic_slots[0] = static_cast<uint16_t>(s.index);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Spellbook s;
+        s.user().hp = 30;
+        s.learn("heal", 100, 0, 20, kSlotNecklace);
+        s.spell().pos = true;
+        s.user().equip[5] = static_cast<uint16_t>(s.index);
+        c.prepare(s);
+        s.script({0});
+        Command cmd;
+        cmd.args = {"1", "23", std::to_string(s.index)};
+        use_pos(s.w(), cmd);
+        EXPECT_EQ(cmd.redirect, "about:fiz") << c.what;
+        EXPECT_EQ(s.spell().magic.charges_used, c.works ? 1 : 0) << c.what;
+        EXPECT_EQ(s.user().hp, c.works ? 50 : 30) << c.what;
     }
 }
 

@@ -58,21 +58,52 @@ TEST(LevelRange, EveryCodeGivesItsRange) {
     }
 }
 
+// The refusal returns to the page the application was made from, to apply again once healed;
+// without one of the user's city, to that city's battle hall.
 TEST(StartBattle, TooLittleHealthIsRefusedAndLeavesNoBattle) {
-    for (double city : {0.0, 1.0}) {
+    struct Case {
+        double city;
+        const char* applied_from;
+        const char* back;
+    };
+    const Case cases[] = {
+        {0, "", "about:poedinki"},
+        {1, "", "about:poedinkicap"},
+        {0, "zayavka", "about:zayavka"},
+        {0, "zayavkadog", "about:zayavkadog"},
+        {1, "zayavkanovcap", "about:zayavkanovcap"},
+        {1, "zayavkagroupcap", "about:zayavkagroupcap"},
+        {1, "zayavkagroup", "about:poedinkicap"},  // applied for in DedodaZoze, then travelled
+        {0, "zayavkacap", "about:poedinki"},
+        {0, "glavn", "about:poedinki"},
+    };
+    for (const Case& k : cases) {
         Hall h;
+        const double city = k.city;
         h.user().city = city;
+        h.w().battle.application_page = k.applied_from;
         h.user().hp = (60 / 3) * 2 - 1;
         const Command c = h.start({"1", "1", "3", "3", ""});
         EXPECT_EQ(box_texts(h.platform),
                   std::vector<std::string>{"      У вас мало жизней, восстановитесь !!!      "});
-        EXPECT_EQ(c.redirect, city == 1 ? "about:poedinkicap" : "about:poedinki");
+        EXPECT_EQ(c.redirect, k.back) << k.applied_from << " in " << city;
         EXPECT_FALSE(h.w().battle.running);
-        EXPECT_TRUE(timer_on(h.w(), TimerId::koment));
+        // No battle, no commentator.
+        EXPECT_FALSE(timer_on(h.w(), TimerId::koment));
         EXPECT_FALSE(timer_on(h.w(), TimerId::battleTimer));
         EXPECT_EQ(h.w().battle.next_slot, 2);
         EXPECT_EQ(h.user().team, 0);
     }
+}
+
+// The log of the last battle stays as it ended while the game is idle after a refusal: the end
+// view of a later battle must not show jokes made between battles.
+TEST(StartBattle, AfterARefusalTheCommentatorSaysNothingIntoTheLastLog) {
+    Hall h;
+    h.user().hp = 1;
+    h.start({"1", "1", "3", "3", ""});
+    for (int64_t ms = 1000; ms <= 60000; ms += 1000) fire_due_timers(h.w(), ms);
+    EXPECT_EQ(h.w().battle.log, "old");
 }
 
 TEST(StartBattle, ASingleFightGeneratesOneOpponentAndBeginsTheBattle) {

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, paneText, waitForBox, waitForPaneText,
-  withGame,
+  answerBox, createCharacter, login, mainFrame, makeSave, navigatePane, paneText,
+  waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
@@ -215,4 +215,108 @@ test('the application forms send the sizes, levels and fight kind they show', ()
     await sentCount(count);
   }
   assert.deepEqual(sent, ['1;1;3;3;false;', '1;1;3;6;true;', '4;12;5;4;true;', '3;3;3;3;true;']);
+}));
+
+// A strong saved character a few points short of level 1 fights a beginners' battle in each city
+// from the application page: the end view tells the level and the points it brought, the room
+// list shows the new level, and a button named for the application page leads back to it.
+const APPLIED = [
+  { city: '0', page: 'zayavkanov', title: 'Бои новичков', rise: 'riseParams' },
+  { city: '1', page: 'zayavkanovcap', title: 'Бои новичков', rise: 'riseParamscap' },
+];
+for (const { city, page: applied, title, rise } of APPLIED) {
+  test(`a battle applied for on "${applied}" that reaches level 1 says so and leads back there`, () => withGame(async ({ page, dir }) => {
+    await page.setViewportSize({ width: 1024, height: 700 });
+    makeSave(dir, 'Силач', '--exp', '109', '--city', city, '--stat', 'strength=90', '--stat', 'dexterity=30',
+      '--stat', 'intuition=30', '--stat', 'vinos=40');
+    await login(page, 'Силач');
+    await waitForPaneText(page, 'wb3', 'Силач [0]');
+    await navigatePane(page, 'wb', applied);
+    await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+    await mainFrame(page).locator('input[value="Начать бой"]').click();
+    await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+    for (let i = 0; i < 60 && !(await paneText(page)).includes('Бой окончен'); i++) {
+      await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
+    }
+    const end = await waitForPaneText(page, 'wb', 'Бой окончен');
+    assert.match(end, /Бой окончен\. Победа!/);
+    assert.match(end, /Вы достигли 1-го уровня! Свободные очки: возможных увеличений \+3, умений \+1, особенностей \+1\./);
+    // The room list shows the level at once.
+    await waitForPaneText(page, 'wb3', 'Силач [1]');
+    await shot(page, `levelup-${applied}-1024`);
+    const frame = mainFrame(page);
+    assert.equal(await frame.locator(`.levelup a[href$="/${rise}"]`).count(), 1);
+    // Beside "Вернуться" (to the square), the way back to the application page.
+    const buttons = await frame.locator('.buttons input[type=button]').evaluateAll((b) => b.map((x) => x.value));
+    assert.deepEqual(buttons, ['Вернуться', title]);
+    await frame.locator(`input[value="${title}"]`).click();
+    // Level 1 has outgrown the beginners' battles: the page says so.
+    await waitForPaneText(page, 'wb', 'Вы уже выросли из ползунков');
+  }));
+}
+
+// With too little health the application is refused and the player is back on the page it was
+// made from, in either city.
+for (const { city, page: applied, title } of [
+  { city: '0', page: 'zayavkanov', title: 'Бои новичков' },
+  { city: '1', page: 'zayavkanovcap', title: 'Бои новичков' },
+]) {
+  test(`a refused application on "${applied}" returns to that page`, () => withGame(async ({ page, dir }) => {
+    makeSave(dir, 'Раненый', '--hp', '1', '--city', city);
+    await login(page, 'Раненый');
+    await navigatePane(page, 'wb', applied);
+    await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+    await markPage(page);
+    await mainFrame(page).locator('input[value="Начать бой"]').click();
+    await waitForBox(page, { text: '      У вас мало жизней, восстановитесь !!!      ' });
+    await answerBox(page, 'ОК');
+    await waitForNewPage(page);
+    const back = await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+    assert.match(back, new RegExp(title));
+    assert.equal(new URL(mainFrame(page).url()).pathname, '/p/wb/');
+  }));
+}
+
+// A newcomer in a group battle of strong fighters on both sides falls within a few blows while
+// the others fight on; the battle timer would take minutes, the onlooker's button takes the rest
+// of the battle at once to its end.
+test('a fallen player watches the rest of a group battle at once', () => withGame(async ({ page }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await createCharacter(page, 'Павший');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'startBattle=12;12;5;5;false;');
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+  for (let i = 0; i < 200 && !/Вы погибли|Бой окончен/.test(await paneText(page)); i++) {
+    await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
+  }
+  const onlooker = await paneText(page);
+  assert.match(onlooker, /Вы погибли/, 'the newcomer fell while the others still fight');
+  const frame = mainFrame(page);
+  const button = frame.locator('input[value="Досмотреть бой сразу"]');
+  assert.equal(await button.isVisible(), true);
+  const box = await button.boundingBox();
+  assert.ok(box.y + box.height <= 700, 'the button is on the screen at 1024x700');
+  await shot(page, 'onlooker-1024');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await shot(page, 'onlooker-1280');
+
+  // The page refreshes itself every 3 s; a refresh that comes at the same moment as the click
+  // takes the click's place, so the click is repeated until the end view shows.
+  const started = Date.now();
+  let end = '';
+  for (let tries = 0; tries < 5 && !end.includes('Бой окончен'); tries++) {
+    try {
+      await mainFrame(page).locator('input[value="Досмотреть бой сразу"]').click({ timeout: 2000 });
+    } catch (_) { /* the page was being replaced */ }
+    try {
+      end = await waitForPaneText(page, 'wb', 'Бой окончен', 4000);
+    } catch (_) { end = await paneText(page); }
+  }
+  assert.match(end, /Бой окончен\. (Победа!|Поражение|Ничья)/);
+  assert.ok(Date.now() - started < 20000, `the end came after ${Date.now() - started} ms`);
+  assert.match(await mainFrame(page).locator('.log').innerText(), /Победила команда|Ничья/);
+  assert.equal(await mainFrame(page).locator('input[value="Досмотреть бой сразу"]').count(), 0);
+  await shot(page, 'onlooker-end-1280');
+  await mainFrame(page).locator('input[value="Вернуться"]').click();
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
 }));

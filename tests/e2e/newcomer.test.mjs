@@ -7,8 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, login, mainFrame, makeSave, menu, navigatePane, paneFrame, startGame,
-  waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, login, mainFrame, makeSave, menu, navigatePane, paneFrame, paneText,
+  startGame, takeTheGift, waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 async function enter(page, name) {
@@ -60,7 +60,9 @@ test('a character saved in CapitalCity keeps its settings through a restart', as
     await page.locator('#win-nastr input[data-box="autorun"]').check();
     await page.locator('#win-nastr button.default').click();
     await page.locator('#win-nastr').waitFor({ state: 'hidden' });
-    await navigatePane(page, 'wb', 'capmainper');
+    // The about box's gift pays the ticket.
+    await takeTheGift(page);
+    await navigatePane(page, 'wb', 'capmain');
     await waitForPaneText(page, 'wb', 'Дворцовая площадь');
     await menu(page, 'Файл', 'Save');
     await waitForBox(page);
@@ -189,14 +191,17 @@ async function show(page, command) {
   });
 }
 
-test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page }) => {
+test('every location page fits the main pane at 1280x800 and 1024x700', () => withGame(async ({ page, dir }) => {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await enter(page, 'Землемер');
+  // Money for the three journeys; a ticket to the city the character is in shows its station.
+  makeSave(dir, 'Землемер', '--credits', '50');
+  await login(page, 'Землемер');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
   for (const [width, height] of [[1280, 800], [1024, 700]]) {
     await page.setViewportSize({ width, height });
     for (const city of [0, 1]) {
-      await show(page, city === 1 ? 'capmainper' : 'demmainper');
+      await show(page, city === 1 ? 'capmain' : 'demmain');
       for (const place of PLACES[city]) {
         await show(page, place);
         const m = await mainFrame(page).evaluate(() => {
@@ -240,6 +245,33 @@ test('after the about box\'s gift the station shows the new money and an afforda
     const d = document.getElementById('wb').contentDocument;
     return d && d.body && d.body.innerText.includes('отправления') && !d.querySelector('font[color="red"]');
   });
+}));
+
+// 9.06 кр. less the 8.2 кр. fare is 0.86 кр., as every page of CapitalCity says; the journey
+// was paid by the ticket, so reaching it again by a typed address charges nothing.
+test('a ticket leaves money that shows as money, and the journey is paid once', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Путник', '--credits', '9.06');
+  await login(page, 'Путник');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'vokz');
+  await waitForPaneText(page, 'wb', 'отправления');
+  await mainFrame(page).locator('input[value="купить билет"]').click();
+  const arrived = await waitForPaneText(page, 'wb', 'Дворцовая площадь');
+  assert.match(arrived, /Деньги: 0\.86 кр\./);
+  // Typed journeys without a ticket, and a ticket to the city the character is in, end at the
+  // station of CapitalCity with the money as it was.
+  for (const [command, shows] of [['capmainper', 'DedodaZoze'], ['demmainper', 'DedodaZoze'],
+    ['capmain', 'DedodaZoze'], ['glavncap', 'Дворцовая площадь']]) {
+    await mainFrame(page).evaluate(() => { window.__seen = true; });
+    await navigatePane(page, 'wb', command);
+    await page.waitForFunction(() => {
+      const pane = document.getElementById('wb').contentWindow;
+      return pane && !pane.__seen && pane.document.readyState === 'complete';
+    });
+    const text = await paneText(page);
+    assert.match(text, new RegExp(shows), command);
+    assert.match(text, /Деньги: 0\.86 кр\./, command);
+  }
 }));
 
 test('raising a stat asks in the game\'s own box, naming the stat in the accusative', () => withGame(async ({ page, dir }) => {
@@ -288,4 +320,190 @@ test('the character sheet is a page of the game with the figure, the worn shirt 
   assert.equal(seen.slots, 14);
   assert.equal(seen.shirts, 1);
   assert.match(seen.text, /Снаряжение[\s\S]*Долговечность[\s\S]*Побед: 0, поражений: 0, ничьих: 0/);
+}));
+
+// The raising page lists one stat a line, with or without raise links, in both cities: on the
+// stats tab (the stats and the weapon skills) and on the magic tab.
+const NONE = ['--free-stats', '0', '--free-skills', '0'];
+const RAISING = [
+  { city: '0', points: NONE, command: 'riseParams' },
+  { city: '0', points: [...NONE, '--free-stats', '2'], command: 'riseParams' },
+  { city: '0', points: [...NONE, '--free-skills', '1'], command: 'riseParams' },
+  { city: '1', points: NONE, command: 'riseParamscap' },
+  { city: '1', points: ['--free-stats', '1', '--free-skills', '1'], command: 'riseParamscap' },
+];
+for (const { city, points, command } of RAISING) {
+  test(`the raising page "${command}" keeps one stat a line with ${points.join(' ')}`, () => withGame(async ({ page, dir }) => {
+    makeSave(dir, 'Ученик', '--city', city, ...points);
+    await login(page, 'Ученик');
+    await navigatePane(page, 'wb', command);
+    await waitForPaneText(page, 'wb', 'Возможных увеличений');
+    for (const tab of ['L1', 'L2']) {
+      await mainFrame(page).evaluate((t) => setlevel(t), tab);
+      // Where each "•" is drawn: every one on a line of its own, one under the other.
+      const bullets = await mainFrame(page).evaluate((t) => {
+        const out = [];
+        const walk = document.createTreeWalker(document.getElementById(t), NodeFilter.SHOW_TEXT);
+        for (let n = walk.nextNode(); n; n = walk.nextNode()) {
+          for (let i = n.data.indexOf('•'); i >= 0; i = n.data.indexOf('•', i + 1)) {
+            const r = document.createRange();
+            r.setStart(n, i);
+            r.setEnd(n, i + 1);
+            const box = r.getBoundingClientRect();
+            out.push({ top: Math.round(box.top), left: Math.round(box.left) });
+          }
+        }
+        return out;
+      }, tab);
+      const where = `${command} ${points.join(' ')} ${tab}`;
+      assert.equal(bullets.length, tab === 'L1' ? 9 : 7, where);
+      for (let i = 1; i < bullets.length; i++) {
+        assert.ok(bullets[i].top > bullets[i - 1].top, `${where}: line ${i + 1} at ${JSON.stringify(bullets[i])} after ${JSON.stringify(bullets[i - 1])}`);
+        assert.equal(bullets[i].left, bullets[0].left, `${where}: line ${i + 1} does not start the line`);
+      }
+    }
+  }));
+}
+
+// Every question of leaving presets "Нет": Enter keeps the game, in each way of leaving.
+test('Enter in the exit question keeps the game', () => withGame(async ({ page, process: child }) => {
+  await enter(page, 'Осторожный');
+  const ways = [
+    () => paneFrame(page, 'wb1').locator('input[value="Выход"]').click(),
+    () => menu(page, 'Файл', 'vihod'),
+    () => navigatePane(page, 'wb', 'close'),
+  ];
+  for (const leave of ways) {
+    await leave();
+    await waitForBox(page);
+    assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), 'box-no');
+    await page.keyboard.press('Enter');
+    await page.locator('#box').waitFor({ state: 'hidden' });
+    assert.equal(child.exitCode, null);
+  }
+  await paneFrame(page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
+  // Other questions keep "Да" as their preset.
+  await navigatePane(page, 'wb', 'riseParams');
+  await waitForPaneText(page, 'wb', 'Возможных увеличений: 3');
+  await mainFrame(page).locator('a[href*="riseStat=strength"]').click();
+  await waitForBox(page, { text: 'Вы действительно хотите увеличить силу ?' });
+  assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), 'box-yes');
+  await page.keyboard.press('Enter');
+  await waitForPaneText(page, 'wb', 'Возможных увеличений: 2');
+}));
+
+// After a restart the login offers the character last played: one created and saved, then
+// one loaded; settings.set keeps its one text.
+test('the login offers the character last played after a restart', async () => {
+  const first = await startGame();
+  const dir = first.dir;
+  try {
+    assert.equal(await first.page.locator('#vhod-name').inputValue(), 'Игрок');
+    await enter(first.page, 'Памятливый');
+    await menu(first.page, 'Файл', 'Save');
+    await waitForBox(first.page);
+    await answerBox(first.page, 'ОК');
+    makeSave(dir, 'Второй');
+  } finally {
+    await first.stop({ keepFolder: true });
+  }
+  const second = await startGame({ dir });
+  try {
+    const name = second.page.locator('#vhod-name');
+    assert.equal(await name.inputValue(), 'Памятливый');
+    await name.fill('Второй');
+    await second.page.locator('#win-vhod .pic-button.enter').click();
+    await waitForPaneText(second.page, 'wb', 'Центральная площадь');
+  } finally {
+    await second.stop({ keepFolder: true });
+  }
+  const third = await startGame({ dir });
+  try {
+    assert.equal(await third.page.locator('#vhod-name').inputValue(), 'Второй');
+    assert.equal(fs.readFileSync(path.join(dir, 'settings.set'), 'latin1'), 'checked=0-0-0');
+  } finally {
+    await third.stop();
+  }
+});
+
+// CapitalCity offers "+ Способности" only with points to spend, like DedodaZoze; the bank,
+// shared by both cities, names its way back for the square it leads to.
+const PANEL = [
+  { city: '0', points: ['--free-stats', '0', '--free-skills', '0'], link: false, square: 'Центральная площадь' },
+  { city: '0', points: ['--free-stats', '1', '--free-skills', '0'], link: true, square: 'Центральная площадь' },
+  { city: '1', points: ['--free-stats', '0', '--free-skills', '0'], link: false, square: 'Дворцовая площадь' },
+  { city: '1', points: ['--free-stats', '0', '--free-skills', '1'], link: true, square: 'Дворцовая площадь' },
+];
+for (const { city, points, link, square } of PANEL) {
+  test(`in city ${city} with ${points.join(' ')} the panel and the bank agree with the city`, () => withGame(async ({ page, dir }) => {
+    makeSave(dir, 'Горожанин', '--city', city, ...points);
+    await login(page, 'Горожанин');
+    await navigatePane(page, 'wb', 'bank');
+    await waitForPaneText(page, 'wb', 'Хотите открыть свой счёт?');
+    const frame = mainFrame(page);
+    assert.equal(await frame.locator('.gparam a', { hasText: '+ Способности' }).count(), link ? 1 : 0);
+    const back = frame.locator('.nav a', { hasText: 'площадь' });
+    assert.equal(await back.textContent(), square);
+    await back.click();
+    // The page it leads to is that square.
+    await page.waitForFunction((name) => {
+      const h = document.getElementById('wb').contentDocument?.querySelector('h1');
+      return h && h.textContent === name;
+    }, square);
+  }));
+}
+
+// At both sizes the room list shows whole rows only: the last row in sight is not cut.
+test('the room list never cuts its last row', () => withGame(async ({ page }) => {
+  await enter(page, 'Считающий');
+  for (const [width, height] of [[1280, 800], [1024, 700], [1280, 900]]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForTimeout(300);
+    const m = await paneFrame(page, 'wb3').evaluate(() => {
+      const list = document.querySelector('.list').getBoundingClientRect();
+      const rows = [...document.querySelectorAll('.who')].map((r) => r.getBoundingClientRect());
+      const cut = rows.filter((r) => r.top < list.bottom && r.bottom > list.bottom + 0.5);
+      const shown = rows.filter((r) => r.bottom <= list.bottom + 0.5);
+      return { cut: cut.length, shown: shown.length, all: rows.length, bottom: list.bottom, height: innerHeight };
+    });
+    const where = `${width}x${height}`;
+    assert.equal(m.cut, 0, `${where}: a row is cut at ${m.bottom} of ${m.height}`);
+    assert.ok(m.shown >= 8, `${where}: ${m.shown} rows shown`);
+    assert.ok(m.bottom <= m.height, `${where}: the list ends at ${m.bottom} below ${m.height}`);
+  }
+}));
+
+// The open account at 1024x700: the sums and the buttons stay on one line each.
+test('the open bank account does not break its sums or buttons in a narrow window', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Вкладчик', '--credits', '47');
+  await login(page, 'Вкладчик');
+  await navigatePane(page, 'wb', 'bankotkrit');
+  const offer = await waitForPaneText(page, 'wb', 'Запишите номер вашего счёта');
+  const number = offer.match(/Запишите номер вашего счёта: (\d+)/)[1];
+  await mainFrame(page).locator('input[name=passschet]').fill('ключ');
+  await mainFrame(page).locator('input[value="    Открыть счёт    "]').click();
+  await waitForPaneText(page, 'wb', `Ваш счёт: ${number}`);
+  await mainFrame(page).locator('input[name=schet]').fill(number);
+  await mainFrame(page).locator('input[name=passschet]').fill('ключ');
+  await mainFrame(page).locator('input[value="Войти"]').click();
+  await waitForPaneText(page, 'wb', 'Управление счётом');
+  for (const [width, height] of [[1024, 700], [1280, 800]]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForTimeout(300);
+    const m = await mainFrame(page).evaluate(() => {
+      const lineHeight = (el) => parseFloat(getComputedStyle(el).lineHeight) || 14;
+      const cash = [...document.querySelectorAll('table.bank td')].find((td) => /кр\., .* \.екр/.test(td.textContent) && !td.querySelector('td'));
+      const buttons = [...document.querySelectorAll('table.bank input[type=submit], table.bank input[type=button]')]
+        .map((b) => ({ value: b.value, height: b.getBoundingClientRect().height, width: b.getBoundingClientRect().width,
+          right: b.getBoundingClientRect().right, box: b.closest('fieldset').getBoundingClientRect().right }));
+      return { cash: cash && cash.getBoundingClientRect().height / lineHeight(cash), text: cash && cash.textContent, buttons };
+    });
+    const where = `${width}x${height}`;
+    assert.equal(m.text, '44 кр., 0 .екр');  // 3 кр. paid for the account
+    assert.ok(m.cash < 1.6, `${where}: the cash takes ${m.cash} lines`);
+    for (const b of m.buttons) {
+      assert.ok(b.height < 30, `${where}: "${b.value}" is ${b.height} px high`);
+      assert.ok(b.right <= b.box, `${where}: "${b.value}" leaves its box`);
+    }
+  }
 }));

@@ -134,6 +134,12 @@ test('the help and bonus pages open in a new tab', () => withGame(async ({ page,
     const tab = await opened;
     await tab.waitForLoadState();
     assert.equal(await tab.locator('h1').textContent(), heading);
+    if (action === 'bonusi') {
+      // The free points of a step as the experience table gives them (the window "Таблица
+      // опыта" shows the table).
+      const row = await tab.locator('tr', { hasText: 'Свободные увеличения характеристик' }).innerText();
+      assert.match(row, /от 1 до 2\s+от 3 до 80/);
+    }
     await tab.close();
   }
 }));

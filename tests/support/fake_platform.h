@@ -27,6 +27,7 @@ struct FakePlatform : Platform {
     std::vector<std::string> captions;
     std::vector<Box> boxes;
     std::vector<std::pair<std::string, std::string>> questions;  // title, text
+    std::vector<Answer> question_presets;                        // the button Enter presses
     std::deque<bool> answers;                                    // for ask_yes_no; default No
     std::deque<std::optional<std::string>> chosen_files;         // for choose_save_file
     std::vector<std::pair<Window, bool>> windows;                // window, opened
@@ -50,8 +51,9 @@ struct FakePlatform : Platform {
     void message(const std::string& text, BoxKind kind, const std::string& title) override {
         boxes.push_back({text, kind, title});
     }
-    bool ask_yes_no(const std::string& title, const std::string& text) override {
+    bool ask_yes_no(const std::string& title, const std::string& text, Answer preset) override {
         questions.emplace_back(title, text);
+        question_presets.push_back(preset);
         if (answers.empty()) return false;
         bool a = answers.front();
         answers.pop_front();

@@ -7,6 +7,8 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "app/timers.h"
+#include "base/cp1251.h"
+#include "base/files.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
@@ -76,6 +78,63 @@ TEST(Travel, ArrivingShowsTheMoneyLeft) {
     t.user().credits = 10;
     RouteResult r = navigate_fully(t.w(), Pane::wb, "about:capmain");
     EXPECT_TRUE(has(r.page, "Деньги: <b>1.8</b> кр.")) << "10 - 8.2 is shown in the general form";
+}
+
+// The fare is paid once, for the ticket; the journey itself only takes the ticket, so reaching
+// a journey command again by a typed address, or without a ticket, changes nothing.
+TEST(Travel, AJourneyIsPaidOnceByItsTicket) {
+    struct Case {
+        const char* what;
+        double city, credits;
+        std::vector<std::string> urls;
+        double credits_after, city_after;
+        const char* st_after;
+    };
+    const Case cases[] = {
+        {"the ride again after arriving",
+         0,
+         9.06,
+         {"about:capmain", "about:capmainper"},
+         0.86,
+         1,
+         "vokzcap"},
+        {"both rides typed after arriving",
+         0,
+         20,
+         {"about:capmain", "about:capmainper", "about:demmainper"},
+         11.8,
+         1,
+         "vokzcap"},
+        {"a ride without a ticket", 0, 100, {"about:capmainper"}, 100, 0, "vokz"},
+        {"a ride without a ticket and without money", 1, 0, {"about:demmainper"}, 0, 1, "vokzcap"},
+        {"a ticket to the city the character is in", 1, 100, {"about:capmain"}, 100, 1, "vokzcap"},
+        {"there and back", 0, 20, {"about:capmain", "about:demmain"}, 8.4, 0, "main"},
+    };
+    for (const auto& c : cases) {
+        ShippedWorld t;
+        t.user().city = c.city;
+        t.user().credits = c.credits;
+        for (const auto& url : c.urls) navigate_fully(t.w(), Pane::wb, url);
+        EXPECT_EQ(t.user().credits, c.credits_after) << c.what;
+        EXPECT_EQ(t.user().city, c.city_after) << c.what;
+        EXPECT_EQ(t.w().st, c.st_after) << c.what;
+        EXPECT_GE(t.user().credits, 0) << c.what;
+        EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
+    }
+}
+
+TEST(Travel, ATicketServesOnlyTheCharacterWhoBoughtIt) {
+    ShippedWorld t;
+    t.user().credits = 10;
+    // Bought, but the journey was not reached before another character came into play.
+    Command buy{"capmain", {}, {}, {}};
+    ASSERT_TRUE(main_commands().dispatch(t.w(), buy));
+    EXPECT_EQ(buy.redirect, "about:capmainper");
+    EXPECT_EQ(t.user().credits, 1.8);
+    t.user().name = "Другой";
+    navigate_fully(t.w(), Pane::wb, "about:capmainper");
+    EXPECT_EQ(t.user().city, 0);
+    EXPECT_EQ(t.w().st, "vokz");
 }
 
 TEST(Locations, EachPlaceSwitchesItsRegeneration) {
@@ -210,6 +269,52 @@ TEST(ShippedPages, TheSharedStylesAndScriptsAreInTheGameFolder) {
     ShippedWorld t;
     for (const char* f : {"styles/game.css", "styles/game.js"})
         EXPECT_TRUE(std::filesystem::exists(t.dir / f)) << f;
+}
+
+}  // namespace
+}  // namespace rg
+
+namespace rg {
+namespace {
+
+// Every link of the shipped templates to a square bears that square's name: "glavn" is the
+// "Центральная площадь" of DedodaZoze, "glavncap" the "Дворцовая площадь" of CapitalCity.
+TEST(ShippedPages, EveryLinkToASquareBearsItsName) {
+    const std::regex link("href=\"about:(glavncap|glavn)\"><span class=\"go\"></span>([^<]*)</a>");
+    size_t links = 0;
+    for (const auto& e : std::filesystem::directory_iterator(RISTGRAD_GAME_STAGE)) {
+        if (e.path().extension() != ".txt" || e.path().filename() == "itemsBase.txt") continue;
+        std::string bytes;
+        ASSERT_TRUE(read_file_bytes(e.path().string(), bytes));
+        const std::string text = cp1251_to_utf8(bytes);
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), link);
+             m != std::sregex_iterator(); ++m, ++links) {
+            const bool capital = (*m)[1] == "glavncap";
+            EXPECT_EQ((*m)[2], capital ? "Дворцовая площадь" : "Центральная площадь")
+                << e.path().filename();
+        }
+    }
+    EXPECT_GT(links, 20u);
+}
+
+// The pages both cities share lead back to the square of the city the character is in, and
+// the link bears that square's name.
+TEST(SharedPages, TheWayBackIsNamedForTheSquareItLeadsTo) {
+    StartedWorld s;
+    World& w = *s.world;
+    for (double city : {0.0, 1.0}) {
+        w.user().city = city;
+        const std::string square = city == 1 ? "Дворцовая площадь" : "Центральная площадь";
+        const std::string other = city == 1 ? "Центральная площадь" : "Дворцовая площадь";
+        const std::string link = std::string("href=\"about:") + (city == 1 ? "glavncap" : "glavn") +
+                                 "\"><span class=\"go\"></span>" + square + "</a>";
+        for (const char* page : {"bank", "bankotkrit", "clani", "regclani", "obrazi", "pered"}) {
+            const std::string html = route_main(w, std::string("about:") + page).page;
+            EXPECT_TRUE(has(html, link)) << page << " in " << city;
+            EXPECT_FALSE(has(html, other)) << page << " in " << city;
+            EXPECT_FALSE(has(html, "#backname#")) << page;
+        }
+    }
 }
 
 }  // namespace

@@ -234,6 +234,42 @@ TEST(FlowerShop, SectionsAndTheirWayBack) {
     EXPECT_EQ(t.platform.boxes.size(), 1u);
 }
 
+// The page after a purchase names the item and how many were bought at the top of its row,
+// once; a purchase that bought nothing names nothing.
+TEST(StateShop, ThePageAfterAPurchaseNamesWhatWasBoughtOnItsRow) {
+    struct Case {
+        const char* buy;
+        std::vector<std::string> args;
+        double credits;
+        const char* note;  // nullptr: no note
+        const char* page;  // the page the purchase returns to, shown through the router
+    };
+    const Case cases[] = {
+        {"buy", {"1", "3"}, 100, "Куплено: <b>sword</b>, 2 шт.", "shop=1;4;"},
+        {"buy", {"1", "1"}, 100, "Куплено: <b>sword</b>, 1 шт.", "shop=1;4;"},
+        {"buyart", {"2", "1"}, 0, nullptr, "shop=1;4;"},  // no euro-credits
+        {"buycap1", {"3", "2"}, 30, "Куплено: <b>cdagger</b>, 2 шт.", "shopcap1"},
+        {"buycv", {"6", "1"}, 5, "Куплено: <b>rose</b>, 1 шт.", "shopcv"},
+        {"buy", {"1", "0"}, 100, nullptr, "shop=1;4;"},
+    };
+    for (const Case& k : cases) {
+        ShopWorld t;
+        t.user().credits = k.credits;
+        run(t.w(), k.buy, k.args);
+        const std::string page = route_main(t.w(), std::string("about:") + k.page).page;
+        const std::string row_start = "<TD valign=top><div class=\"bought\" id=\"bought\">";
+        if (k.note) {
+            EXPECT_TRUE(has(page, row_start + k.note + "</div>")) << k.buy << " " << page;
+            EXPECT_EQ(count_of(page, "id=\"bought\""), 1u) << k.buy;
+        } else {
+            EXPECT_FALSE(has(page, "bought")) << k.buy;
+        }
+        // Shown once: the page drawn again is the plain list.
+        EXPECT_FALSE(has(route_main(t.w(), std::string("about:") + k.page).page, "bought"))
+            << k.buy;
+    }
+}
+
 // The shipped templates link every department the shipped catalogue fills: each pair of the
 // catalogue is a DedodaZoze department, a CapitalCity section or a flower section, and no link
 // leads to an empty department.
@@ -268,6 +304,21 @@ TEST(ShippedShops, DepartmentLinksCoverTheCatalogue) {
         EXPECT_TRUE(has(route_main(w, std::string("about:") + cv).page, "купить")) << cv;
     for (const char* page : {"shop.txt", "shopcap.txt"})
         EXPECT_TRUE(has(load_template(w, page), "function AddCount(index, name)")) << page;
+}
+
+// The shops of both cities show the figure under the health bar, as every other page does.
+TEST(ShippedShops, EveryShopPageShowsTheFigure) {
+    StartedWorld s;
+    World& w = *s.world;
+    const std::string figure = route_main(w, "about:kuz").page;
+    ASSERT_TRUE(has(figure, "class=\"figure\""));
+    for (const char* page : {"shop=1;4;", "shopcap3", "shopcv", "shopcvcap", "tradeSell",
+                             "tradeSellcap", "tradeBuy", "tradeBuycap"}) {
+        const std::string html = route_main(w, std::string("about:") + page).page;
+        EXPECT_TRUE(has(html, "<div class=\"figure\"><")) << page;
+        EXPECT_FALSE(has(html, "#equip=")) << page;
+        EXPECT_FALSE(has(html, "#obraz#")) << page;
+    }
 }
 
 }  // namespace

@@ -54,10 +54,13 @@ TEST(Smith, RepairListsOfTheTwoCities) {
     u.equip[kSlotBoots] = 5;
     const std::string kuz = t.list("kuz");
     EXPECT_EQ(t.w().st, "kuz");
+    // Each row names its item and tells its durability under the picture.
     EXPECT_EQ(kuz,
-              "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/sword.gif\" ><BR><A "
+              "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/sword.gif\" ><BR>"
+              "<b>sword</b><BR><small>Долговечность: 37/100</small><BR><A "
               "HREF=\"about:repair=1;\">чинить за 3.7 кр.</A><BR><BR>"
-              "<TR bgcolor=#D5D5D5><TD align=center><BR><IMG SRC=\"#gpath#/staff.gif\" ><BR><A "
+              "<TR bgcolor=#D5D5D5><TD align=center><BR><IMG SRC=\"#gpath#/staff.gif\" ><BR>"
+              "<b>staff</b><BR><small>Долговечность: 2/100</small><BR><A "
               "HREF=\"about:repairMagic=4;\">перез-ть за 2 кр.</A><BR><BR>");
     run(t.w(), "rem");
     EXPECT_EQ(t.w().st, "kuz");
@@ -66,7 +69,8 @@ TEST(Smith, RepairListsOfTheTwoCities) {
     EXPECT_TRUE(has(cap, "about:repaircap=1;\">чинить за 3.7 кр."));
     EXPECT_TRUE(has(cap,
                     "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/trophy.gif\" "
-                    "><BR><A HREF=\"about:repaircap=3;\">чинить за 0.5 кр."));
+                    "><BR><b>trophy</b><BR><small>Долговечность: 5/100</small><BR><A "
+                    "HREF=\"about:repaircap=3;\">чинить за 0.5 кр."));
     EXPECT_TRUE(has(cap, "about:repaircap=4;\">чинить за 0.2 кр."));
     EXPECT_TRUE(has(cap, "about:repairMagic=4;"));
     EXPECT_FALSE(has(cap, "relic"));
@@ -121,7 +125,8 @@ TEST(Smith, EngravingPageAndText) {
     const std::string list = t.list("grav");
     EXPECT_EQ(t.w().st, "grav");
     EXPECT_EQ(list,
-              "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/sword.gif\" ><BR><a "
+              "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/sword.gif\" ><BR>"
+              "<b>Меч Д&apos;Артаньяна</b><BR><small>Долговечность: 0/100</small><BR><a "
               "href=\"#\" onclick=\"vigrav('1','Меч Д\u2019Артаньяна')\"><small>Выгравировать "
               "надпись: 30 кр.</small> </a><BR><BR>");
     u.credits = 29;

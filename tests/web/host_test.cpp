@@ -265,10 +265,11 @@ TEST(Host, ACommandsPageIsKeptAsThePanesViewWithItsLinksForThePane) {
     // Reloading the view shows the page again without running the command again.
     auto reload = c->Get("/p/wb/");
     EXPECT_EQ(reload->body, view->body);
-    // The redirect of a command is the browser's next request.
+    // The redirect of a command is the browser's next request (a journey without a ticket leads
+    // back to the station).
     auto travel = c->Get("/p/wb/capmainper");
     EXPECT_EQ(travel->status, 303);
-    EXPECT_EQ(travel->get_header_value("Location"), "/p/wb/maincap");
+    EXPECT_EQ(travel->get_header_value("Location"), "/p/wb/vokz");
 }
 
 TEST(Host, BadInputIsAnsweredAndNeverEndsTheProgram) {
@@ -416,7 +417,9 @@ TEST(Host, EveryStreamStartsWithTheWindowAsItIsAndANewerOneReplacesIt) {
     EXPECT_EQ((*menu)["style"], "xp");
     auto login = first.wait_type("window");
     ASSERT_TRUE(login);
-    EXPECT_EQ(*login, (json{{"type", "window"}, {"name", "vhod"}, {"open", true}}));
+    // With no character played before, the name field offers the default name.
+    EXPECT_EQ(*login,
+              (json{{"type", "window"}, {"name", "vhod"}, {"open", true}, {"login", "Игрок"}}));
 
     EventReader second(g.p());
     EXPECT_TRUE(second.wait_type("window"));
