@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -44,17 +46,21 @@ std::optional<size_t> word_index(const std::array<std::string_view, N>& words, s
 
 bool digits(std::string_view s, size_t from, size_t count) {
     if (from + count > s.size()) return false;
-    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(from),
-                       s.begin() + static_cast<std::ptrdiff_t>(from + count),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    for (size_t i = from; i < from + count; ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
 }
 
-// "YYYY-MM-DD HH:MM:SS" with `date_sep`, `mid` and `time_sep` as the file name or the line
-// writes it.
+// "YYYY-MM-DD HH:MM:SS" with `mid` between the date and the time and `time_sep` between the
+// parts of the time, as the line ("' ', ':'") or a log's file name ('_', '-') writes it.
 bool stamp_shape(std::string_view s, char mid, char time_sep) {
-    return s.size() >= 19 && digits(s, 0, 4) && s[4] == '-' && digits(s, 5, 2) && s[7] == '-' &&
-           digits(s, 8, 2) && s[10] == mid && digits(s, 11, 2) && s[13] == time_sep &&
-           digits(s, 14, 2) && s[16] == time_sep && digits(s, 17, 2);
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (s.size() < kShape.size()) return false;
+    for (size_t i = 0; i < kShape.size(); ++i) {
+        const char want = i == 10 ? mid : (i == 13 || i == 16) ? time_sep : kShape[i];
+        if (want == '0' ? (s[i] < '0' || s[i] > '9') : s[i] != want) return false;
+    }
+    return true;
 }
 
 // The name of a kept log: its stamp, an optional "-N" for a second battle within the second,
@@ -67,12 +73,18 @@ bool kept_log_name(std::string_view s) {
            digits(rest, 1, rest.size() - 1);
 }
 
+// A decimal whole number with an optional minus sign, of at most 18 characters.
 std::optional<int64_t> whole(std::string_view s) {
-    int64_t v = 0;
     if (s.empty() || s.size() > 18) return std::nullopt;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
+    const bool minus = s[0] == '-';
+    if (minus && s.size() == 1) return std::nullopt;
+    int64_t v = 0;
+    for (size_t i = minus ? 1 : 0; i < s.size(); ++i) {
+        const auto d = static_cast<unsigned>(s[i] - '0');
+        if (d > 9) return std::nullopt;
+        v = v * 10 + d;
+    }
+    return minus ? -v : v;
 }
 
 // A field that may be empty: empty is nothing, anything else must be a whole number.
@@ -104,6 +116,39 @@ std::string field_name(std::string_view name) {
     for (char& c : out)
         if (c == '\t' || c == '\n' || c == '\r' || c == '|') c = ' ';
     return out;
+}
+
+// The kColumns fields of a line, or false for another number of them. Reading a long history
+// is mostly this search for tabs, so it looks at eight bytes at a time: a byte of the word that
+// equals a tab becomes zero, which the borrow of a subtraction marks (a mark above a true one
+// may be false, so each is checked).
+bool split_fields(std::string_view line, std::array<std::string_view, kColumns>& f) {
+    size_t n = 0;
+    size_t from = 0;
+    auto field_ends_at = [&](size_t at) {
+        if (line[at] != '\t') return true;
+        if (n + 1 == kColumns) return false;
+        f[n++] = line.substr(from, at - from);
+        from = at + 1;
+        return true;
+    };
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        for (; i + 8 <= line.size(); i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, line.data() + i, 8);
+            const uint64_t t = word ^ (kOnes * '\t');
+            for (uint64_t marks = (t - kOnes) & ~t & (kOnes * 0x80); marks; marks &= marks - 1)
+                if (!field_ends_at(i + static_cast<size_t>(std::countr_zero(marks)) / 8))
+                    return false;
+        }
+    }
+    for (; i < line.size(); ++i)
+        if (!field_ends_at(i)) return false;
+    if (n + 1 != kColumns) return false;
+    f[n] = line.substr(from);
+    return true;
 }
 
 // Well-formed UTF-8 without control characters other than the tab.
@@ -363,18 +408,8 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     // Every field but the opponents is read strictly, which turns foreign bytes away; the names
     // are checked for themselves.
     if (line.size() > kLongestLine) return false;
-    // The fields, found in one pass over the line.
     std::array<std::string_view, kColumns> f;
-    size_t n = 0;
-    size_t from = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\t') continue;
-        if (n + 1 == kColumns) return false;
-        f[n++] = line.substr(from, i - from);
-        from = i + 1;
-    }
-    if (n + 1 != kColumns) return false;
-    f[n] = line.substr(from);
+    if (!split_fields(line, f)) return false;
 
     if (f[0].size() != 19 || !stamp_shape(f[0], ' ', ':')) return false;
     e.date = f[0];

@@ -202,6 +202,11 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
         {"Windows-1251 text", header + utf8_to_cp1251(good) + "\n" + good + "\n", 1, 1},
         {"a control character in a name",
          header + "2026-12-20 10:00:00\t\t\t\tВе\x1bлес\t\t\t\t\t\t\t\t\n", 0, 1},
+        // A byte of 8 just above a tab is what the eight-at-a-time search may mark falsely.
+        {"a backspace after a tab",
+         header + good.substr(0, 20) + "\x08" + good.substr(20) + "\n" + "\t\x08\t\x08\n" + good +
+             "\n",
+         1, 2},
         {"one column too many", header + good + "\tmore\n", 0, 1},
         {"one column too few", header + good.substr(0, good.rfind('\t')) + "\n", 0, 1},
         {"a word no column knows", header + "2026-12-20 10:00:00\tMoscow\t\t\t\t\t\t\t\t\t\t\t\n",
