@@ -57,7 +57,7 @@ struct InlineText {
     uint8_t size = 0;
 
     InlineText() = default;
-    InlineText(std::string_view s) { assign(s); }  // NOLINT: a text of the record's kind
+    InlineText(std::string_view s) { assign(s); }  // implicit: set from a text as a string is
     InlineText& operator=(std::string_view s) {
         assign(s);
         return *this;
