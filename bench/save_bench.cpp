@@ -1,12 +1,16 @@
 // Saving and loading a full character: 999 owned items, 20 active effects, an open bank
 // account, against a catalogue of 3000 entries. The load includes drawing both commission
-// tables, as every load does.
+// tables, as every load does. And the size of the largest save a player can reach.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/startup.h"
+#include "character/names.h"
 #include "item_fixtures.h"
 #include "items/keys.h"
+#include "largest_save.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
 #include "test_world.h"
@@ -76,6 +80,25 @@ void BM_Load(benchmark::State& state) {
         if (!load_game(t.w(), "Богатырь.rgsav")) state.SkipWithError("load failed");
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+// The largest save reachable through the game's commands (tests/support/largest_save.h) on the
+// shipped catalogue, saved and loaded again: its size against the reader's limit.
+void BM_LargestReachableSave(benchmark::State& state) {
+    TestWorld t;
+    t.copy_shipped_game();
+    start_up(t.w(), t.dir.string(), 0);
+    t.user() = largest_reachable_character(t.w());
+    const std::string file = save_file_name(t.user().name);
+    for (auto _ : state) {
+        if (!save_game(t.w(), file)) state.SkipWithError("save failed");
+        if (!load_game(t.w(), file)) state.SkipWithError("load failed");
+    }
+    const auto bytes = std::filesystem::file_size(t.dir / file);
+    state.counters["save_bytes"] = static_cast<double>(bytes);
+    state.counters["limit_bytes"] = static_cast<double>(kMaxSaveFileBytes);
+    state.counters["share_of_limit_%"] = 100.0 * static_cast<double>(bytes) / kMaxSaveFileBytes;
+}
+BENCHMARK(BM_LargestReachableSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rg

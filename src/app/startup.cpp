@@ -9,6 +9,7 @@
 #include "items/catalogue.h"
 #include "items/item_base.h"
 #include "storage/last_player.h"
+#include "storage/save_journal.h"
 #include "world/world.h"
 
 namespace rg {
@@ -22,6 +23,10 @@ std::string make_base_path(const std::string& current_dir) {
 
 void start_up(World& w, const std::string& current_dir, int64_t now_ms,
               std::string_view page_root) {
+    // 0. A change of several saves that a kill interrupted is completed (or undone), and what
+    // interrupted writes left behind is removed, before anything reads a save.
+    const Recovery recovered = recover_saves(make_base_path(current_dir));
+    if (!recovered.problem.empty()) w.platform.message(recovered.problem, BoxKind::warning);
     init_timers(w, now_ms);
     // 1. The commentator waits for a battle.
     set_timer(w, TimerId::koment, false);

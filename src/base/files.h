@@ -24,6 +24,10 @@ int write_file_replacing(const std::string& path, std::string_view bytes,
                          bool flush_to_disk = true);
 // The same, true when it succeeded.
 bool write_file_bytes(const std::string& path, std::string_view bytes);
+// Renames an existing file over path (which may exist) in one step; the errno, or 0.
+int rename_replacing(const std::string& from, const std::string& path);
+// Makes the renames and removals in a folder reach the disk.
+void flush_folder(const std::string& dir);
 
 // The size and modification time of a file, by which a reader tells that it has changed.
 struct FileState {

@@ -37,14 +37,19 @@ int write_file_replacing(const std::string& path, std::string_view bytes, bool f
     }
     if (!flush_to_disk) return 0;
     // The rename itself reaches the disk with the folder's entry.
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    flush_folder(std::filesystem::path(path).parent_path().string());
     return 0;
+}
+
+int rename_replacing(const std::string& from, const std::string& path) {
+    return ::rename(from.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+void flush_folder(const std::string& dir) {
+    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    ::fsync(dfd);
+    ::close(dfd);
 }
 
 namespace {

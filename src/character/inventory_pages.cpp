@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "character/box_resume.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
@@ -235,9 +236,7 @@ void use_item(World& w, Command& c) {
         if (meets_requirements(u.props, it.props, it.reqs)) {
             bool active = false;
             for (const sostayanie& s : u.sost) active = active || s.source == it.shortname;
-            if (active) {
-                w.platform.message("Вы ничего не чувствуете.");
-            } else {
+            if (!active) {
                 for (const sostayanie& e : it.effects) {
                     u.hp += e.heal;
                     sostayanie s = e;
@@ -247,9 +246,10 @@ void use_item(World& w, Command& c) {
                     u.sost.push_back(std::move(s));
                 }
             }
-            // The message box above may have let a timer change the inventory.
-            if (item* still = owned_item(u, static_cast<size_t>(*a)); still && still->wear < 65535)
-                ++still->wear;
+            // The use is counted before the box, which timers outlast: nothing is left to do
+            // after it.
+            if (it.wear < 65535) ++it.wear;
+            if (active) w.platform.message("Вы ничего не чувствуете.");
         }
     }
     c.redirect_to(inventory_return(u, tab));
@@ -258,9 +258,13 @@ void use_item(World& w, Command& c) {
 void drop_item(World& w, Command& c) {
     player& u = w.user();
     auto a = index_arg(c, 0);
-    if (a && is_owned_index(u, static_cast<size_t>(*a)) &&
-        w.platform.ask_yes_no("Ристград", "Вы действительно хотите выбросить данную вещь ?"))
-        remove_item(w, u, static_cast<size_t>(*a));
+    if (a && is_owned_index(u, static_cast<size_t>(*a))) {
+        const BoxResume before(w);
+        // Only the item the player was asked about goes, and only if nothing changed meanwhile.
+        if (w.platform.ask_yes_no("Ристград", "Вы действительно хотите выбросить данную вещь ?") &&
+            !before.changed_and_said(w, "Вещь не выброшена."))
+            remove_item(w, u, static_cast<size_t>(*a));
+    }
     c.redirect_to(inventory_return(u, 1));
 }
 

@@ -521,7 +521,7 @@ void character_sheet(World& w, Command& c) {
         c.redirect_to("about:fiz");
     else
         c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
-    if (!valid_character_name(who.name)) {
+    if (stored_name_problem(who.name)) {
         w.platform.message(
             "Имя \"" + who.name + "\" не годится для имени файла: анкета не записана.",
             BoxKind::warning, "Ристград");

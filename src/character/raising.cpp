@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "character/box_resume.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/panel.h"
@@ -117,7 +118,11 @@ bool raise_confirmed(World& w, Group g, const std::string& key) {
 void rise(World& w, Command& c, Group g) {
     if (g == Group::stats) w.st = c.name;
     player& u = w.user();
-    if (raise_confirmed(w, g, c.arg(0)) && spend_point(w, u, g, c.arg(0))) recompute(w, u);
+    const BoxResume before(w);
+    // A point is spent only on the character the player was asked about, as it was then.
+    if (raise_confirmed(w, g, c.arg(0)) && !before.changed_and_said(w, "Очко не потрачено.") &&
+        spend_point(w, u, g, c.arg(0)))
+        recompute(w, u);
     const char* tab = g == Group::magic ? "L2" : g == Group::osob ? "L3" : "L1";
     // The special-ability link is the same in both cities; the page follows the city.
     const bool capital = c.capital() || (g == Group::osob && u.city == 1);

@@ -64,7 +64,7 @@ std::string battle_log_file_bytes(const World& w, std::string_view stamp) {
 
 std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
     const std::string& name = w.user().name;
-    if (!valid_character_name(name)) return std::nullopt;
+    if (stored_name_problem(name)) return std::nullopt;
     std::tm t{};
     if (!::localtime_r(&when, &t)) return std::nullopt;
     const std::string file_stamp = itos(t.tm_year + 1900) + "-" + two(t.tm_mon + 1) + "-" +

@@ -1,5 +1,6 @@
 #include "storage/save_commands.h"
 
+#include "character/box_resume.h"
 #include "character/names.h"
 #include "storage/last_player.h"
 #include "storage/savefile.h"
@@ -54,10 +55,14 @@ bool leave_program(World& w) {
 }
 
 bool leave_asking(World& w) {
-    if (!w.settings.set_avtosohr && unsaved_changes(w) &&
-        !w.platform.ask_yes_no("Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны.",
-                               Answer::no))
-        return false;
+    if (!w.settings.set_avtosohr && unsaved_changes(w)) {
+        // The player agreed to lose what had changed then, not what changed while asked.
+        const BoxResume before(w);
+        if (!w.platform.ask_yes_no(
+                "Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны.", Answer::no) ||
+            before.changed_and_said(w, "Игра не закрыта."))
+            return false;
+    }
     return leave_program(w);
 }
 
@@ -97,7 +102,9 @@ bool blocked_check(World& w) {
 }
 
 std::string load_from_dialog(World& w) {
-    if (auto chosen = w.platform.choose_save_file()) {
+    const auto chosen = w.platform.choose_save_file();
+    // The dialog may have outlasted the start of a battle, which keeps the character.
+    if (chosen && !refused_in_battle(w, kNoLoadInBattle)) {
         if (!is_plain_file_name(*chosen))
             w.platform.message("Файл \"" + *chosen + "\" не лежит в папке игры.", BoxKind::warning,
                                std::string(kTitle));

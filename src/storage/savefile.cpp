@@ -292,7 +292,7 @@ void read_header(FieldReader& f, LoadedGame& g) {
     f.raw("version");  // read and ignored: files of every version marker load alike
     g.play_time = f.unsigned32("play_time");
     c.name = f.text("name");
-    if (auto problem = name_problem(c.name))
+    if (auto problem = stored_name_problem(c.name))
         throw LoadError{"имя персонажа не годится для имени файла: " + *problem};
     c.extra_text1 = f.text("extra_text1");
     c.extra_text2 = f.text("extra_text2");
@@ -508,13 +508,24 @@ std::string save_text(const World& w) {
     return save_text(w.user(), w.play_time, w.decimal_separator);
 }
 
-FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time) {
-    if (auto problem = name_problem(file_name))
+FileResult save_file_bytes(const World& w, const std::string& file_name, player& c,
+                           uint32_t play_time, std::string& bytes) {
+    if (auto problem = file_name_problem(file_name))
         return failure("Нельзя сохранить игру в файл \"" + file_name + "\": " + *problem);
     if (!protect_password(c.bank[1]))
         return failure("Игра не сохранена: не удалось защитить пароль банковского счёта.");
-    const std::string bytes =
-        scramble(utf8_to_cp1251(save_text(c, play_time, w.decimal_separator)));
+    bytes = scramble(utf8_to_cp1251(save_text(c, play_time, w.decimal_separator)));
+    // A file the reader would refuse is no save: the old one stays, which still loads.
+    if (bytes.size() > kMaxSaveFileBytes)
+        return failure("Игра не сохранена в файл \"" + file_name +
+                       "\": сохранение вышло бы больше " + std::to_string(kMaxSaveFileBytes >> 20) +
+                       " МБ, и его нельзя было бы загрузить. Прежнее сохранение не тронуто.");
+    return {};
+}
+
+FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time) {
+    std::string bytes;
+    if (FileResult r = save_file_bytes(w, file_name, c, play_time, bytes); !r) return r;
     if (int err = write_file_replacing(game_path(w, file_name), bytes))
         return failure("Не удалось сохранить игру в файл \"" + file_name + "\": " + io_reason(err) +
                        ". Прежнее сохранение не тронуто.");
@@ -523,7 +534,7 @@ FileResult write_save(const World& w, const std::string& file_name, player& c, u
 
 FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time) {
     const std::string unchanged = " Игра не изменилась.";
-    if (auto problem = name_problem(file_name))
+    if (auto problem = file_name_problem(file_name))
         return failure("Файл \"" + file_name + "\" не лежит в папке игры." + unchanged);
     const std::string path = game_path(w, file_name);
     std::error_code ec;
@@ -557,35 +568,6 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     g.character.magic_slots.fill(0);
     c = std::move(g.character);
     play_time = g.play_time;
-    return {};
-}
-
-std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name) {
-    if (name_problem(file_name)) return std::nullopt;
-    const std::string path = game_path(w, file_name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSaveFileBytes) return std::nullopt;
-    std::string bytes;
-    if (!read_file_bytes(path, bytes)) return std::nullopt;
-    return bytes;
-}
-
-FileResult restore_save_bytes(const World& w, const std::string& file_name,
-                              const std::optional<std::string>& bytes) {
-    if (auto problem = name_problem(file_name))
-        return failure("Файл \"" + file_name + "\" не лежит в папке игры.");
-    const std::string path = game_path(w, file_name);
-    if (!bytes) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (ec) return failure("Не удалось удалить файл \"" + file_name + "\".");
-        return {};
-    }
-    if (int err = write_file_replacing(path, *bytes))
-        return failure("Не удалось восстановить файл \"" + file_name + "\": " + io_reason(err) +
-                       ".");
     return {};
 }
 

@@ -31,8 +31,9 @@ inline constexpr int kScrambleAddend = 7;
 std::string scramble(std::string_view text);
 std::string unscramble(std::string_view bytes);
 
-// The largest file that can be a save: 999 items with long notepad and engraving texts stay
-// far below it; anything larger is refused before it is read.
+// The largest file that can be a save: 999 items with the longest notepad and engravings a
+// player can type stay far below it (bench/save_bench measures the largest reachable save);
+// anything larger is refused before it is read, and never written.
 inline constexpr size_t kMaxSaveFileBytes = 16u << 20;
 
 // The outcome of a save or load; `message` is a complete sentence for the player on failure.
@@ -53,14 +54,11 @@ std::string save_text(const World& w);
 // keep what c held; the spell slots are emptied); it reports unknown items through the
 // catalogue lookup and otherwise changes nothing of the World.
 FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time);
+// What write_save would put on disk, checked the same way (file name, password, size), without
+// writing it: for changes of several files at once (storage/save_journal.h).
+FileResult save_file_bytes(const World& w, const std::string& file_name, player& c,
+                           uint32_t play_time, std::string& bytes);
 FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time);
-
-// The file's bytes as they lie on disk, or nothing when it is missing or cannot be a save; and
-// putting such bytes back (nothing: the file is removed). A command that rewrites several save
-// files undoes the ones it wrote when a later one fails.
-std::optional<std::string> read_save_bytes(const World& w, const std::string& file_name);
-FileResult restore_save_bytes(const World& w, const std::string& file_name,
-                              const std::optional<std::string>& bytes);
 
 // Whether leaving now would lose something: the user's character differs from what it was when
 // last saved or loaded (or it has never been saved). The clock and the current health, which

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/cp1251.h"
 #include "base/money.h"
 #include "base/random.h"
 #include "base/text.h"
@@ -51,10 +52,11 @@ bool usable_password(const std::string& p) {
     return !p.empty() && p != " ";
 }
 
-// The text of the notepad as it is stored: it is shown inside the page's text area, so it must
-// not be able to close that area or open markup; "|" would split a save-file field.
+// The text of the notepad as it is stored: as typed, except that "|" would split a save-file
+// field. It is escaped where it goes into the page (notepad_box), as a notepad read from a
+// save file must be.
 std::string notepad_text(const std::string& arg) {
-    return field_text(escape_html(typed(arg)));
+    return field_text(typed(arg));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,13 +171,16 @@ std::string settings_box(const bankir& b) {
     return out;
 }
 
+// The notepad inside the text area: nothing of it can close the area or open markup. Notepads of
+// older saves were stored escaped already; an "&" is left as it is, so they read as they did (in
+// a text area a stray "&" can only spell a character, never a tag).
 std::string notepad_box(const bankir& b) {
     return "<TABLE class=\"bank\" width=100% cellspacing=4><TR>" +
            fieldset("Записная книжка",
                     "Здесь вы можете записывать любую информацию для себя. Номера счетов друзей, "
                     "кто кому чего должен и прочее. Записная книжка общая для всех счетов.<BR>"
                     "<TEXTAREA name=notepad rows=11 cols=67>" +
-                        b.notepad +
+                        escape_html(b.notepad, {{'&', "&"}}) +
                         "</TEXTAREA><BR><INPUT TYPE=submit value=\"Сохранить изменения\" "
                         "onclick=\"notepadd ()\">") +
            "</TR></TABLE>";
@@ -233,10 +238,11 @@ void open_bank_account(World& w, Command& c) {
         return;
     }
     if (u.credits < kOpeningFee) {
-        w.platform.message(" У вас не достаточно денег для открытия счёта ! ");
-        c.redirect_to(std::string(kBankPage));
+        // The provisional number goes before the box, which timers outlast.
         b.passschet.clear();
         b.schet = 0;
+        w.platform.message(" У вас не достаточно денег для открытия счёта ! ");
+        c.redirect_to(std::string(kBankPage));
         return;
     }
     auto verifier = make_password_verifier(p);
@@ -357,7 +363,13 @@ void change_password(World& w, const Command& c) {
 }
 
 void store_notepad(World& w, const Command& c) {
-    account(w).notepad = notepad_text(c.arg(0));
+    std::string text = notepad_text(c.arg(0));
+    if (utf8_length(text) > kMaxNotepadLength) {
+        warn(w, "Записная книжка вмещает не больше " + itos(kMaxNotepadLength) +
+                    " знаков. Запись не сохранена.");
+        return;
+    }
+    account(w).notepad = std::move(text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/money.h"
 #include "base/text.h"
+#include "character/box_resume.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/save_commands.h"
@@ -119,9 +120,14 @@ namespace {
 // loaded character, changes it when it should and returns the message, or nothing to show none;
 // it tells through `changed` whether that character's file is to be written.
 template <typename Decide>
-void change_picked(World& w, Decide decide) {
+void change_picked(World& w, Command& c, Decide decide) {
+    const BoxResume before(w);
     const auto file = w.platform.choose_save_file();
     if (!file) return;
+    // The chooser may have outlasted the start of a battle or a change of the character.
+    if (refused_during_battle(w, c, kNoClanChangeInBattle) ||
+        before.changed_and_said(w, "Клан не изменён."))
+        return;
     OtherCharacterChange change(w);
     change.save_current();
     auto other = change.load(*file);
@@ -142,7 +148,7 @@ void give_clan(World& w, Command& c) {
     auto n = clan_number(c, kClanCount);
     if (!n) return;
     const bool from_registration = w.st == "regclani";
-    change_picked(w, [&](player& o, bool& changed) -> std::string {
+    change_picked(w, c, [&](player& o, bool& changed) -> std::string {
         if (o.in_clan) return "Этот игрок уже в клане.";
         o.clan = static_cast<uint16_t>(*n);
         o.in_clan = true;
@@ -158,7 +164,7 @@ void accept_clan_member(World& w, Command& c) {
     if (refused_during_battle(w, c, kNoClanChangeInBattle)) return;
     if (!leads_clan(w.user())) return;
     const uint16_t clan = w.user().clan;
-    change_picked(w, [&](player& o, bool& changed) -> std::string {
+    change_picked(w, c, [&](player& o, bool& changed) -> std::string {
         if (o.in_clan) return "Этот игрок уже в клане.";
         o.clan = clan;
         o.in_clan = true;
@@ -172,7 +178,7 @@ void remove_clan_member(World& w, Command& c) {
     if (refused_during_battle(w, c, kNoClanChangeInBattle)) return;
     if (!leads_clan(w.user())) return;
     const uint16_t clan = w.user().clan;
-    change_picked(w, [&](player& o, bool& changed) -> std::string {
+    change_picked(w, c, [&](player& o, bool& changed) -> std::string {
         if (o.in_clan && o.clan_head && o.clan == clan) return "Главу нельзя выгнать из клана :)";
         if (!o.in_clan || o.clan != clan) return "Этот игрок не в клане или у него другой клан.";
         o.clan = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/cp1251.h"
 #include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
@@ -156,19 +157,29 @@ void engrave_item(World& w, Command& c) {
         w.platform.message("Не достаточно денег !");
         return;
     }
-    std::string text = engraving_text(w, c.arg(1));
+    std::optional<std::string> text = engraving_text(w, c.arg(1));
+    if (!text) {
+        w.platform.message(
+            "Надпись не выгравирована: она длиннее " + itos(kMaxEngravingLength) + " знаков.",
+            BoxKind::warning, "Ристград");
+        return;
+    }
     // Filling placeholders cannot change the inventory, but the entry is looked up afresh.
     if (item* it = owned_item(u, static_cast<size_t>(*e))) {
-        it->engraving = std::move(text);
+        it->engraving = std::move(*text);
         add_money(u.credits, -kEngravingPrice);
     }
 }
 
-std::string engraving_text(World& w, std::string_view typed) {
+std::optional<std::string> engraving_text(World& w, std::string_view typed) {
     std::string text(typed);
     replace_all(text, "%20", " ");
+    if (utf8_length(text) > kMaxEngravingLength) return std::nullopt;
     fill_placeholders(w, text);
-    return field_text(escape_html(text));
+    // An escaped character takes at most six ("&quot;").
+    std::string stored = field_text(escape_html(text));
+    if (utf8_length(stored) > 6 * kMaxEngravingLength) return std::nullopt;
+    return stored;
 }
 
 }  // namespace rg

@@ -1,6 +1,7 @@
 // The blacksmith: repairing worn items, recharging used-up spell items and engraving weapons.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,10 @@ struct World;
 
 // The engraving as stored from the text the player typed: "%20" becomes a space, placeholders
 // written in it are filled in, and it is kept as text that cannot become markup of a page
-// (HTML characters escaped) or split a save-file field ("|" replaced).
-std::string engraving_text(World& w, std::string_view typed);
+// (HTML characters escaped) or split a save-file field ("|" replaced). Nothing when the typed
+// text is longer than kMaxEngravingLength characters, or the placeholders in it make the stored
+// text longer than that many typed characters could be.
+std::optional<std::string> engraving_text(World& w, std::string_view typed);
 
 // `kuz` and `rem`, `kuzcap`: what the smith can repair or recharge in the backpack.
 void smith_repair_page(World& w, Command& c);

@@ -5,12 +5,14 @@
 
 #include "base/money.h"
 #include "base/text.h"
+#include "character/box_resume.h"
 #include "character/inventory.h"
 #include "character/names.h"
 #include "character/panel.h"
 #include "items/catalogue.h"
 #include "pages/templates.h"
 #include "storage/save_commands.h"
+#include "storage/save_journal.h"
 #include "storage/savefile.h"
 #include "town/page_frame.h"
 #include "world/timer.h"
@@ -64,6 +66,10 @@ void OtherCharacterChange::save_current() {
 
 std::optional<OtherCharacterChange::Loaded> OtherCharacterChange::load(
     const std::string& file_name) {
+    if (file_name == current_file_) {
+        report(w_, std::string(kOwnFileRefused));
+        return std::nullopt;
+    }
     if (const Pending* p = find(file_name)) return Loaded{p->c, p->play_time};
     if (!is_plain_file_name(file_name)) {
         report(w_, "Файл \"" + file_name + "\" не лежит в папке игры.");
@@ -76,31 +82,34 @@ std::optional<OtherCharacterChange::Loaded> OtherCharacterChange::load(
         report(w_, r.message);
         return std::nullopt;
     }
+    // The change is saved under the character's name: that must be the file picked.
+    if (save_file_name(l.c.name) != file_name) {
+        report(w_, "В файле \"" + file_name + "\" сохранён персонаж \"" + l.c.name +
+                       "\", а его сохранение называется \"" + save_file_name(l.c.name) +
+                       "\". Выберите собственное сохранение персонажа. Ничего не изменилось.");
+        return std::nullopt;
+    }
+    if (l.c.name == current_.name) {
+        report(w_, std::string(kOwnFileRefused));
+        return std::nullopt;
+    }
     return l;
 }
 
 bool OtherCharacterChange::commit() {
-    // The other files first, the file of the character in play last.
-    std::vector<const Pending*> order;
-    for (const Pending& p : files_)
-        if (p.file_name != current_file_) order.push_back(&p);
-    for (const Pending& p : files_)
-        if (p.file_name == current_file_) order.push_back(&p);
-
-    std::vector<std::pair<std::string, std::optional<std::string>>> written;
-    for (const Pending* p : order) {
-        std::optional<std::string> before = read_save_bytes(w_, p->file_name);
-        player c = p->c;
-        FileResult r = write_save(w_, p->file_name, c, p->play_time);
-        if (!r) {
-            std::string text = r.message + " Передача не состоялась.";
-            for (auto it = written.rbegin(); it != written.rend(); ++it)
-                if (FileResult u = restore_save_bytes(w_, it->first, it->second); !u)
-                    text += " " + u.message;
-            report(w_, text);
+    std::vector<SaveWrite> writes;
+    for (const Pending& p : files_) {
+        player c = p.c;
+        SaveWrite out{p.file_name, {}};
+        if (FileResult r = save_file_bytes(w_, p.file_name, c, p.play_time, out.bytes); !r) {
+            report(w_, r.message + " " + std::string(kTransferNotDone));
             return false;
         }
-        written.emplace_back(p->file_name, std::move(before));
+        writes.push_back(std::move(out));
+    }
+    if (FileResult r = write_saves_together(w_, writes); !r) {
+        report(w_, r.message + " " + std::string(kTransferNotDone));
+        return false;
     }
     // Back to the character in play, as a load of its file brings it.
     if (FileResult r = load_game(w_, current_file_); !r) {
@@ -172,13 +181,25 @@ bool refused_during_battle(World& w, Command& c, std::string_view refusal) {
     return true;
 }
 
+namespace {
+
+// After the file chooser: the battle and the character are checked again, as they were before
+// it. True when the transfer goes on.
+bool still_the_same(World& w, Command& c, const BoxResume& before) {
+    if (refused_during_battle(w, c, kNoTransferInBattle)) return false;
+    return !before.changed_and_said(w, kTransferNotDone);
+}
+
+}  // namespace
+
 void give_credits(World& w, Command& c) {
     c.redirect_to(std::string(kTransferPage));
     if (refused_during_battle(w, c, kNoTransferInBattle)) return;
     const auto a = parse_int32(c.arg(1));
     if (!a || *a <= 0) return;
+    const BoxResume before(w);
     const auto file = w.platform.choose_save_file();
-    if (!file) return;
+    if (!file || !still_the_same(w, c, before)) return;
     if (*a > w.user().credits) {
         w.platform.message("У вас нету такого кол-ва кр для передачи");
         return;
@@ -203,16 +224,19 @@ void give_item(World& w, Command& c) {
     if (refused_during_battle(w, c, kNoTransferInBattle)) return;
     const auto e = parse_int32(c.arg(0));
     if (!e || *e < 0 || !listed(w.user(), static_cast<size_t>(*e))) return;
+    const size_t entry = static_cast<size_t>(*e);
+    // The entry, like everything else the chooser may outlast, is checked again after it.
+    const BoxResume before(w);
     const auto file = w.platform.choose_save_file();
-    if (!file) return;
-    const std::string shortname = w.user().invent[static_cast<size_t>(*e)].shortname;
+    if (!file || !still_the_same(w, c, before)) return;
+    const std::string shortname = w.user().invent[entry].shortname;
     // The receiver gets the catalogue's item; one the catalogue does not know cannot be given.
     const int index = find_item(w, shortname);
     if (index <= 0) return;
 
     OtherCharacterChange change(w);
     player giver = w.user();
-    remove_item(w, giver, static_cast<size_t>(*e));
+    remove_item(w, giver, entry);
     transfer_step(giver);
     change.save(giver, w.play_time);
     auto other = change.load(*file);

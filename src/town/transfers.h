@@ -4,10 +4,14 @@
 // The game has always done it by saving the character in play, loading the picked save file,
 // changing that character, saving it under its own name and loading the first character back.
 // `OtherCharacterChange` keeps that sequence and its results, but holds the saves in memory until
-// the end and then writes them: the other character's file first, the file of the character in
-// play last, each with the atomic save, and loads the character in play back from its file. A
-// file that cannot be read or written stops the command with both characters as they were (the
-// one in play and both files); a kill between the two writes leaves two sound files.
+// the end and then writes them all as one change (storage/save_journal.h), and loads the
+// character in play back from its file. A file that cannot be read or written stops the command
+// with both characters as they were (the one in play and both files); a kill at any moment
+// leaves both files as they were or both changed, once the next start has looked at the journal.
+//
+// The picked file must be another character's own save: a file whose character is not the one
+// its name says (a copy, a renamed save) is refused, since the change would be written to the
+// file of the character's name and not to the one picked; so is the player's own file.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +35,9 @@ void transfer_step(player& c);
 // allow: during one they say so and lead back to the battle page (true).
 inline constexpr std::string_view kNoTransferInBattle = "Во время боя передавать нельзя.";
 inline constexpr std::string_view kNoClanChangeInBattle = "Во время боя менять клан нельзя.";
+inline constexpr std::string_view kTransferNotDone = "Передача не состоялась.";
+inline constexpr std::string_view kOwnFileRefused =
+    "Это сохранение вашего же персонажа: выберите сохранение другого.";
 bool refused_during_battle(World& w, Command& c, std::string_view refusal);
 
 // A character whose count is above this is blocked.
@@ -45,17 +52,18 @@ class OtherCharacterChange {
     void save(const player& c, uint32_t play_time);
     // "Save" the character in play as it is now.
     void save_current();
-    // "Load" a save file: what a save of this command put there, or else the file on disk.
-    // Nothing when the file cannot be read; the reason has been shown to the player.
+    // "Load" the picked save file of another character: what a save of this command put there,
+    // or else the file on disk. Nothing when the file cannot be read, is the player's own file
+    // or holds a character other than the one its name says; the reason has been shown.
     struct Loaded {
         player c;
         uint32_t play_time = 0;
     };
     std::optional<Loaded> load(const std::string& file_name);
 
-    // Writes every saved file, the remembered character's last, and loads it back into play.
-    // False when a file could not be written: what was written is put back, the game in play is
-    // unchanged and the player has been told.
+    // Writes every saved file as one change and loads the remembered character back into play.
+    // False when the files could not be written: none changed, the game in play is unchanged
+    // and the player has been told.
     bool commit();
 
     const player& current() const { return current_; }

@@ -129,7 +129,14 @@ void WebPlatform::store(Pane pane, const RouteResult& r) {
     }
 }
 
+bool WebPlatform::player_held_by_box() const {
+    return waiting_boxes_ > 0;
+}
+
 PaneAnswer WebPlatform::browser_navigation(Pane pane, const std::string& url) {
+    // A box is modal: what the player sends while one waits, from any pane or tab, is refused
+    // and the pane keeps its page.
+    if (player_held_by_box()) return {};
     RouteResult r = run_command(pane, url);
     store(pane, r);
     if (r.redirect) {
@@ -304,7 +311,7 @@ void WebPlatform::refresh_open_windows() {
 void WebPlatform::ui_action(const std::string& action,
                             const std::map<std::string, std::string>& fields) {
     if (action == "window.close") return close_by_user();
-    if (too_many_boxes()) return;
+    if (player_held_by_box() || too_many_boxes()) return;
     UiAction a{action, fields};
     run_outside_command([&] { handle_ui_action(*world_, a); });
     refresh_open_windows();

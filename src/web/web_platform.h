@@ -48,9 +48,10 @@ struct PaneAnswer {
     std::string url;                                       // for view and go
 };
 
-// Each waiting box is a nested event loop on the game thread's stack; beyond this many, a new
-// command or window action is refused before it runs (and the player is told once), so no
-// sequence of requests can exhaust the stack.
+// Each waiting box is a nested event loop on the game thread's stack. The player's commands wait
+// for the box, but the engine's own navigations and timers may open further boxes; beyond this
+// many, a new command is refused before it runs (and the player is told once), so nothing can
+// exhaust the stack.
 inline constexpr int kMaxOpenBoxes = 32;
 
 // The notice shown in place of a refused command while kMaxOpenBoxes boxes wait.
@@ -72,7 +73,9 @@ class WebPlatform : public Platform {
 
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
-    // and the answer says what the browser's request gets.
+    // and the answer says what the browser's request gets. While a box waits, the player's
+    // navigations and window actions are refused (the pane keeps its page): a box is modal.
+    // Timers and the navigations the engine asks for itself go on.
     PaneAnswer browser_navigation(Pane pane, const std::string& url);
     // A navigation the engine asked for (or the late end of a browser one): the pane's view is
     // refreshed through a "navigate" event; redirects are followed here.
@@ -121,6 +124,8 @@ class WebPlatform : public Platform {
     };
 
     RouteResult run_command(Pane pane, const std::string& url);
+    // True while a box waits for the player.
+    bool player_held_by_box() const;
     // True (after telling the player once) when a new command must not run now.
     bool too_many_boxes();
     void store(Pane pane, const RouteResult& r);

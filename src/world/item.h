@@ -27,6 +27,7 @@ struct sostayanie {
     std::string key1, key2, key3, key4, key5;  // property keys affected; an empty key is skipped
     std::string source;  // shortname of the item whose use made the effect; empty in the item
     std::string title;   // the effect's name, such as "зелье могущества"
+    bool operator==(const sostayanie&) const = default;
 };
 
 // The spell an item carries and its charges.
@@ -43,6 +44,7 @@ struct TMagic {
     uint16_t chance = 0;         // activation probability in percent
     bool cast_with_hit = false;  // casting first runs the user's exchange of blows
     bool spell_flag2 = false;    // kept and saved with the item; no rule reads it
+    bool operator==(const TMagic&) const = default;
 };
 
 // A catalogue entry, or an owned copy of one that may since have changed (wear, sharpening,
@@ -72,6 +74,7 @@ struct item {
     bool art = false;            // an artefact: its price is in екр.
     bool elita = false;          // an elite item: its file price is multiplied by 5
     std::array<bool, kSetCount> sets{};  // membership of the 17 item sets; descriptive only
+    bool operator==(const item&) const = default;
 };
 
 // The empty item: all fields empty and `slot` 99 (not wearable).

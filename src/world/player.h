@@ -26,6 +26,7 @@ struct bankir {
     // A verifier of the account password ("пароль счёта": a salted one-way digest), never the
     // password itself.
     std::string passschet;
+    bool operator==(const bankir&) const = default;
 };
 
 // A character: the user's (slot 1) or a generated fighter.
@@ -73,6 +74,7 @@ struct player {
     Stats stats{};                 // points in the 19 stats and skills, in stat key order
     Props props{};                 // derived property totals, rebuilt from stats and items
     std::array<int16_t, 1> osob{};  // special abilities ("особенности"): `zapas` only
+    bool operator==(const player&) const = default;
 };
 
 // An outfit kit of generated fighters. (`compl` is a reserved alternative token in C++, hence

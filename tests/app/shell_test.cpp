@@ -90,7 +90,9 @@ TEST(Creation, CreatingNamesTheDefaultCharacterAndEntersTheGame) {
 }
 
 TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
-    for (const char* bad : {"../../etc", "a/b", "CON", "a:b", "x|y", "a\tb"}) {
+    // The last ones once played and then could never be saved (or saved on Linux only).
+    for (const char* bad : {"../../etc", "a/b", "CON", "a:b", "x|y", "a\tb", "Вася.", " Вася",
+                            "Вася ", "    ", "CONIN$", "com1", "LPT²", "nul.x", "Я?"}) {
         TestWorld t;
         t.user().name = "Игрок";
         act(t.w(), "regpl.create", {{"name", bad}});

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { login, mainFrame, makeSave, waitForPaneText, withGame } from './support/game.mjs';
+import { login, mainFrame, makeSave, navigatePane, waitForPaneText, withGame } from './support/game.mjs';
 
 // A plain local server that keeps the Cookie header of every request it gets.
 async function cookieRecorder() {
@@ -60,5 +60,25 @@ test('markup in a save file shows as text and runs no script', () => withGame(as
   assert.equal(await frame.locator('img[src="x"]').count(), 0);
   assert.equal(await frame.evaluate(() => [...document.scripts].filter((s) => s.textContent.includes('взломано')).length), 0);
   assert.equal(await frame.locator('b', { hasText: 'жирно' }).count(), 0);
+  assert.notEqual(await page.title(), 'взломано');
+}));
+
+test('a notepad from a save file is text inside the bank\'s text area', () => withGame(async ({ page, dir }) => {
+  const notepad = '</TEXTAREA><img src=x onerror="parent.document.title=\'взломано\'"><b>жирно</b>';
+  makeSave(dir, 'Вкладчица', '--account', '54321', 'пароль', notepad);
+  await login(page, 'Вкладчица');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'about:bank');
+  await waitForPaneText(page, 'wb', 'Ваш счёт: 54321');
+  const frame = mainFrame(page);
+  await frame.locator('input[name=schet]').fill('54321');
+  await frame.locator('input[name=passschet]').fill('пароль');
+  await frame.locator('input[value="Войти"]').click();
+  await waitForPaneText(page, 'wb', 'Записная книжка');
+  // The text area holds the notepad exactly as the file has it, and nothing of it became markup.
+  const area = mainFrame(page).locator('textarea[name=notepad]');
+  assert.equal(await area.inputValue(), notepad);
+  assert.equal(await mainFrame(page).locator('img[src="x"]').count(), 0);
+  assert.equal(await mainFrame(page).locator('b', { hasText: 'жирно' }).count(), 0);
   assert.notEqual(await page.title(), 'взломано');
 }));

@@ -76,7 +76,9 @@ test('a box with a redirect ends on the redirect page while the clock ticks behi
   assert.equal(await page.evaluate(() => document.getElementById('main').inert), false);
 }));
 
-test('four boxes waiting at once in a second tab can all be answered', () => withGame(async (game) => {
+// A box is modal: of four commands sent at once, the first opens its box and the three that
+// reach the game while it waits are refused; none of the requests holds its connection.
+test('four commands at once in a second tab open one box and the others are refused', () => withGame(async (game) => {
   const first = game.page;
   await createCharacter(first, 'Тестер');
   const second = await game.openTab();
@@ -86,16 +88,16 @@ test('four boxes waiting at once in a second tab can all be answered', () => wit
 
   const statuses = second.evaluate(() => Promise.all([1, 2, 3, 4].map(() =>
     fetch('/p/wb/capmain', { credentials: 'same-origin' }).then((r) => r.status))));
-  await second.waitForFunction(() => document.body.dataset.boxes === '4');
-  for (let waiting = 4; waiting > 0; --waiting) {
-    await second.waitForFunction((n) => document.body.dataset.boxes === String(n), waiting);
-    assert.equal((await waitForBox(second)).text, 'Недостаточно денег для переезда');
-    await answerBox(second, 'ОК');
-  }
-  await second.locator('#box').waitFor({ state: 'hidden' });
-  // No request held a connection while its box waited.
+  await second.waitForFunction(() => document.body.dataset.boxes === '1');
+  assert.equal((await waitForBox(second)).text, 'Недостаточно денег для переезда');
+  // No request held a connection while the box waited.
   assert.deepEqual(await statuses, [204, 204, 204, 204]);
+  assert.equal(await second.evaluate(() => document.body.dataset.boxes), '1');
+  await answerBox(second, 'ОК');
+  await second.locator('#box').waitFor({ state: 'hidden' });
   await waitForPaneText(second, 'wb', 'CapitalCity');
+  await second.waitForTimeout(500);
+  assert.equal(await second.evaluate(() => document.body.dataset.boxes), '0');
 }));
 
 test('going back after a command does not run it again', () => withGame(async ({ page }) => {

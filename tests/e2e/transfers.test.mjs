@@ -51,3 +51,47 @@ test('credits given to another saved character reach its file', () => withGame(a
   assert.equal(Number(own[CREDITS]), 6);
   assert.equal(Number(own[TRANSFERS]), 1);
 }));
+
+// A box is modal: a command that reaches the game while the file chooser waits (from another
+// pane or tab) is refused and changes nothing, and the transfer gives exactly the knife picked.
+test('a sale sent while the chooser waits changes nothing and one knife is given', () => withGame(async (game) => {
+  const { page, dir } = game;
+  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Получатель'], { stdio: 'inherit' });
+  execFileSync(process.env.RISTGRAD_MAKE_SAVE, [dir, 'Аня', 'armor7', 'knife1', 'knife1', 'knife1'],
+    { stdio: 'inherit' });
+  const own = path.join(dir, 'Аня.rgsav');
+  const other = path.join(dir, 'Получатель.rgsav');
+  const knives = (fields) => fields.filter((f) => f === 'knife1').length;
+  const credits = Number(saveFields(own)[CREDITS]);
+  assert.equal(knives(saveFields(own)), 3);
+
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  await page.locator('#vhod-name').fill('Аня');
+  await page.locator('#win-vhod .pic-button.enter').click();
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'about:pered');
+  await waitForPaneText(page, 'wb', 'Вещи из рюкзака');
+  const last = mainFrame(page).locator('a[href$="peredachavesch=5;"]');
+  assert.equal(await last.count(), 1);
+  await last.click();
+  await page.locator('#chooser').waitFor({ state: 'visible' });
+
+  // The sale of that very knife, as another tab would send it.
+  const status = await page.evaluate(async () => (await fetch('/p/wb/dropItemprod=5;1;')).status);
+  assert.equal(status, 204);
+
+  await page.locator('#chooser .file', { hasText: 'Получатель.rgsav' }).click();
+  await page.locator('#chooser-open').click();
+  await page.locator('#chooser').waitFor({ state: 'hidden' });
+  // The transfer writes both files once the chooser is answered.
+  for (const deadline = Date.now() + 10000; knives(saveFields(other)) === 0;) {
+    assert.ok(Date.now() < deadline, 'the receiver never got the knife');
+    await page.waitForTimeout(50);
+  }
+
+  // Both files: one knife moved, none was sold.
+  const after = saveFields(own);
+  assert.equal(knives(after), 2);
+  assert.equal(Number(after[CREDITS]), credits);
+  assert.equal(knives(saveFields(other)), 1);
+}));

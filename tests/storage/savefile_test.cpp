@@ -4,10 +4,13 @@
 #include <fstream>
 #include <random>
 
+#include "app/startup.h"
 #include "base/cp1251.h"
 #include "base/files.h"
+#include "character/names.h"
 #include "item_fixtures.h"
 #include "items/keys.h"
+#include "largest_save.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
 #include "test_world.h"
@@ -532,6 +535,45 @@ TEST_F(SaveFixture, AMissingFileIsReported) {
     FileResult r = load_game(t.w(), "nobody.rgsav");
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find("не найден"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rg
+
+namespace rg {
+namespace {
+
+// A save the game reports as saved always loads: the largest one a player can reach stays well
+// below the reader's limit, and a write over the limit is refused with the old save kept.
+TEST(SaveSize, TheLargestReachableSaveLoadsAndAnOversizedOneIsNeverWritten) {
+    TestWorld t;
+    t.copy_shipped_game();
+    start_up(t.w(), t.dir.string(), 0);
+    const player largest = largest_reachable_character(t.w());
+    t.user() = largest;
+    const std::string file = save_file_name(largest.name);
+    FileResult saved = save_game(t.w(), file);
+    ASSERT_TRUE(saved) << saved.message;
+    const auto size = std::filesystem::file_size(t.dir / file);
+    EXPECT_LT(size, kMaxSaveFileBytes / 2) << size;
+    FileResult loaded = load_game(t.w(), file);
+    ASSERT_TRUE(loaded) << loaded.message;
+    EXPECT_EQ(t.user().inv_count, kMaxInventory);
+    EXPECT_EQ(t.user().bank[1].notepad, largest.bank[1].notepad);
+    EXPECT_EQ(t.user().invent[999].engraving, largest.invent[999].engraving);
+
+    // Texts past the bounds (only a damaged record could hold them) make a file the reader
+    // would refuse: it is not written, and the old save stays as it was.
+    std::string before;
+    ASSERT_TRUE(read_file_bytes((t.dir / file).string(), before));
+    t.user().bank[1].notepad = std::string(20000, 'x');
+    FileResult refused = save_game(t.w(), file);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.message.find("больше 16 МБ"), std::string::npos) << refused.message;
+    EXPECT_NE(refused.message.find("Прежнее сохранение не тронуто"), std::string::npos);
+    std::string after;
+    ASSERT_TRUE(read_file_bytes((t.dir / file).string(), after));
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct FakePlatform : Platform {
     std::deque<bool> answers;                                    // for ask_yes_no; default No
     std::deque<std::optional<std::string>> chosen_files;         // for choose_save_file
     std::vector<std::pair<Window, bool>> windows;                // window, opened
+    // What happens while the next boxes wait, one entry per box (of any kind), run before the
+    // box is answered: the game keeps running behind a box.
+    std::deque<std::function<void()>> inside_boxes;
     std::vector<std::string> documents;
     std::vector<bool> file_entries;
     MenuStyle menu_style = MenuStyle::xp;
@@ -50,16 +54,19 @@ struct FakePlatform : Platform {
     void close_main_window() override { ++closed; }
     void message(const std::string& text, BoxKind kind, const std::string& title) override {
         boxes.push_back({text, kind, title});
+        while_waiting();
     }
     bool ask_yes_no(const std::string& title, const std::string& text, Answer preset) override {
         questions.emplace_back(title, text);
         question_presets.push_back(preset);
+        while_waiting();
         if (answers.empty()) return false;
         bool a = answers.front();
         answers.pop_front();
         return a;
     }
     std::optional<std::string> choose_save_file() override {
+        while_waiting();
         if (chosen_files.empty()) return std::nullopt;
         auto f = chosen_files.front();
         chosen_files.pop_front();
@@ -68,6 +75,13 @@ struct FakePlatform : Platform {
     void open_window(Window w) override { windows.emplace_back(w, true); }
     void close_window(Window w) override { windows.emplace_back(w, false); }
     void open_document(const std::string& path) override { documents.push_back(path); }
+
+    void while_waiting() {
+        if (inside_boxes.empty()) return;
+        auto run = std::move(inside_boxes.front());
+        inside_boxes.pop_front();
+        if (run) run();
+    }
 
     // The URLs navigated in one pane, in order.
     std::vector<std::string> urls(Pane pane) const {

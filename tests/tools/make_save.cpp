@@ -2,7 +2,7 @@
 // given items, with the game's own start-up and save code, so a test can log in with it.
 //   make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] [--hp H] [--free-stats N]
 //             [--free-skills N] [--credits K] [--city C] [--exp E] [--stat KEY=V] [--wear W]
-//             SHORTNAME...
+//             [--account NUMBER PASSWORD NOTEPAD] SHORTNAME...
 // --effect gives the character an hour of "strength +1" under that title; --spell-title
 // replaces the spell title of every given item that carries a spell (texts a save file may
 // hold, such as markup, for the tests that show them); --hp sets the current health,
@@ -10,6 +10,7 @@
 // city; --exp moves the character along the experience table to E (levels, points and money as
 // earned, before the free points and money given here); --stat sets one stat (repeatable);
 // --wear wears every given item by W. A character given stats starts with full health.
+// --account opens bank account NUMBER with PASSWORD and NOTEPAD as the notepad.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: make_save GAME_FOLDER NAME [--effect TITLE] [--spell-title TEXT] "
                      "[--hp H] [--free-stats N] [--free-skills N] [--credits K] [--city C] "
-                     "[--exp E] [--stat KEY=V] [--wear W] SHORTNAME...\n");
+                     "[--exp E] [--stat KEY=V] [--wear W] [--account NUMBER PASSWORD NOTEPAD] "
+                     "SHORTNAME...\n");
         return 2;
     }
     rg::FakePlatform platform;
@@ -68,6 +70,12 @@ int main(int argc, char** argv) {
         }
         if (arg == "--free-stats" && i + 1 < argc) {
             u.free_stats = static_cast<uint16_t>(std::stoi(argv[++i]));
+            continue;
+        }
+        if (arg == "--account" && i + 3 < argc) {
+            u.bank[1].schet = std::stoi(argv[++i]);
+            u.bank[1].passschet = argv[++i];  // the save turns it into its verifier
+            u.bank[1].notepad = argv[++i];
             continue;
         }
         if (arg == "--free-skills" && i + 1 < argc) {

@@ -5,6 +5,7 @@
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "character/names.h"
 #include "item_fixtures.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
@@ -249,13 +250,60 @@ TEST(Bank, TheNotepadKeepsTextBeforeTheSemicolonAndCannotOpenMarkup) {
     std::string page = t.go("about:banknotepad=Долг%20Васе:%205;потом;");
     EXPECT_EQ(t.account().notepad, "Долг Васе: 5");
     EXPECT_TRUE(has(page, "<TEXTAREA name=notepad rows=11 cols=67>Долг Васе: 5</TEXTAREA>"));
+    // Kept as typed (but for the field separator), escaped where it goes into the page.
     page = t.go("about:banknotepad=</TEXTAREA><script>x(\"a\"|'b')</script>&;");
-    EXPECT_EQ(t.account().notepad,
-              "&lt;/TEXTAREA&gt;&lt;script&gt;x(&quot;a&quot;¦&apos;b&apos;)&lt;/script&gt;&amp;");
+    EXPECT_EQ(t.account().notepad, "</TEXTAREA><script>x(\"a\"¦'b')</script>&");
+    EXPECT_TRUE(has(page, "<TEXTAREA name=notepad rows=11 cols=67>&lt;/TEXTAREA&gt;&lt;script&gt;"))
+        << page;
     EXPECT_FALSE(has(page, "<script>"));
     // A placeholder in the notepad is filled like any other on the page.
     t.go("about:banknotepad=#gKr#;");
     EXPECT_EQ(t.account().notepad, "#gKr#");
+}
+
+// A save file travels between players: a notepad read from one is text in the page too, and the
+// escaped notepads that older saves hold read as they did.
+TEST(Bank, ANotepadFromASaveFileIsTextInsideTheTextArea) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"</TEXTAREA><img src=x onerror=alert(1)>",
+         "&lt;/TEXTAREA&gt;&lt;img src=x onerror=alert(1)&gt;</TEXTAREA>"},
+        {"\"'><script>x()</script>", "&quot;&apos;&gt;&lt;script&gt;x()&lt;/script&gt;</TEXTAREA>"},
+        {"&lt;b&gt; старая запись", "&lt;b&gt; старая запись</TEXTAREA>"},
+    };
+    for (const auto& k : cases) {
+        BankWorld t;
+        const int32_t number = t.open_account("тайна");
+        player saved = t.user();
+        saved.bank[1].notepad = k.stored;
+        ASSERT_TRUE(write_save(t.w(), "Тестер.rgsav", saved, 0));
+        ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
+        const std::string page = t.go("about:bankvhod=" + itos(number) + ";тайна;");
+        EXPECT_TRUE(has(page, std::string("rows=11 cols=67>") + k.shown)) << k.stored << page;
+        EXPECT_FALSE(has(page, "<img src=x")) << k.stored;
+        EXPECT_FALSE(has(page, "<script>")) << k.stored;
+    }
+}
+
+// The notepad is repeated in every item group of the save: its length is bounded, and a longer
+// text is refused with the old notepad kept.
+TEST(Bank, ANotepadLongerThanItsBoundIsRefused) {
+    BankWorld t;
+    const int32_t number = t.open_account("тайна");
+    t.go("about:bankvhod=" + itos(number) + ";тайна;");
+    std::string longest;
+    for (size_t i = 0; i < kMaxNotepadLength; ++i) longest += "ж";
+    t.go("about:banknotepad=" + longest + ";");
+    EXPECT_EQ(t.account().notepad, longest);
+    EXPECT_TRUE(t.platform.boxes.empty());
+    t.go("about:banknotepad=" + longest + "ж;");
+    EXPECT_EQ(t.account().notepad, longest);
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_EQ(t.platform.boxes[0].kind, BoxKind::warning);
+    EXPECT_TRUE(has(t.platform.boxes[0].text, "не больше 1000 знаков")) << t.platform.boxes[0].text;
 }
 
 TEST(Bank, TheLoginMarkGoesWithLoadingAndThePasswordNeverReachesTheSaveFile) {

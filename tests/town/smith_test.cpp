@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "character/names.h"
 #include "item_fixtures.h"
 #include "items/describe.h"
 #include "run_command.h"
@@ -155,6 +156,39 @@ TEST(Smith, EngravingPageAndText) {
     EXPECT_EQ(t.list("grav"),
               "<TR bgcolor=#C7C7C7><td align=center><b>В рюкзаке нет оружия для "
               "гравировки.</b></td></tr>");
+}
+
+// Every weapon of a save may carry an engraving: its length is bounded, and a longer one is
+// refused with the money and the old engraving kept. A placeholder counts as what it becomes.
+TEST(Smith, AnEngravingLongerThanItsBoundIsRefused) {
+    struct Case {
+        std::string typed;
+        bool engraved;
+    };
+    const std::string longest(kMaxEngravingLength, 'a');
+    const Case cases[] = {
+        {longest, true},
+        {longest + "a", false},
+        {std::string(kMaxEngravingLength, '"'), true},  // six characters each once stored
+        // Five names of 200 letters: 85 characters typed, 1000 stored.
+        {"#plname=1=plname##plname=1=plname##plname=1=plname##plname=1=plname##plname=1=plname#",
+         false},
+    };
+    for (const Case& k : cases) {
+        SmithWorld t;
+        player& u = t.user();
+        u.name = std::string(200, 'W');
+        give(u, make_item("sword", kSlotWeapon));
+        u.invent[1].engraving = "старая";
+        u.credits = 30;
+        run(t.w(), "vigr", {"1", k.typed});
+        EXPECT_EQ(u.invent[1].engraving != "старая", k.engraved) << k.typed;
+        EXPECT_EQ(u.credits, k.engraved ? 0 : 30) << k.typed;
+        if (!k.engraved) {
+            ASSERT_EQ(t.platform.boxes.size(), 1u) << k.typed;
+            EXPECT_TRUE(has(t.platform.boxes[0].text, "длиннее 100 знаков")) << k.typed;
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
+#include "storage/save_journal.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 #include "text_checks.h"
@@ -228,23 +229,22 @@ TEST(Transfers, ATargetThatCannotBeReadChangesNothing) {
     EXPECT_FALSE(t.exists(kGiverFile));
 }
 
-// The receiver is written first: when its file cannot be written the giver's file is not touched.
+// Neither file changes when the receiver's new content cannot be written.
 TEST(Transfers, ATargetThatCannotBeWrittenLeavesBothCharactersAsTheyWere) {
     TransferWorld t;
     ASSERT_TRUE(save_game(t.w(), kGiverFile));
     const std::string giver_before = t.bytes(kGiverFile);
     const std::string other_before = t.bytes(kOtherFile);
-    // A folder stands where the receiver's save file would be renamed to.
-    std::filesystem::remove(t.dir / kOtherFile);
-    std::filesystem::create_directories(t.dir / kOtherFile / "x");
-    std::ofstream(t.dir / "Копия.rgsav", std::ios::binary) << other_before;
-    t.go("about:peredacha=1;10;", std::string("Копия.rgsav"));
+    // A folder stands where the receiver's new content would be put.
+    std::filesystem::create_directories(t.dir / (std::string(kOtherFile) + ".staged") / "x");
+    t.go("about:peredacha=1;10;");
     ASSERT_EQ(t.boxes().size(), 1u);
     EXPECT_TRUE(has(t.boxes()[0], "Передача не состоялась.")) << t.boxes()[0];
     EXPECT_EQ(t.user().credits, 50);
     EXPECT_EQ(t.user().transfer_count, 0);
     EXPECT_EQ(t.bytes(kGiverFile), giver_before);
-    EXPECT_EQ(t.bytes("Копия.rgsav"), other_before);
+    EXPECT_EQ(t.bytes(kOtherFile), other_before);
+    EXPECT_FALSE(t.exists(std::string(kSaveJournal)));
 }
 
 // When the giver's own file cannot be written after the receiver's was, the receiver's file
@@ -260,12 +260,49 @@ TEST(Transfers, AGiverFileThatCannotBeWrittenPutsTheReceiverBack) {
     EXPECT_EQ(t.bytes(kOtherFile), other_before);
 }
 
-TEST(Transfers, GivingToOneselfEndsWithTheCharacterAsItsFileHasIt) {
-    TransferWorld t;
-    t.go("about:peredacha=1;10;", std::string(kGiverFile));
-    EXPECT_EQ(t.user().credits, 50);
-    EXPECT_EQ(t.user().transfer_count, 2);
-    EXPECT_EQ(t.read(kGiverFile).credits, 50);
+// The change is written to the file of the character's name, so the picked file must be that
+// character's own save; the player's own file is refused too (it would repair the item for free
+// and count the transfer twice).
+TEST(Transfers, APickedFileMustBeAnotherCharactersOwnSave) {
+    struct Case {
+        const char* file;
+        const char* holds;  // the character inside, or nothing for the player's own file
+        const char* says;
+    };
+    const Case cases[] = {
+        {"Копия.rgsav", "Даритель", "сохранён персонаж \"Даритель\""},
+        {"Левый.rgsav", "Получатель", "сохранён персонаж \"Получатель\""},
+        {kGiverFile, nullptr, "вашего же персонажа"},
+    };
+    const char* urls[] = {"about:peredacha=1;10;", "about:peredachavesch=1;",
+                          "about:peredachaclana"};
+    for (const auto& k : cases) {
+        for (const char* url : urls) {
+            TransferWorld t;
+            give(t.user(), t.w().catalogue[1]);
+            t.user().in_clan = t.user().clan_head = true;
+            t.user().clan = 5;
+            ASSERT_TRUE(save_game(t.w(), kGiverFile));
+            if (k.holds) {
+                player inside = k.holds == std::string("Даритель") ? t.user() : t.read(kOtherFile);
+                ASSERT_TRUE(write_save(t.w(), k.file, inside, 900));
+            }
+            const std::string picked = t.bytes(k.file);
+            const std::string own = t.bytes(kGiverFile);
+            const std::string other = t.bytes(kOtherFile);
+            const player before = t.user();
+            t.go(url, std::string(k.file));
+            const std::string label = std::string(k.file) + " " + url;
+            ASSERT_EQ(t.boxes().size(), 1u) << label;
+            EXPECT_TRUE(has(t.boxes()[0], k.says)) << label << ": " << t.boxes()[0];
+            EXPECT_EQ(t.user().credits, before.credits) << label;
+            EXPECT_EQ(t.user().inv_count, before.inv_count) << label;
+            EXPECT_EQ(t.user().transfer_count, before.transfer_count) << label;
+            EXPECT_EQ(t.bytes(k.file), picked) << label;
+            EXPECT_EQ(t.bytes(kGiverFile), own) << label;
+            EXPECT_EQ(t.bytes(kOtherFile), other) << label;
+        }
+    }
 }
 
 // Giving, founding and clan changes save and reload the character: not during a battle.

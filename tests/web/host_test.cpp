@@ -377,7 +377,9 @@ TEST(Host, AWindowActionThatOpensABoxIsAnsweredAtOnce) {
     EXPECT_FALSE(g.p().ended());
 }
 
-TEST(Host, FourWaitingBoxesAtOnceCanAllBeAnswered) {
+// Four tabs send a command that asks at once: the first one's box is modal, so the other three
+// are refused and change nothing; once it is answered, only that command goes on.
+TEST(Host, FourRacingCommandsOpenOneBoxAndTheOthersAreRefused) {
     Game g;
     EventReader events(g.p());
     ASSERT_TRUE(events.wait_type("caption"));
@@ -385,24 +387,17 @@ TEST(Host, FourWaitingBoxesAtOnceCanAllBeAnswered) {
     for (int i = 0; i < 4; ++i)
         requests.emplace_back([&] { EXPECT_EQ(g.get("/p/wb/capmain"), 204); });
     for (auto& t : requests) t.join();
-    std::vector<int64_t> ids;
-    for (int i = 0; i < 4; ++i) {
-        auto box = events.wait_for([&](const json& e) {
-            return e["type"] == "box" &&
-                   std::find(ids.begin(), ids.end(), e["id"].get<int64_t>()) == ids.end();
-        });
-        ASSERT_TRUE(box);
-        ids.push_back((*box)["id"]);
-    }
-    std::sort(ids.rbegin(), ids.rend());
-    for (int64_t id : ids)
-        EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
-    for (int64_t id : ids)
-        EXPECT_TRUE(events.wait_for(
-            [&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
-    // Each command ends with its redirect to the station.
+    auto box = events.wait_type("box");
+    ASSERT_TRUE(box);
+    const int64_t id = (*box)["id"];
+    EXPECT_EQ(g.post("/answer", json{{"id", id}, {"value", true}}.dump()), 204);
+    EXPECT_TRUE(
+        events.wait_for([&](const json& e) { return e["type"] == "boxclose" && e["id"] == id; }));
+    // The one command ends with its redirect to the station; no other box ever opened.
     EXPECT_TRUE(events.wait_count(
-        [](const json& e) { return e["type"] == "navigate" && e["url"] == "/p/wb/vokz"; }, 4));
+        [](const json& e) { return e["type"] == "navigate" && e["url"] == "/p/wb/vokz"; }, 1));
+    EXPECT_FALSE(events.wait_for([&](const json& e) { return e["type"] == "box" && e["id"] != id; },
+                                 std::chrono::milliseconds(500)));
 }
 
 TEST(Host, EveryStreamStartsWithTheWindowAsItIsAndANewerOneReplacesIt) {

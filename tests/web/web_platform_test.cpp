@@ -229,10 +229,10 @@ TEST(WebPlatform, BoxesAnsweredOutOfOrderReturnNewestFirst) {
 
 TEST(WebPlatform, BoxesNestNoDeeperThanTheBoundAndCommandsBeyondItAreRefused) {
     Rig r;
-    // Every command opens a box that nobody answers, each inside the one before.
+    // Every navigation of the engine's own opens a box that nobody answers, each inside the one
+    // before (the player's commands wait for the first box, see the next test).
     for (int i = 0; i < kMaxOpenBoxes + 8; ++i)
-        r.loop.post([&] { r.platform.browser_navigation(Pane::wb, "about:box"); });
-    r.loop.post([&] { r.platform.ui_action("about.key", {}); });
+        r.loop.post([&] { r.platform.engine_navigation(Pane::wb3, "about:box"); });
     size_t ran = 0;
     bool answered = false;
     r.loop.post([&] {
@@ -244,7 +244,7 @@ TEST(WebPlatform, BoxesNestNoDeeperThanTheBoundAndCommandsBeyondItAreRefused) {
     r.loop.run_until([&] { return answered; });
     EXPECT_EQ(ran, static_cast<size_t>(kMaxOpenBoxes));
 
-    // The refused commands and the window action are told of once, in a box that holds no loop.
+    // The refused commands are told of once, in a box that holds no loop.
     auto events = r.events();
     std::vector<json> boxes;
     for (const auto& e : events)
@@ -257,7 +257,36 @@ TEST(WebPlatform, BoxesNestNoDeeperThanTheBoundAndCommandsBeyondItAreRefused) {
     r.loop.post([&] { r.platform.browser_navigation(Pane::wb, "about:page"); });
     r.settle();
     EXPECT_EQ(r.w.chat.log.back(), "wb about:page");
-    EXPECT_EQ(r.w.chat.log.size(), static_cast<size_t>(kMaxOpenBoxes + 1));
+    // Each answered navigation followed its redirect; the refused ones never ran.
+    EXPECT_EQ(r.w.chat.log.size(), static_cast<size_t>(2 * kMaxOpenBoxes + 1));
+}
+
+// A box is modal: while it waits, whatever the player sends (any pane, any tab, the shell's
+// windows) is refused and runs nothing; the engine's own navigations and the timers go on.
+TEST(WebPlatform, WhileABoxWaitsThePlayersCommandsAreRefused) {
+    Rig r;
+    int ticks = 0;
+    r.loop.set_timers({[&] { return r.loop.depth() > 1 && ticks < 1 ? int64_t{0} : int64_t{-1}; },
+                       [&](int64_t) { ++ticks; }});
+    std::optional<PaneAnswer> answer;
+    r.loop.post([&] { answer = r.platform.browser_navigation(Pane::wb, "about:box"); });
+    std::vector<PaneAnswer::Kind> refused;
+    r.loop.post([&] {
+        for (Pane p : {Pane::wb, Pane::wb2, Pane::wb3, Pane::wb1})
+            refused.push_back(r.platform.browser_navigation(p, "about:page").kind);
+        r.platform.ui_action("about.key", {{"key", "s"}});
+        r.platform.ui_action("menu.Save", {});
+        r.platform.engine_navigation(Pane::wb2, "about:page");
+        EXPECT_EQ(r.platform.answer_box(1, true), 204);
+    });
+    r.loop.run_until([&] { return answer.has_value(); });
+    EXPECT_EQ(refused, std::vector<PaneAnswer::Kind>(4, PaneAnswer::Kind::keep));
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(r.w.chat.log, (std::vector<std::string>{"wb about:box", "wb2 about:page"}));
+    EXPECT_EQ(r.page(Pane::wb1), "");
+    // Answered, the box lets the player's commands through again.
+    EXPECT_EQ(r.platform.browser_navigation(Pane::wb1, "about:page").kind, PaneAnswer::Kind::view);
+    EXPECT_EQ(r.w.chat.log.back(), "wb1 about:page");
 }
 
 TEST(WebPlatform, AnswersABoxDoesNotTakeAreRefused) {
