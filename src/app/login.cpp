@@ -4,9 +4,10 @@
 
 #include "app/shell.h"
 #include "character/names.h"
+#include "storage/battle_lock.h"
 #include "storage/last_player.h"
-#include "storage/save_commands.h"
 #include "storage/savefile.h"
+#include "storage/saving.h"
 #include "world/world.h"
 
 namespace rg {

@@ -3,7 +3,9 @@
 
 #include "app/shell.h"
 #include "character/names.h"
-#include "storage/save_commands.h"
+#include "storage/battle_lock.h"
+#include "storage/leaving.h"
+#include "storage/saving.h"
 #include "world/world.h"
 
 namespace rg {

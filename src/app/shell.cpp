@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "character/names.h"
-#include "storage/save_commands.h"
+#include "storage/battle_lock.h"
 #include "world/world.h"
 
 namespace rg {

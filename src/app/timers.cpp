@@ -6,7 +6,7 @@
 #include "character/regeneration.h"
 #include "chat/chatter.h"
 #include "combat/battle_timer.h"
-#include "storage/save_commands.h"
+#include "storage/saving.h"
 
 namespace rg {
 namespace {

@@ -7,7 +7,7 @@
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "pages/templates.h"
-#include "storage/save_commands.h"  // leaving the game: leave_asking
+#include "storage/leaving.h"  // leaving the game: leave_asking
 #include "world/timer.h"
 #include "world/world.h"
 

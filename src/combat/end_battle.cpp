@@ -9,7 +9,7 @@
 #include "character/levels.h"
 #include "chat/chat_pane.h"
 #include "chat/room.h"
-#include "storage/save_commands.h"
+#include "storage/saving.h"
 #include "world/timer.h"
 #include "world/world.h"
 

@@ -2,7 +2,7 @@
 // loser's items, the per-battle charges, and freeing the fighter slots; and what the first
 // showing of the end-of-battle view does besides drawing the page.
 //
-// Uses chat/chat_pane.h (the notice) and storage/save_commands.h (the auto-save).
+// Uses chat/chat_pane.h (the notice) and storage/saving.h (the auto-save).
 #pragma once
 
 #include <string>

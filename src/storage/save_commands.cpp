@@ -1,21 +1,12 @@
 #include "storage/save_commands.h"
 
-#include "character/box_resume.h"
 #include "character/names.h"
-#include "storage/last_player.h"
-#include "storage/savefile.h"
+#include "storage/battle_lock.h"
+#include "storage/leaving.h"
+#include "storage/saving.h"
 #include "world/world.h"
 
 namespace rg {
-namespace {
-
-constexpr std::string_view kTitle = "Ристград";
-
-void report(World& w, const FileResult& r) {
-    if (!r) w.platform.message(r.message, BoxKind::warning, std::string(kTitle));
-}
-
-}  // namespace
 
 void save_and_return(World& w, Command& c) {
     const char* page = c.capital() ? "about:glavncap" : "about:glavn";
@@ -41,82 +32,6 @@ void load_from_dialog_command(World& w, Command& c) {
         return;
     }
     c.redirect_to(load_from_dialog(w));
-}
-
-bool on_close(World& w) {
-    if (!w.settings.set_avtosohr) return true;
-    return save_user(w);
-}
-
-bool leave_program(World& w) {
-    if (!on_close(w)) return false;
-    w.platform.close_main_window();
-    return true;
-}
-
-bool leave_asking(World& w) {
-    if (!w.settings.set_avtosohr && unsaved_changes(w)) {
-        // The player agreed to lose what had changed then, not what changed while asked.
-        const BoxResume before(w);
-        if (!w.platform.ask_yes_no(
-                "Зарвик", "Выйти из игры? Несохранённые изменения будут потеряны.", Answer::no) ||
-            before.changed_and_said(w, "Игра не закрыта."))
-            return false;
-    }
-    return leave_program(w);
-}
-
-void savegame_tick(World& w) {
-    // The periodic save waits for the end of a battle rather than keep a character mid-fight.
-    if (w.settings.set_sohrmin && !w.battle.running) save_user(w);
-}
-
-bool refused_in_battle(World& w, std::string_view refusal) {
-    if (!w.battle.running) return false;
-    w.platform.message(std::string(refusal), BoxKind::warning, std::string(kTitle));
-    return true;
-}
-
-void set_refresh_marks(World& w) {
-    w.trade.sell_refresh = true;
-    w.trade.buy_refresh = true;
-}
-
-bool save_user(World& w) {
-    FileResult r = save_game(w, save_file_name(w.user().name));
-    report(w, r);
-    if (r.ok) remember_player(w);
-    return r.ok;
-}
-
-std::string return_page(const World& w) {
-    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
-}
-
-bool blocked_check(World& w) {
-    if (w.user().transfer_count <= 2) return false;
-    w.platform.message("Ваш персонаж заблокирован. =( Нефиг прокачиваться");
-    // Closing passes through the close handler; the program ends whatever its save says.
-    w.platform.close_main_window();
-    return true;
-}
-
-std::string load_from_dialog(World& w) {
-    const auto chosen = w.platform.choose_save_file();
-    // The dialog may have outlasted the start of a battle, which keeps the character.
-    if (chosen && !refused_in_battle(w, kNoLoadInBattle)) {
-        if (!is_plain_file_name(*chosen))
-            w.platform.message("Файл \"" + *chosen + "\" не лежит в папке игры.", BoxKind::warning,
-                               std::string(kTitle));
-        else if (FileResult r = load_game(w, *chosen); r.ok)
-            remember_player(w);
-        else
-            report(w, r);
-    }
-    std::string page = return_page(w);
-    blocked_check(w);
-    set_refresh_marks(w);
-    return page;
 }
 
 }  // namespace rg

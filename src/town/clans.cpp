@@ -8,7 +8,7 @@
 #include "character/box_resume.h"
 #include "character/panel.h"
 #include "pages/templates.h"
-#include "storage/save_commands.h"
+#include "storage/saving.h"
 #include "town/page_frame.h"
 #include "town/transfers.h"
 #include "world/world.h"

@@ -11,7 +11,7 @@
 #include "character/panel.h"
 #include "items/catalogue.h"
 #include "pages/templates.h"
-#include "storage/save_commands.h"
+#include "storage/battle_lock.h"
 #include "storage/save_journal.h"
 #include "storage/savefile.h"
 #include "town/page_frame.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/shell.h"
-#include "storage/save_commands.h"
+#include "storage/leaving.h"
 #include "web/game_files.h"
 #include "web/pane_url.h"
 #include "world/world.h"

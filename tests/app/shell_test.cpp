@@ -9,7 +9,7 @@
 #include "base/files.h"
 #include "item_fixtures.h"
 #include "storage/last_player.h"
-#include "storage/save_commands.h"
+#include "storage/leaving.h"
 #include "storage/savefile.h"
 #include "test_world.h"
 
