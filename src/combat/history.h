@@ -36,68 +36,16 @@
 
 #include "base/files.h"
 #include "world/battle.h"
+#include "world/history.h"
 
 namespace rg {
 
 struct World;
 
-enum class BattleOutcome : uint8_t { unknown, win, loss, draw };
-enum class BattleArms : uint8_t { unknown, fist, armed };
-
-struct HistoryOpponent {
-    std::string name;
-    std::optional<int32_t> level;
-};
-
-// A short text kept inside its record: a history of thousands of battles is read at once, and
-// an allocation for every date and log name would cost more than the reading itself.
-template <size_t N>
-struct InlineText {
-    std::array<char, N> bytes{};
-    uint8_t size = 0;
-
-    InlineText() = default;
-    InlineText(std::string_view s) { assign(s); }  // implicit: set from a text as a string is
-    InlineText& operator=(std::string_view s) {
-        assign(s);
-        return *this;
-    }
-    void assign(std::string_view s) {
-        size = static_cast<uint8_t>(std::min(s.size(), N));
-        std::copy_n(s.data(), size, bytes.data());
-    }
-    std::string_view view() const { return {bytes.data(), size}; }
-    bool empty() const { return size == 0; }
-    friend bool operator==(const InlineText& a, std::string_view b) { return a.view() == b; }
-};
-
-struct HistoryEntry {
-    InlineText<19> date;  // "YYYY-MM-DD HH:MM:SS"
-    std::optional<int> city;
-    std::optional<BattleKind> kind;
-    BattleArms arms = BattleArms::unknown;
-    // The opponents as the file holds them (opponents_field, opponents_of).
-    std::string opponents;
-    BattleOutcome result = BattleOutcome::unknown;
-    std::optional<int64_t> damage;
-    std::optional<int64_t> exp_gained;
-    std::optional<double> money_gained;
-    std::optional<int64_t> level;
-    std::optional<int64_t> exp;
-    std::optional<double> money;
-    InlineText<28> log;  // the kept log's file name, or empty
-};
-
 // The opponents field of a list: "name [level]" separated by "|", the characters that would
 // split fields, lines or opponents in a name made spaces; and the list of a field.
 std::string opponents_field(const std::vector<HistoryOpponent>& list);
 std::vector<HistoryOpponent> opponents_of(const HistoryEntry& e);
-
-struct History {
-    std::vector<HistoryEntry> entries;  // oldest first, as the file holds them
-    size_t skipped = 0;                 // damaged lines left out
-    bool cut_at_start = false;          // the file was too large: only its newest part was read
-};
 
 // The history's path relative to the game folder, or nothing for a name that cannot be a file
 // name (such a character has no kept logs either).
@@ -128,14 +76,7 @@ bool append_battle_history(World& w, std::time_t when);
 // yet.
 History read_battle_history(const World& w, std::string_view name);
 
-// The user's history as read last, read again only when its file has changed since (another
-// character, or the file changed by hand): paging and filtering a long history read it once.
-// A battle's own append keeps it current.
-struct HistoryCache {
-    std::string path;
-    FileState state;  // of the file when it was read or last appended to
-    History history;
-};
+// The user's history, from the World's copy while its file is unchanged.
 const History& user_battle_history(const World& w);
 
 // What a kept log page holds of its battle: the date from its file name, the result, the

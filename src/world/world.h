@@ -15,14 +15,13 @@
 #include "platform/platform.h"
 #include "world/battle.h"
 #include "world/chat.h"
+#include "world/history.h"
 #include "world/item.h"
 #include "world/player.h"
 #include "world/timer.h"
 #include "world/trade.h"
 
 namespace rg {
-
-struct HistoryCache;  // combat/history.h
 
 // The bank, in memory only: the number the opening page offered last in this run, and whether
 // the account's password was given since the entry page was last shown.
