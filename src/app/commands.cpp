@@ -19,6 +19,7 @@
 #include "combat/applications.h"
 #include "combat/battle_page.h"
 #include "combat/battle_timer.h"
+#include "combat/history_page.h"
 #include "combat/magic.h"
 #include "combat/setup.h"
 #include "pages/redirects.h"
@@ -183,6 +184,8 @@ constexpr CommandEntry kMainCommands[] = {
     {"zayavkanovcap", applications_page, City::capital, 4},
     {"zayavkagroup", applications_page, City::dedoda, 5},
     {"zayavkagroupcap", applications_page, City::capital, 6},
+    // The battle history, in the city the character is in.
+    {"moiboi", history_page},
 
     // Battles: starting one, the battle page and its blows, targets, battle magic, watching the
     // rest of a battle at once.

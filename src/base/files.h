@@ -1,9 +1,12 @@
-// Reading and replacing whole files of the game folder; names are UTF-8. What differs between
-// operating systems (how data reaches the disk, how a file is renamed over another, a file's
-// size and time) lives in a file of its own per system: files_posix.cpp, files_windows.cpp.
+// Reading and replacing whole files of the game folder, and the reading and appending of a
+// growing file (the battle history); names are UTF-8. What differs between operating systems
+// (how data reaches the disk, how a file is renamed over another, appended to or mapped, a
+// file's size and time) lives in a file of its own per system: files_posix.cpp,
+// files_windows.cpp.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +30,31 @@ int rename_replacing(const std::string& from, const std::string& path);
 // Makes the renames and removals in a folder reach the disk.
 void flush_folder(const std::string& dir);
 
-// The size and modification time of a regular file: what tells a changed file from a kept one.
-struct FileStamp {
-    int64_t size = 0;
+// The size and modification time of a file, by which a reader tells that it has changed.
+struct FileState {
+    int64_t size = -1;
     int64_t mtime_ns = 0;
+    bool operator==(const FileState&) const = default;
 };
-// Nothing when path is not a regular file (or cannot be examined).
-std::optional<FileStamp> regular_file_stamp(const std::string& path);
+// Nothing when the file does not exist.
+std::optional<FileState> file_state(const std::string& path);
+
+// Appends `line` to a file in one write, so that a kill leaves at most that line cut short. A
+// last line the file holds without its line feed (cut short so) gets one first, which keeps it
+// apart from the new line; a new or empty file gets `header` first. `before` and `after` are the
+// file's state around the append (`before.size` -1 for a new file). False when the file cannot
+// be opened or written.
+bool append_line(const std::string& path, std::string_view header, std::string_view line,
+                 FileState& before, FileState& after);
+
+// Hands `use` the last `most` bytes of a file (all of it when it is smaller) and whether the file
+// held more. The bytes are the file's own, mapped rather than copied, and valid only during the
+// call. False when the file cannot be opened or read.
+bool read_file_tail(const std::string& path, size_t most,
+                    const std::function<void(std::string_view bytes, bool cut)>& use);
+
+// The state of a regular file; nothing when path is not one (or cannot be examined).
+std::optional<FileState> regular_file_state(const std::string& path);
 
 // Whether anything (a file, a folder, a link, followed or not) already has this name.
 bool name_taken(const std::string& path);

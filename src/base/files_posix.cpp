@@ -1,6 +1,8 @@
 // Files on a POSIX system: replacing one (write beside it, fsync, rename over it, fsync the
-// folder) and examining one.
+// folder); appending a line with one write to a file opened for appending; reading a file's end
+// through a mapping; examining one.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,11 +52,79 @@ void flush_folder(const std::string& dir) {
     ::close(dfd);
 }
 
-std::optional<FileStamp> regular_file_stamp(const std::string& path) {
+namespace {
+
+FileState state_of(const struct stat& st) {
+    return {static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<FileState> file_state(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return state_of(st);
+}
+
+bool append_line(const std::string& path, std::string_view header, std::string_view line,
+                 FileState& before, FileState& after) {
+    before = file_state(path).value_or(FileState{});
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    char last = '\n';
+    if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
+    std::string bytes;
+    if (ok && st.st_size == 0) bytes = std::string(header) + '\n';
+    if (last != '\n') bytes += '\n';
+    bytes += line;
+    ok = ok && write_all(fd, bytes);
+    if (ok && ::fstat(fd, &st) == 0) after = state_of(st);
+    return ::close(fd) == 0 && ok;
+}
+
+bool read_file_tail(const std::string& path, size_t most,
+                    const std::function<void(std::string_view bytes, bool cut)>& use) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size <= 0) {
+        ::close(fd);
+        use({}, false);
+        return true;
+    }
+    const auto size = static_cast<size_t>(st.st_size);
+    const size_t start = size > most ? size - most : 0;
+    const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const size_t from = start / page * page;
+    void* map = ::mmap(nullptr, size - from, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(from));
+    ::close(fd);
+    if (map == MAP_FAILED) return false;
+    use(std::string_view(static_cast<const char*>(map) + (start - from), size - start), start > 0);
+    ::munmap(map, size - from);
+    return true;
+}
+
+std::optional<FileState> regular_file_state(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return FileStamp{static_cast<int64_t>(st.st_size),
-                     static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return state_of(st);
 }
 
 bool name_taken(const std::string& path) {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/files.h"
@@ -86,7 +87,7 @@ int rename_replacing(const std::string& from, const std::string& path) {
 // to flush on Windows.
 void flush_folder(const std::string&) {}
 
-std::optional<FileStamp> regular_file_stamp(const std::string& path) {
+std::optional<FileState> regular_file_state(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
         return std::nullopt;
@@ -95,7 +96,90 @@ std::optional<FileStamp> regular_file_stamp(const std::string& path) {
     ULARGE_INTEGER size;
     size.LowPart = data.nFileSizeLow;
     size.HighPart = data.nFileSizeHigh;
-    return FileStamp{static_cast<int64_t>(size.QuadPart), to_ns(data.ftLastWriteTime)};
+    return FileState{static_cast<int64_t>(size.QuadPart), to_ns(data.ftLastWriteTime)};
+}
+
+namespace {
+
+FileState state_of_handle(HANDLE h) {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(h, &size)) return {};
+    FILETIME written{};
+    ::GetFileTime(h, nullptr, nullptr, &written);
+    return {static_cast<int64_t>(size.QuadPart), to_ns(written)};
+}
+
+}  // namespace
+
+std::optional<FileState> file_state(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    ULARGE_INTEGER size;
+    size.LowPart = data.nFileSizeLow;
+    size.HighPart = data.nFileSizeHigh;
+    return FileState{static_cast<int64_t>(size.QuadPart), to_ns(data.ftLastWriteTime)};
+}
+
+bool append_line(const std::string& path, std::string_view header, std::string_view line,
+                 FileState& before, FileState& after) {
+    before = file_state(path).value_or(FileState{});
+    // Appending access: every write goes to the end of the file, whoever else writes to it.
+    HANDLE h = ::CreateFileW(wide(path).c_str(), FILE_APPEND_DATA | GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    bool ok = ::GetFileSizeEx(h, &size) != 0;
+    char last = '\n';
+    if (ok && size.QuadPart > 0) {
+        OVERLAPPED at{};
+        const auto offset = static_cast<ULONGLONG>(size.QuadPart - 1);
+        at.Offset = static_cast<DWORD>(offset & 0xffffffffu);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD got = 0;
+        if (!::ReadFile(h, &last, 1, &got, &at) || got != 1) last = '\n';
+    }
+    std::string bytes;
+    if (ok && size.QuadPart == 0) bytes = std::string(header) + '\n';
+    if (last != '\n') bytes += '\n';
+    bytes += line;
+    DWORD written = 0;
+    ok = ok && ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+    if (ok) after = state_of_handle(h);
+    return ::CloseHandle(h) && ok;
+}
+
+// The tail is read into memory here (the files are small next to what mapping would save).
+bool read_file_tail(const std::string& path, size_t most,
+                    const std::function<void(std::string_view bytes, bool cut)>& use) {
+    HANDLE h = ::CreateFileW(wide(path).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(h, &size)) {
+        ::CloseHandle(h);
+        return false;
+    }
+    const auto total = static_cast<size_t>(size.QuadPart);
+    const size_t start = total > most ? total - most : 0;
+    std::string bytes(total - start, '\0');
+    LARGE_INTEGER from{};
+    from.QuadPart = static_cast<LONGLONG>(start);
+    bool ok = ::SetFilePointerEx(h, from, nullptr, FILE_BEGIN) != 0;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        DWORD got = 0;
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        ok = ::ReadFile(h, bytes.data() + done, chunk, &got, nullptr) && got > 0;
+        done += got;
+    }
+    ::CloseHandle(h);
+    if (!ok) return false;
+    use(bytes, start > 0);
+    return true;
 }
 
 bool name_taken(const std::string& path) {

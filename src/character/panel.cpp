@@ -474,6 +474,13 @@ std::string sheet_worn_items(const player& c) {
     return "<table class=\"items\" width=100% cellspacing=1 cellpadding=3>" + rows + "</table>";
 }
 
+// On the user's own sheet, the way to the list of every battle: the sheet is a tab of its own,
+// so the link names the game's main pane, where the page opens.
+std::string history_link(size_t slot) {
+    if (slot != kUserSlot) return {};
+    return "<br><a class=\"btn\" href=\"/p/wb/moiboi=1;all;all;\" target=\"wb\">Мои бои</a>";
+}
+
 // The sheet as a page of the game: the name, level and clan over the figure with the portrait
 // and the worn items, the stats and modifiers beside it, and the list of worn items with the
 // battle record. It lies in "info/", so the game's pictures and styles are one folder up.
@@ -494,7 +501,7 @@ std::string info_sheet(World& w, const player& c, size_t slot) {
         "</div>\r\n<div class=\"center\"><div class=\"section\">Снаряжение</div>" +
         sheet_worn_items(c) + "<div class=\"section\">Бои</div><div class=\"about\">Побед: <b>" +
         itos(c.wins) + "</b>, поражений: <b>" + itos(c.losses) + "</b>, ничьих: <b>" +
-        itos(c.draws) + "</b>.<br>Опыт: " + itos(c.exp) +
+        itos(c.draws) + "</b>.<br>Опыт: " + itos(c.exp) + history_link(slot) +
         "</div><div class=\"section\">Клан</div><div class=\"about\">" + clan_title(c.clan) +
         "</div></div></div></div>";
     equipment_block(w, body, BlockMode::plain);

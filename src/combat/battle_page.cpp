@@ -20,6 +20,7 @@
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
+#include "combat/history.h"
 #include "combat/setup.h"
 #include "items/keys.h"
 #include "pages/templates.h"
@@ -104,10 +105,13 @@ std::string log_link(const World& w) {
 }
 
 // What the first showing of the end view does: the log is complete now (the last block went
-// in after the battle ended), so it is kept before the view's own work clears the battle.
+// in after the battle ended), so it is kept, and the battle's line added to the history with
+// its name, before the view's own work clears the battle.
 void first_end_view(World& w) {
     if (!w.battle.running) return;
-    w.battle.log_file = keep_battle_log(w, std::time(nullptr)).value_or("");
+    const std::time_t now = std::time(nullptr);
+    w.battle.log_file = keep_battle_log(w, now).value_or("");
+    append_battle_history(w, now);
     w.battle.log_entries.clear();
     end_view_shown(w);
 }

@@ -54,13 +54,15 @@ void wear_worn_items(World& w, player& u) {
     }
 }
 
-// The experience table's steps the user passed, and what they brought, for the end view; the
-// room list shows the new level at once.
+// The experience table's steps the user passed, and what they brought, for the end view and the
+// history; the room list shows the new level at once.
 void credit_steps(World& w, player& u) {
     const int32_t level = u.level;
     const std::array<uint16_t, 3> points = {u.free_stats, u.free_skills, u.free_osob};
+    const double money = u.credits;
     apply_experience(w, u);
     BattleResult& r = w.battle.result;
+    r.money = u.credits - money;
     if (u.level > level) r.level_reached = u.level;
     const auto gained = [](uint16_t now, uint16_t then) {
         return static_cast<uint16_t>(now > then ? now - then : 0);
@@ -86,10 +88,11 @@ std::string victory(World& w, int winner) {
         if (slot != kUserSlot) return;
         text += user_line(f.damage_dealt, gain);
         w.battle.result = {itos(f.damage_dealt), itos(gain)};
-        if (won)
+        if (won) {
             credit_steps(w, f);
-        else
+        } else {
             wear_worn_items(w, f);
+        }
     });
     return text;
 }

@@ -13,7 +13,7 @@ std::string load_template(const World& w, std::string_view file_name) {
     auto fail = [&] {
         return CommandError("не удалось прочитать файл \"" + std::string(file_name) + "\"");
     };
-    const std::optional<FileStamp> stamp = regular_file_stamp(path);
+    const std::optional<FileState> stamp = regular_file_state(path);
     if (!stamp) throw fail();
     const int64_t mtime = stamp->mtime_ns;
     const int64_t size = stamp->size;

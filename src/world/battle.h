@@ -11,6 +11,9 @@ namespace rg {
 
 inline constexpr size_t kRosterMax = 1000;
 
+// Which application page the battle came from, for the character's history.
+enum class BattleKind : uint8_t { single, beginners, group };
+
 // Both sides of a battle as character slot numbers.
 struct BattleSides {
     std::array<uint8_t, 2> roster_size{};
@@ -26,11 +29,12 @@ struct BattleResult {
     std::string damage = "0";
     std::string experience = "0";
     // What the credited experience brought the user: the level it raised the user to (0 when
-    // it raised none) and the free points it gave.
+    // it raised none), the free points it gave, and the money it paid (the history records it).
     int32_t level_reached = 0;
     uint16_t free_stats = 0;
     uint16_t free_skills = 0;
     uint16_t free_osob = 0;
+    double money = 0;
 };
 
 // The battle in progress, or the last one until the next begins.
@@ -40,6 +44,7 @@ struct BattleRecord {
     int16_t target_pos = -1;  // the user's current target: a position in the other side's list
     bool running = false;     // from the battle's start until the user has seen its end
     bool armed = false;       // an armed battle (weapons wear out), not a fist fight
+    BattleKind kind = BattleKind::single;
     // The log as the battle page shows it: newest entry first, trimmed while the user fights.
     std::string log;
     // Every entry put in front of the log since the battle began, oldest first and never

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "world/battle.h"
 #include "world/chat.h"
+#include "world/history.h"
 #include "world/item.h"
 #include "world/player.h"
 #include "world/timer.h"
@@ -110,6 +111,8 @@ struct World {
         std::string text;
     };
     mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
+    // The battle history as last read, kept until its file changes (combat/history.h).
+    mutable std::shared_ptr<HistoryCache> history_cache;
 
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }

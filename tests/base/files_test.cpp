@@ -35,11 +35,11 @@ TEST(Files, CyrillicNamesAreTheFilesOwnNames) {
     TestWorld t;
     const std::string path = utf8_of(t.dir) + "/Вася.rgsav";
     EXPECT_FALSE(name_taken(path));
-    EXPECT_FALSE(regular_file_stamp(path));
+    EXPECT_FALSE(regular_file_state(path));
     ASSERT_TRUE(write_file_bytes(path, "save"));
     EXPECT_EQ(content(path), "save");
     EXPECT_TRUE(name_taken(path));
-    auto stamp = regular_file_stamp(path);
+    auto stamp = regular_file_state(path);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->size, 4);
     // The system lists the file under its own name, not under a code page's spelling of it.
@@ -49,7 +49,7 @@ TEST(Files, CyrillicNamesAreTheFilesOwnNames) {
     EXPECT_EQ(names, std::vector<std::string>{"Вася.rgsav"});
     EXPECT_EQ(std::filesystem::file_size(path_from_utf8(path)), 4u);
     // A folder is no regular file.
-    EXPECT_FALSE(regular_file_stamp(utf8_of(t.dir)));
+    EXPECT_FALSE(regular_file_state(utf8_of(t.dir)));
     EXPECT_TRUE(name_taken(utf8_of(t.dir)));
 }
 

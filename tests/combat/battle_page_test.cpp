@@ -153,7 +153,10 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     EXPECT_TRUE(has(page, "|btn:Вернуться>about:glavncap|again:Вернуться|"));
     EXPECT_FALSE(a.w().battle.running);
 
+    // The page, and beside it the character's history with the battle's line.
     auto logs = files_under(a.dir / "logs");
+    ASSERT_EQ(std::erase_if(logs, [](const fs::path& p) { return p.filename() == "history.tsv"; }),
+              1u);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(utf8_of(logs[0].parent_path().filename()), "Ратибор");
     EXPECT_EQ(logs[0].extension(), ".html");
@@ -167,7 +170,7 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
 
     // Shown again (the end navigates to it, and so does the last blow): nothing is kept twice.
     a.fiz();
-    EXPECT_EQ(files_under(a.dir / "logs").size(), 1u);
+    EXPECT_EQ(files_under(a.dir / "logs").size(), 2u);
 }
 
 TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {

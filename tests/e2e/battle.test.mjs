@@ -145,7 +145,9 @@ test('a beginners\' battle fought to its end with the mouse and the keyboard', (
   assert.match(logText, /Победила команда|Ничья/);
   await logPage.setViewportSize({ width: 1024, height: 700 });
   if (SHOTS) await logPage.screenshot({ path: path.join(SHOTS, 'log-1024.png') });
-  const kept = fs.readdirSync(path.join(dir, 'logs', 'Новобранец'));
+  // The page, and beside it the character's battle history.
+  const kept = fs.readdirSync(path.join(dir, 'logs', 'Новобранец')).filter((f) => f !== 'history.tsv');
+  assert.ok(fs.existsSync(path.join(dir, 'logs', 'Новобранец', 'history.tsv')));
   assert.equal(kept.length, 1);
   assert.match(kept[0], /^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.html$/);
 

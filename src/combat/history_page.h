@@ -1,0 +1,29 @@
+// "Мои бои": the user's battle history as a page of the main pane, with the totals, the charts,
+// a filter by kind and result, and the list, newest first, fifty battles a page.
+#pragma once
+
+#include <string>
+
+#include "combat/history.h"
+#include "pages/command.h"
+
+namespace rg {
+
+struct World;
+
+// What the list shows: a kind ("all", "beginners", "single", "group", "fist", "armed"), a
+// result ("all", "win", "loss", "draw") and the page, from 1.
+struct HistoryView {
+    std::string kind = "all";
+    std::string result = "all";
+    int page = 1;
+};
+
+// `moiboi=<page>;<kind>;<result>;`: the history page. Anything the arguments do not name shows
+// the whole history, and a page beyond the list its last page.
+void history_page(World& w, Command& c);
+
+// The page's own part (what goes into "#history#") for the history and the view.
+std::string history_block(const World& w, const History& h, const HistoryView& view);
+
+}  // namespace rg
