@@ -12,6 +12,7 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
+#include "base/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 std::string file_text(const fs::path& p) {
     std::string bytes;
-    EXPECT_TRUE(read_file_bytes(p.string(), bytes)) << p;
+    EXPECT_TRUE(read_file_bytes(utf8_of(p), bytes)) << p;
     return bytes;
 }
 
@@ -49,7 +50,7 @@ struct Ending : Arena {
         user().credits = 12.5;
         user().damage_dealt = 57;
     }
-    fs::path history() const { return dir / "logs" / "Ратибор" / "history.tsv"; }
+    fs::path history() const { return dir / "logs" / path_from_utf8("Ратибор") / "history.tsv"; }
     // Ends the battle with the given living counts and shows the end view once.
     void finish(int one, int two) {
         w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
@@ -107,7 +108,7 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
         ASSERT_EQ(lines.size(), 1u) << c.tail;
         const std::string& line = lines[0];
         EXPECT_TRUE(parse_history_line(line)) << line;
-        const std::string log = fs::path(e.w().battle.log_file).filename().string();
+        const std::string log = utf8_of(path_from_utf8(e.w().battle.log_file).filename());
         EXPECT_FALSE(log.empty());
         EXPECT_EQ(line.substr(20), c.tail + log) << line;
         EXPECT_EQ(line[4], '-');
@@ -260,7 +261,7 @@ TEST(BattleHistory, ABattleAfterALineCutByAKillStartsALineOfItsOwn) {
     ASSERT_EQ(h.entries.size(), 2u);
     EXPECT_EQ(h.skipped, 1u);
     EXPECT_EQ(h.entries[1].result, BattleOutcome::win);
-    EXPECT_EQ(h.entries[1].log, fs::path(e.w().battle.log_file).filename().string());
+    EXPECT_EQ(h.entries[1].log, utf8_of(path_from_utf8(e.w().battle.log_file).filename()));
 }
 
 TEST(BattleHistory, OfAHugeFileOnlyTheNewestPartIsRead) {
@@ -323,7 +324,7 @@ void kept_log(const fs::path& folder, const std::string& file, const std::string
     for (const std::string& f : foes)
         log += "<font class=date>1:2</font> <font class=B1>Ратибор</font> бьёт <font class=B2>" +
                f + "</font>.<br>";
-    write_text(folder / file,
+    write_text(folder / path_from_utf8(file),
                utf8_to_cp1251("<html><body><h1>Бой: Ратибор, 20.12.2026 10:00:00</h1><div "
                               "class=\"log\">" +
                               log + "</div></body></html>"));
@@ -331,7 +332,7 @@ void kept_log(const fs::path& folder, const std::string& file, const std::string
 
 TEST(BattleHistory, TheLogsKeptBeforeTheHistoryAreReadIntoIt) {
     Ending e;
-    const fs::path folder = e.dir / "logs" / "Ратибор";
+    const fs::path folder = e.dir / "logs" / path_from_utf8("Ратибор");
     kept_log(folder, "2026-12-20_10-00-00-2.html",
              "Победила команда <font class=B2>2</font>.<br>Нанесено урона: <b>9</b>. Получено "
              "опыта: <b>0</b>.<br>",
@@ -377,7 +378,7 @@ TEST(BattleHistory, TheLogsKeptBeforeTheHistoryAreReadIntoIt) {
 
 TEST(BattleHistory, TheFirstBattleAfterTheChangeReadsTheOldLogsButNotItsOwnTwice) {
     Ending e;
-    kept_log(e.dir / "logs" / "Ратибор", "2026-12-20_10-00-00.html",
+    kept_log(e.dir / "logs" / path_from_utf8("Ратибор"), "2026-12-20_10-00-00.html",
              "Победила команда <font class=B1>1</font>.<br>", {"Велес"});
     e.finish(0, 1);
     const auto lines = e.lines();
