@@ -46,7 +46,7 @@ test('the Windows program plays a battle, a purchase and a save under Wine', { s
   await waitForPaneText(page, 'wb', 'зоны удара по порядку');
   for (let i = 0; i < 150 && !(await paneText(page)).includes('Бой окончен'); i++) await strike(page, i);
   assert.match(await paneText(page), /Бой окончен\. (Победа!|Поражение|Ничья)/);
-  const logs = fs.readdirSync(path.join(dir, 'logs', 'Вася'));
+  const logs = fs.readdirSync(path.join(dir, 'logs', 'Вася')).filter((f) => f.endsWith('.html'));
   assert.equal(logs.length, 1);
   await mainFrame(page).locator('input[value="Вернуться"]').click();
   await waitForPaneText(page, 'wb', 'Центральная площадь');
