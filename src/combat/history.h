@@ -36,7 +36,7 @@
 
 #include "base/files.h"
 #include "world/battle.h"
-#include "world/history.h"
+#include "world/battle_history.h"
 
 namespace rg {
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "character/panel.h"
+#include "pages/templates.h"
 #include "world/world.h"
 
 namespace rg {
@@ -13,6 +14,16 @@ void fill_way_back(const World& w, std::string& page) {
     replace_all(page, "#inv#", capital ? "inventcap" : "invent=1;");
     replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
     replace_all(page, "#scenes#", capital ? "#cpath#" : "#gpath#");
+}
+
+void show_backpack_page(World& w, Command& c, std::string_view location,
+                        std::string_view template_file, std::string_view placeholder,
+                        const std::string& list) {
+    w.st = std::string(location);
+    c.page = load_template(w, template_file);
+    replace_first(c.page, placeholder, list);
+    fill_figure(w, c.page, BlockMode::inventory);
+    fill_placeholders(w, c.page);
 }
 
 }  // namespace rg

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "character/equipment.h"
+#include "pages/command.h"
 
 namespace rg {
 
@@ -17,5 +19,12 @@ struct World;
 // the inventory's ("invent=1;" or "inventcap"), every "#city#" with the city's name and every
 // "#scenes#" with the placeholder of the city's picture folder ("#gpath#" or "#cpath#").
 void fill_way_back(const World& w, std::string& page);
+
+// A service page that lists the backpack (the state's buying, the smith's repairs and
+// engravings): the location recorded, the list put into the template's placeholder, the figure
+// and the common placeholders filled.
+void show_backpack_page(World& w, Command& c, std::string_view location,
+                        std::string_view template_file, std::string_view placeholder,
+                        const std::string& list);
 
 }  // namespace rg

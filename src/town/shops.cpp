@@ -14,6 +14,7 @@
 #include "character/panel.h"
 #include "items/describe.h"
 #include "pages/templates.h"
+#include "town/page_frame.h"
 #include "world/world.h"
 
 namespace rg {
@@ -192,12 +193,9 @@ std::string sell_list(const World& w, std::string_view command) {
 
 void sell_page(World& w, Command& c) {
     const bool capital = c.capital();
-    w.st = capital ? "prodgoscap" : "prodgos";
-    c.page = load_template(w, capital ? "prodgoscap.txt" : "prodgos.txt");
-    replace_first(c.page, capital ? "#prodcap#" : "#prod#",
-                  sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
-    fill_figure(w, c.page, BlockMode::inventory);
-    fill_placeholders(w, c.page);
+    show_backpack_page(w, c, capital ? "prodgoscap" : "prodgos",
+                       capital ? "prodgoscap.txt" : "prodgos.txt", capital ? "#prodcap#" : "#prod#",
+                       sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
 }
 
 void sell_to_state(World& w, Command& c) {

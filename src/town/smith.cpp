@@ -12,6 +12,7 @@
 #include "character/names.h"
 #include "character/panel.h"
 #include "pages/templates.h"
+#include "town/page_frame.h"
 #include "town/shops.h"
 #include "world/world.h"
 
@@ -75,11 +76,8 @@ std::string repair_list(const World& w, bool capital) {
 
 void smith_repair_page(World& w, Command& c) {
     const bool capital = c.capital();
-    w.st = capital ? "kuzcap" : "kuz";
-    c.page = load_template(w, capital ? "kuzcap.txt" : "kuz.txt");
-    replace_first(c.page, capital ? "#itemscap#" : "#items#", repair_list(w, capital));
-    fill_figure(w, c.page, BlockMode::inventory);
-    fill_placeholders(w, c.page);
+    show_backpack_page(w, c, capital ? "kuzcap" : "kuz", capital ? "kuzcap.txt" : "kuz.txt",
+                       capital ? "#itemscap#" : "#items#", repair_list(w, capital));
 }
 
 void repair_item(World& w, Command& c) {
@@ -141,11 +139,7 @@ std::string engraving_list(const World& w) {
 }  // namespace
 
 void engraving_page(World& w, Command& c) {
-    w.st = "grav";
-    c.page = load_template(w, "kuz.txt");
-    replace_first(c.page, "#items#", engraving_list(w));
-    fill_figure(w, c.page, BlockMode::inventory);
-    fill_placeholders(w, c.page);
+    show_backpack_page(w, c, "grav", "kuz.txt", "#items#", engraving_list(w));
 }
 
 void engrave_item(World& w, Command& c) {

@@ -14,8 +14,8 @@
 #include "base/random.h"
 #include "platform/platform.h"
 #include "world/battle.h"
+#include "world/battle_history.h"
 #include "world/chat.h"
-#include "world/history.h"
 #include "world/item.h"
 #include "world/player.h"
 #include "world/timer.h"
@@ -111,7 +111,7 @@ struct World {
         std::string text;
     };
     mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
-    // The battle history as last read, kept until its file changes (combat/history.h).
+    // The battle history as last read, kept until its file changes.
     mutable std::shared_ptr<HistoryCache> history_cache;
 
     player& user() { return players[kUserSlot]; }

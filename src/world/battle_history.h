@@ -1,4 +1,4 @@
-// The records of a character's battle history (combat/history.h reads and writes the file).
+// The records of a character's battle history, one entry per finished battle.
 #pragma once
 
 #include <algorithm>
