@@ -57,17 +57,4 @@ long send_some(Socket s, const char* buf, size_t size) {
     return ::send(s, buf, static_cast<int>(size), 0);
 }
 
-void socket_address(Socket s, bool peer, std::string& ip, int& port) {
-    sockaddr_storage addr{};
-    int len = sizeof addr;
-    int rc = peer ? ::getpeername(s, reinterpret_cast<sockaddr*>(&addr), &len)
-                  : ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-    if (rc != 0 || addr.ss_family != AF_INET) return;
-    const auto* in = reinterpret_cast<const sockaddr_in*>(&addr);
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
-    ip = text;
-    port = ntohs(in->sin_port);
-}
-
 }  // namespace rg
