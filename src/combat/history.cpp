@@ -473,7 +473,7 @@ bool append_battle_history(World& w, std::time_t when) {
     FileState before, after;
     const bool ok = append_line(utf8_of(path), kHistoryHeader, history_line(entry), before, after);
     // The history the page keeps takes the line too, when it is the file as it was.
-    HistoryCache* cache = w.history_cache.get();
+    HistoryCache* cache = w.history_cache ? &*w.history_cache : nullptr;
     if (ok && cache && cache->path == utf8_of(path) && cache->state == before) {
         cache->state = after;
         cache->history.entries.push_back(entry);
@@ -505,15 +505,15 @@ const History& user_battle_history(const World& w) {
     const std::optional<std::string> rel = history_path(w.user().name);
     const std::string path = rel ? utf8_of(game_folder(w) / path_from_utf8(*rel)) : std::string();
     const std::optional<FileState> now = file_state(path);
-    HistoryCache* cache = w.history_cache.get();
-    if (cache && now && cache->path == path && cache->state == *now) return cache->history;
-    auto fresh = std::make_shared<HistoryCache>();
-    fresh->path = path;
-    fresh->history = read_battle_history(w, w.user().name);
+    if (HistoryCache* cache = w.history_cache ? &*w.history_cache : nullptr;
+        cache && now && cache->path == path && cache->state == *now)
+        return cache->history;
+    HistoryCache& fresh = w.history_cache.emplace();
+    fresh.path = path;
+    fresh.history = read_battle_history(w, w.user().name);
     // The state after the reading: a history made from the kept logs has just been written.
-    fresh->state = file_state(path).value_or(FileState{});
-    w.history_cache = fresh;
-    return fresh->history;
+    fresh.state = file_state(path).value_or(FileState{});
+    return fresh.history;
 }
 
 std::optional<HistoryEntry> entry_from_kept_log(std::string_view file_name, std::string_view page) {

@@ -112,7 +112,7 @@ struct World {
     };
     mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
     // The battle history as last read, kept until its file changes.
-    mutable std::shared_ptr<HistoryCache> history_cache;
+    mutable std::optional<HistoryCache> history_cache;
 
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }
