@@ -100,6 +100,18 @@ BENCHMARK(BM_HistoryPage10000Battles)
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The reading alone, from text in memory: most of the first view is this check of every line.
+void BM_ParseHistory10000Lines(benchmark::State& state) {
+    const std::string text = history_of(10000);
+    for (auto _ : state) {
+        History h = parse_history(text);
+        if (h.entries.size() != 10000) state.SkipWithError("a line did not read back");
+        benchmark::DoNotOptimize(h.entries.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseHistory10000Lines)->Unit(benchmark::kMillisecond);
+
 // The end of a battle against one opponent adds its line to a history of 10,000 battles.
 void BM_HistoryAppend(benchmark::State& state) {
     HistoryWorld h;

@@ -38,10 +38,12 @@ constexpr std::array<std::string_view, 4> kResultWords = {"", "win", "loss", "dr
 constexpr std::array<std::string_view, 3> kArmsWords = {"", "fist", "armed"};
 constexpr std::array<std::string_view, 2> kCityWords = {"DedodaZoze", "CapitalCity"};
 
+// The words are a few bytes long: compared in place, they cost less than a call to compare.
 template <size_t N>
 std::optional<size_t> word_index(const std::array<std::string_view, N>& words, std::string_view s) {
     for (size_t i = 0; i < N; ++i)
-        if (words[i] == s) return i;
+        if (words[i].size() == s.size() && std::equal(s.begin(), s.end(), words[i].begin()))
+            return i;
     return std::nullopt;
 }
 
@@ -55,13 +57,13 @@ bool digits(std::string_view s, size_t from, size_t count) {
 // "YYYY-MM-DD HH:MM:SS" with `mid` between the date and the time and `time_sep` between the
 // parts of the time, as the line ("' ', ':'") or a log's file name ('_', '-') writes it.
 bool stamp_shape(std::string_view s, char mid, char time_sep) {
-    constexpr std::string_view kShape = "0000-00-00 00:00:00";
-    if (s.size() < kShape.size()) return false;
-    for (size_t i = 0; i < kShape.size(); ++i) {
-        const char want = i == 10 ? mid : (i == 13 || i == 16) ? time_sep : kShape[i];
-        if (want == '0' ? (s[i] < '0' || s[i] > '9') : s[i] != want) return false;
-    }
-    return true;
+    if (s.size() < 19) return false;
+    // Every place is checked, without a branch between them: a history reads two stamps a line.
+    const auto digit = [&](size_t i) { return static_cast<unsigned char>(s[i] - '0') <= 9; };
+    return digit(0) & digit(1) & digit(2) & digit(3) & (s[4] == '-') & digit(5) & digit(6) &
+           (s[7] == '-') & digit(8) & digit(9) & (s[10] == mid) & digit(11) & digit(12) &
+           (s[13] == time_sep) & digit(14) & digit(15) & (s[16] == time_sep) & digit(17) &
+           digit(18);
 }
 
 // The name of a kept log: its stamp, an optional "-N" for a second battle within the second,
@@ -95,9 +97,34 @@ bool read_whole(std::string_view s, std::optional<int64_t>& out) {
     return out.has_value();
 }
 
+// Money as the history writes it mostly is: digits, and a point with a few more. Such a text is
+// a whole number over a power of ten, and while both are exact doubles their quotient is the
+// decimal rounded once, as the general reading below gives it.
+std::optional<double> short_decimal(std::string_view s) {
+    const bool minus = !s.empty() && s[0] == '-';
+    uint64_t n = 0;
+    int digits = 0, decimals = -1;
+    for (size_t i = minus ? 1 : 0; i < s.size(); ++i) {
+        if (s[i] == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        const auto d = static_cast<unsigned>(s[i] - '0');
+        if (d > 9 || ++digits > 15) return std::nullopt;
+        n = n * 10 + d;
+        if (decimals >= 0) ++decimals;
+    }
+    if (digits == 0 || decimals == 0) return std::nullopt;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = static_cast<double>(n) / kPowers[decimals < 0 ? 0 : decimals];
+    return minus ? -v : v;
+}
+
 // Money as the history writes it, with "."; a "," as another program may have written it.
 bool read_money(std::string_view s, std::optional<double>& out) {
     if (s.empty()) return true;
+    if ((out = short_decimal(s))) return true;
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec == std::errc() && end == s.data() + s.size())
@@ -119,18 +146,31 @@ std::string field_name(std::string_view name) {
     return out;
 }
 
-// The kColumns fields of a line, or false for another number of them. Reading a long history
-// is mostly this search for tabs, so it looks at eight bytes at a time: a byte of the word that
-// equals a tab becomes zero, which the borrow of a subtraction marks (a mark above a true one
-// may be false, so each is checked).
-bool split_fields(std::string_view line, std::array<std::string_view, kColumns>& f) {
+// Where the fields of a line end: field k runs from the tab before it (or the start) to
+// `tab[k]` (or the end). The tabs are left unset until the line is split: reading a long history
+// is mostly this, and clearing thirteen views per line cost more than finding the tabs.
+struct Fields {
+    std::string_view line;
+    std::array<uint32_t, kColumns - 1> tab;
+
+    std::string_view operator[](size_t k) const {
+        const size_t from = k == 0 ? 0 : tab[k - 1] + 1;
+        const size_t to = k + 1 == kColumns ? line.size() : tab[k];
+        return {line.data() + from, to - from};
+    }
+};
+
+// Splits a line (of at most kLongestLine bytes) into its kColumns fields, or false for another
+// number of them. It looks at eight bytes at a time: a byte of the word that equals a tab
+// becomes zero, which the borrow of a subtraction marks (a mark above a true one may be false,
+// so each is checked).
+bool split_fields(std::string_view line, Fields& f) {
+    f.line = line;
     size_t n = 0;
-    size_t from = 0;
     auto field_ends_at = [&](size_t at) {
         if (line[at] != '\t') return true;
         if (n + 1 == kColumns) return false;
-        f[n++] = line.substr(from, at - from);
-        from = at + 1;
+        f.tab[n++] = static_cast<uint32_t>(at);
         return true;
     };
     size_t i = 0;
@@ -147,33 +187,31 @@ bool split_fields(std::string_view line, std::array<std::string_view, kColumns>&
     }
     for (; i < line.size(); ++i)
         if (!field_ends_at(i)) return false;
-    if (n + 1 != kColumns) return false;
-    f[n] = line.substr(from);
-    return true;
+    return n + 1 == kColumns;
 }
 
-// Well-formed UTF-8 without control characters other than the tab.
+// Well-formed UTF-8 without control characters other than the tab. The bytes are looked up in a
+// table of what each may start (a sequence's length, 0 for none), which costs one load where a
+// chain of ranges cost several guesses a byte.
 bool valid_utf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
-            ++i;
-            continue;
-        }
-        size_t n = 0;
-        if (c >= 0xC2 && c <= 0xDF)
-            n = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            n = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            n = 3;
-        else
-            return false;
-        if (i + n >= s.size()) return false;
-        for (size_t k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n + 1;
+    static constexpr std::array<uint8_t, 256> kStarts = [] {
+        std::array<uint8_t, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = c == '\t' || (c >= 0x20 && c < 0x7F) ? 1
+                   : c >= 0xC2 && c <= 0xDF             ? 2
+                   : c >= 0xE0 && c <= 0xEF             ? 3
+                   : c >= 0xF0 && c <= 0xF4             ? 4
+                                                        : 0;
+        return t;
+    }();
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const end = p + s.size();
+    while (p < end) {
+        const size_t n = kStarts[*p];
+        if (n == 0 || static_cast<size_t>(end - p) < n) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((p[k] & 0xC0) != 0x80) return false;
+        p += n;
     }
     return true;
 }
@@ -319,6 +357,38 @@ std::string make_history_from_logs(const std::filesystem::path& folder, const st
     return text;
 }
 
+// The lines the reading below finds in a text: one per line feed, and one more for a last line
+// without one. Counted in blocks of 255 into a byte, which the compiler turns into wide
+// compares; a plain count widens every byte to a word and reads several times slower.
+size_t lines_in(std::string_view text) {
+    size_t lines = !text.empty() && text.back() != '\n' ? 1 : 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t stop = std::min(text.size(), i + 255);
+        uint8_t block = 0;
+        for (; i < stop; ++i) block += text[i] == '\n';
+        lines += block;
+    }
+    return lines;
+}
+
+// Reads the lines of `text` into the entries from `slot` on, one per line: a slot whose line is
+// empty or damaged is left as a fresh entry, without a date. Returns the damaged lines.
+size_t read_lines(std::string_view text, HistoryEntry* slot) {
+    size_t damaged = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        HistoryEntry& e = *slot++;
+        if (line.empty() || line == "\r") continue;
+        if (!read_history_line(line, e)) {
+            e = HistoryEntry{};
+            ++damaged;
+        }
+    }
+    return damaged;
+}
+
 }  // namespace
 
 std::optional<std::string> history_path(std::string_view name) {
@@ -410,54 +480,52 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     // Every field but the opponents is read strictly, which turns foreign bytes away; the names
     // are checked for themselves.
     if (line.size() > kLongestLine) return false;
-    std::array<std::string_view, kColumns> f;
+    Fields f;
     if (!split_fields(line, f)) return false;
 
-    if (f[0].size() != 19 || !stamp_shape(f[0], ' ', ':')) return false;
-    e.date = f[0];
-    if (!f[1].empty()) {
-        const auto city = word_index(kCityWords, f[1]);
+    const std::string_view date = f[0], city_word = f[1], kind_word = f[2];
+    if (date.size() != 19 || !stamp_shape(date, ' ', ':')) return false;
+    e.date = date;
+    if (!city_word.empty()) {
+        const auto city = word_index(kCityWords, city_word);
         if (!city) return false;
         e.city = static_cast<int>(*city);
     }
-    if (!f[2].empty()) {
-        const auto kind = word_index(kKindWords, f[2]);
+    if (!kind_word.empty()) {
+        const auto kind = word_index(kKindWords, kind_word);
         if (!kind) return false;
         e.kind = static_cast<BattleKind>(*kind);
     }
     const auto arms = word_index(kArmsWords, f[3]);
     const auto result = word_index(kResultWords, f[5]);
-    if (!arms || !result || !valid_utf8(f[4]) || !parse_opponents(f[4], nullptr)) return false;
-    e.opponents = std::string(f[4]);
+    const std::string_view opponents = f[4];
+    if (!arms || !result || !valid_utf8(opponents) || !parse_opponents(opponents, nullptr))
+        return false;
+    e.opponents = opponents;
     e.arms = static_cast<BattleArms>(*arms);
     e.result = static_cast<BattleOutcome>(*result);
     if (!read_whole(f[6], e.damage) || !read_whole(f[7], e.exp_gained) ||
         !read_money(f[8], e.money_gained) || !read_whole(f[9], e.level) ||
         !read_whole(f[10], e.exp) || !read_money(f[11], e.money))
         return false;
-    if (!f[12].empty() && !kept_log_name(f[12])) return false;
-    e.log = f[12];
+    const std::string_view log = f[12];
+    if (!log.empty() && !kept_log_name(log)) return false;
+    e.log = log;
     return true;
 }
 
 History parse_history(std::string_view text) {
     History h;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    h.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    bool first = true;
-    while (!text.empty()) {
+    if (text.starts_with("date\t")) {
         const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const bool header = first && line.starts_with("date\t");
-        first = false;
-        if (header || line.empty() || line == "\r") continue;
-        // Read in place, so that a sound line costs no copy.
-        if (!read_history_line(line, h.entries.emplace_back())) {
-            h.entries.pop_back();
-            ++h.skipped;
-        }
     }
+    // Every line is read in place into a slot of its own, so that a sound line costs no copy.
+    h.entries.resize(lines_in(text));
+    h.skipped = read_lines(text, h.entries.data());
+    // Only empty and damaged lines leave a slot unused: a sound history moves nothing here.
+    std::erase_if(h.entries, [](const HistoryEntry& e) { return e.date.empty(); });
     return h;
 }
 

@@ -159,6 +159,7 @@ std::string figure(std::string_view heading, const std::string& svg, std::string
 std::vector<Point> series(const std::vector<HistoryEntry>& entries,
                           std::optional<double> (*pick)(const HistoryEntry&)) {
     std::vector<Point> pts;
+    pts.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         if (const auto v = pick(entries[i])) pts.push_back({i + 1, *v});
     return pts;

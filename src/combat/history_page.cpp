@@ -212,6 +212,7 @@ std::string damage_notice(const History& h) {
 
 std::string history_block(const World& w, const History& h, const HistoryView& view) {
     std::vector<const HistoryEntry*> chosen;
+    chosen.reserve(h.entries.size());
     Totals t;
     for (const HistoryEntry& e : h.entries) {
         if (!kind_fits(e, view.kind) || !result_fits(e, view.result)) continue;

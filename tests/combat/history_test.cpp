@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -221,6 +224,9 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
          header + "2026-12-20 10:00:00\t\t\t\t\t\t\t\t\t\t\t\t../../x.html\n", 0, 1},
         {"empty lines are no damage", header + "\n\n" + good + "\n\n", 1, 0},
         {"a line of a megabyte", header + std::string(1 << 20, 'x') + "\n" + good + "\n", 1, 1},
+        {"a byte order mark before the header", "\xEF\xBB\xBF" + header + good + "\n", 1, 0},
+        {"a header further down is a damaged line", header + good + "\n" + header + good + "\n", 2,
+         1},
         {"the fields a kept log cannot give left empty",
          header +
              "2026-12-20 10:00:00\t\t\t\tВелес\tloss\t3\t0\t\t\t\t\t2026-12-20_10-00-00-2.html\n",
@@ -248,6 +254,63 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
     EXPECT_EQ(e.log, "2026-12-20_10-00-00.html");
     // What is written reads back as it was.
     EXPECT_EQ(history_line(e), good + "\n");
+}
+
+TEST(BattleHistory, SoundLinesKeepTheirOrderAroundDamagedOnes) {
+    std::string text = std::string(kHistoryHeader) + "\n";
+    std::vector<std::string> dates;
+    for (int i = 0; i < 40; ++i) {
+        const std::string date = "2026-12-" + std::to_string(10 + i % 20) +
+                                 " 10:00:" + (i < 10 ? "0" : "") + std::to_string(i);
+        std::string line = date + std::string(kGood.substr(19));
+        if (i % 7 == 3) line.insert(25, "\x01");  // damaged
+        if (i % 11 == 5) text += "\n";            // an empty line before it
+        text += line + "\n";
+        if (i % 7 != 3) dates.push_back(date);
+    }
+    const History h = parse_history(text);
+    EXPECT_EQ(h.skipped, 6u);
+    ASSERT_EQ(h.entries.size(), dates.size());
+    for (size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(h.entries[i].date, dates[i]) << i;
+}
+
+// Money is mostly read by a short way for digits with a point; whatever way it takes, it must be
+// the very number the general reading gives.
+TEST(BattleHistory, MoneyReadsAsTheGeneralReadingOfItsText) {
+    std::vector<std::string> texts = {
+        "0",          "-0",  "0.5", "-12.25",          "2236.7",           ".5",
+        "7.",         "1e3", "0,5", "123456789012345", "1234567890123456", "0.000000000000001",
+        "99999999.99"};
+    uint64_t seed = 0x9E3779B97F4A7C15ULL;
+    auto next = [&] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 17);
+        std::string t = next() % 5 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) t += static_cast<char>('0' + next() % 10);
+        if (next() % 4 != 0) t.insert(t.size() - static_cast<size_t>(next() % digits), ".");
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        std::string line(kGood);
+        line.replace(line.rfind('\t', line.rfind('\t') - 1) + 1,
+                     line.rfind('\t') - line.rfind('\t', line.rfind('\t') - 1) - 1, t);
+        const auto e = parse_history_line(line);
+        std::string dotted = t;
+        std::replace(dotted.begin(), dotted.end(), ',', '.');
+        double want = 0;
+        const auto [end, ec] = std::from_chars(dotted.data(), dotted.data() + dotted.size(), want);
+        if (ec != std::errc() || end != dotted.data() + dotted.size()) {
+            EXPECT_FALSE(e && e->money) << t;
+            continue;
+        }
+        ASSERT_TRUE(e && e->money) << t;
+        EXPECT_EQ(std::bit_cast<uint64_t>(*e->money), std::bit_cast<uint64_t>(want)) << t;
+    }
 }
 
 TEST(BattleHistory, ABattleAfterALineCutByAKillStartsALineOfItsOwn) {
