@@ -544,11 +544,9 @@ TEST(HistoryPage, FiftyBattlesAPageNewestFirst) {
         v.page = c.page;
         const std::string block = history_block(e.w(), h, v);
         EXPECT_TRUE(has(block, c.pager)) << c.page;
-        size_t rows = 0;
-        for (size_t at = block.find("<tr bgcolor="); at != std::string::npos;
-             at = block.find("<tr bgcolor=", at + 1))
-            ++rows;
-        EXPECT_EQ(rows, static_cast<size_t>(c.first_damage - c.last_damage + 1)) << c.page;
+        EXPECT_EQ(count_of(block, "<tr bgcolor="),
+                  static_cast<size_t>(c.first_damage - c.last_damage + 1))
+            << c.page;
         const size_t first = block.find("<td class=\"n\">" + itos(c.first_damage) + "</td>");
         const size_t last = block.find("<td class=\"n\">" + itos(c.last_damage) + "</td>");
         EXPECT_NE(first, std::string::npos) << c.page;
@@ -594,10 +592,7 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
     HistoryView v;
     v.result = "loss";  // the filter leaves the charts whole
     const std::string block = history_block(e.w(), h, v);
-    size_t svgs = 0;
-    for (size_t at = block.find("<svg "); at != std::string::npos; at = block.find("<svg ", at + 1))
-        ++svgs;
-    EXPECT_EQ(svgs, 3u);
+    EXPECT_EQ(count_of(block, "<svg "), 3u);
     EXPECT_TRUE(has(block,
                     "<title>Опыт и уровень по боям: опыт от 100 до 1099, уровень от 0 до 9, "
                     "боёв: 1000.</title>"));
