@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/money.h"
 #include "base/text.h"
 
 namespace rg {
@@ -46,10 +47,6 @@ std::string num(double v) {
     std::string s(buf.data(), r.ptr);
     if (s.ends_with(".0")) s.resize(s.size() - 2);
     return s;
-}
-
-std::string money_text(double v) {
-    return format_general(std::round(v * 100) / 100);
 }
 
 // Evenly spread points of a series, always with its first and its last.
@@ -142,10 +139,6 @@ std::string nothing_drawn() {
 
 std::string whole_label(double v) {
     return itos(static_cast<long long>(std::llround(v)));
-}
-
-std::string money_label(double v) {
-    return money_text(v);
 }
 
 // The figure around a drawing: its heading, the drawing, and the numbers as a table.
@@ -292,17 +285,22 @@ std::string money_chart(const std::vector<HistoryEntry>& entries) {
         body = nothing_drawn();
     } else {
         const Scale s = scale_of(money, true);
-        title += "от " + money_text(money.front().value) + " до " + money_text(money.back().value) +
-                 " кр., больше всего " + money_text(s.high) + " кр.";
-        body = polyline(money, s, kGold, false) + value_axis(s, false, kGold, "кр.", money_label) +
-               battle_axis(s);
+        title += "от " + history_money_text(money.front().value) + " до " +
+                 history_money_text(money.back().value) + " кр., больше всего " +
+                 history_money_text(s.high) + " кр.";
+        body = polyline(money, s, kGold, false) +
+               value_axis(s, false, kGold, "кр.", history_money_text) + battle_axis(s);
     }
     std::string rows;
     for (const Point& p : thin(money, kMostRows))
         rows += "<tr><td>" + itos(static_cast<long long>(p.battle)) + "</td><td>" +
-                money_text(p.value) + "</td></tr>";
+                history_money_text(p.value) + "</td></tr>";
     return figure("Деньги после боя", svg_open(title) + body + "</svg>", "<th>Бой</th><th>Кр.</th>",
                   rows);
+}
+
+std::string history_money_text(double v) {
+    return format_general(round_money(v));
 }
 
 }  // namespace rg

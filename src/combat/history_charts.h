@@ -17,4 +17,7 @@ std::string experience_chart(const std::vector<HistoryEntry>& entries);
 std::string days_chart(const std::vector<HistoryEntry>& entries);
 std::string money_chart(const std::vector<HistoryEntry>& entries);
 
+// An amount of money as the history page and its charts print it: on whole hundredths, with ".".
+std::string history_money_text(double v);
+
 }  // namespace rg

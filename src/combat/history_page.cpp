@@ -61,10 +61,6 @@ std::string command(const HistoryView& v, int page) {
     return "about:moiboi=" + itos(page) + ";" + v.kind + ";" + v.result + ";";
 }
 
-std::string money_text(double v) {
-    return format_general(std::round(v * 100) / 100);
-}
-
 const std::string kNone = "<span class=\"dsc\">—</span>";
 
 std::string or_none(const std::optional<int64_t>& v, std::string_view sign = "") {
@@ -132,9 +128,10 @@ std::string row(const HistoryEntry& e, std::string_view name, bool odd) {
         kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
         "</td><td class=\"n\">" + or_none(e.damage) + "</td><td class=\"n\">" +
         or_none(e.exp_gained, "+") + "</td><td class=\"n\">" +
-        (e.money_gained ? (*e.money_gained > 0 ? "+" : "") + money_text(*e.money_gained) : kNone) +
+        (e.money_gained ? (*e.money_gained > 0 ? "+" : "") + history_money_text(*e.money_gained)
+                        : kNone) +
         "</td><td class=\"n\">" + or_none(e.level) + "</td><td class=\"n\">" + or_none(e.exp) +
-        "</td><td class=\"n\">" + (e.money ? money_text(*e.money) : kNone) + "</td><td>";
+        "</td><td class=\"n\">" + (e.money ? history_money_text(*e.money) : kNone) + "</td><td>";
     if (!e.log.empty())
         out += "<a href=\"" +
                battle_log_url("logs/" + std::string(name) + "/" + std::string(e.log.view())) +
@@ -163,7 +160,7 @@ std::string totals_block(const Totals& t) {
            cell("Поражений", itos(static_cast<long long>(t.losses))) +
            cell("Ничьих", itos(static_cast<long long>(t.draws))) + cell("Побед в процентах", rate) +
            cell("Опыта получено", itos(t.exp)) +
-           cell("Денег заработано", money_text(t.money) + " кр.") + "</div>";
+           cell("Денег заработано", history_money_text(t.money) + " кр.") + "</div>";
 }
 
 template <size_t N>
