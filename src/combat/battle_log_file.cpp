@@ -56,9 +56,14 @@ std::string battle_log_file_bytes(const World& w, std::string_view stamp) {
 
 }  // namespace
 
-std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
-    const std::string& name = w.user().name;
+std::optional<std::string> kept_logs_folder(std::string_view name) {
     if (stored_name_problem(name)) return std::nullopt;
+    return "logs/" + std::string(name);
+}
+
+std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
+    const std::optional<std::string> folder = kept_logs_folder(w.user().name);
+    if (!folder) return std::nullopt;
     std::tm t{};
     if (!::localtime_r(&when, &t)) return std::nullopt;
     const std::string file_stamp = itos(t.tm_year + 1900) + "-" + two(t.tm_mon + 1) + "-" +
@@ -68,15 +73,14 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
                                     itos(t.tm_year + 1900) + " " + two(t.tm_hour) + ":" +
                                     two(t.tm_min) + ":" + two(t.tm_sec);
 
-    const std::string folder_rel = "logs/" + name;
     const std::filesystem::path base = path_from_utf8(w.base_path.empty() ? "." : w.base_path);
     std::error_code ec;
-    std::filesystem::create_directories(base / path_from_utf8(folder_rel), ec);
+    std::filesystem::create_directories(base / path_from_utf8(*folder), ec);
     if (ec) return std::nullopt;
 
     std::string rel;
     for (int n = 1; n < 1000; ++n) {
-        rel = folder_rel + "/" + file_stamp + (n > 1 ? "-" + itos(n) : "") + ".html";
+        rel = *folder + "/" + file_stamp + (n > 1 ? "-" + itos(n) : "") + ".html";
         if (!name_taken(utf8_of(base / path_from_utf8(rel)))) break;
         rel.clear();
     }

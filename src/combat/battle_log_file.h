@@ -13,6 +13,10 @@ namespace rg {
 
 struct World;
 
+// The folder of a character's kept logs and battle history relative to the game folder
+// ("logs/<name>"), or nothing for a name whose files cannot be made.
+std::optional<std::string> kept_logs_folder(std::string_view name);
+
 // Writes the whole log of the user's last battle, newest first: every entry it received (the
 // battle log itself is trimmed while the user fights), or the battle log as it stands when no
 // entry was recorded. The page is stamped with the local time `when` and written beside its

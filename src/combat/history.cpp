@@ -13,7 +13,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "base/utf8_path.h"
-#include "character/names.h"
+#include "combat/battle_log_file.h"
 #include "world/world.h"
 
 namespace rg {
@@ -243,10 +243,6 @@ std::string format_stamp(std::time_t when) {
            two(t.tm_hour) + ":" + two(t.tm_min) + ":" + two(t.tm_sec);
 }
 
-std::filesystem::path game_folder(const World& w) {
-    return w.base_path.empty() ? std::filesystem::path(".") : path_from_utf8(w.base_path);
-}
-
 // --- the kept logs ------------------------------------------------------------------------
 
 std::string decode_entities(std::string_view s) {
@@ -392,8 +388,9 @@ size_t read_lines(std::string_view text, HistoryEntry* slot) {
 }  // namespace
 
 std::optional<std::string> history_path(std::string_view name) {
-    if (!valid_character_name(name)) return std::nullopt;
-    return "logs/" + std::string(name) + "/history.tsv";
+    std::optional<std::string> folder = kept_logs_folder(name);
+    if (folder) *folder += "/history.tsv";
+    return folder;
 }
 
 std::string opponents_field(const std::vector<HistoryOpponent>& list) {
@@ -532,7 +529,7 @@ History parse_history(std::string_view text) {
 bool append_battle_history(World& w, std::time_t when) {
     const std::optional<std::string> rel = history_path(w.user().name);
     if (!rel) return false;
-    const std::filesystem::path path = game_folder(w) / path_from_utf8(*rel);
+    const std::filesystem::path path = path_from_utf8(game_file_path(w, *rel));
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     const HistoryEntry entry = finished_battle_entry(w, when, w.battle.log_file);
@@ -554,7 +551,7 @@ bool append_battle_history(World& w, std::time_t when) {
 History read_battle_history(const World& w, std::string_view name) {
     const std::optional<std::string> rel = history_path(name);
     if (!rel) return {};
-    const std::filesystem::path path = game_folder(w) / path_from_utf8(*rel);
+    const std::filesystem::path path = path_from_utf8(game_file_path(w, *rel));
     History h;
     const bool read =
         read_file_tail(utf8_of(path), kLargestRead, [&](std::string_view text, bool cut) {
@@ -571,7 +568,7 @@ History read_battle_history(const World& w, std::string_view name) {
 
 const History& user_battle_history(const World& w) {
     const std::optional<std::string> rel = history_path(w.user().name);
-    const std::string path = rel ? utf8_of(game_folder(w) / path_from_utf8(*rel)) : std::string();
+    const std::string path = rel ? utf8_of(path_from_utf8(game_file_path(w, *rel))) : std::string();
     const std::optional<FileState> now = file_state(path);
     if (HistoryCache* cache = w.history_cache ? &*w.history_cache : nullptr;
         cache && now && cache->path == path && cache->state == *now)

@@ -22,7 +22,7 @@
 // end of the file; a line cut short by a kill is left behind as one damaged line that reading
 // skips and counts, and the next battle starts a line of its own.
 //
-// Uses character/names.h (what may become a file name).
+// Uses combat/battle_log_file.h (the folder of the kept logs).
 #pragma once
 
 #include <algorithm>
@@ -47,8 +47,8 @@ struct World;
 std::string opponents_field(const std::vector<HistoryOpponent>& list);
 std::vector<HistoryOpponent> opponents_of(const HistoryEntry& e);
 
-// The history's path relative to the game folder, or nothing for a name that cannot be a file
-// name (such a character has no kept logs either).
+// The history's path relative to the game folder, inside the kept logs' folder; nothing where
+// the name has no such folder.
 std::optional<std::string> history_path(std::string_view name);
 
 // The history line of the battle that has just ended, from the battle record, the result

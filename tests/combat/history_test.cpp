@@ -354,6 +354,19 @@ TEST(BattleHistory, ANameThatCannotBeAFileNameHasNoHistory) {
     EXPECT_TRUE(read_battle_history(e.w(), "../x").entries.empty());
 }
 
+// A save may hold a name with a leading space, which a new character cannot take: it keeps its
+// battle logs, and its history lies beside them.
+TEST(BattleHistory, ANameLoadedWithALeadingSpaceKeepsItsHistoryBesideItsLogs) {
+    Ending e;
+    e.user().name = " Ратибор";
+    e.finish(1, 0);
+    const fs::path folder = e.dir / "logs" / path_from_utf8(" Ратибор");
+    EXPECT_TRUE(fs::exists(
+        folder / path_from_utf8(utf8_of(path_from_utf8(e.w().battle.log_file).filename()))));
+    EXPECT_EQ(read_battle_history(e.w(), " Ратибор").entries.size(), 1u);
+    EXPECT_TRUE(fs::exists(folder / "history.tsv"));
+}
+
 TEST(BattleHistory, ThePageReadsTheFileAgainOnlyWhenItHasChanged) {
     Ending e;
     const std::string header = std::string(kHistoryHeader) + "\n";
