@@ -331,15 +331,14 @@ std::vector<HistoryEntry> entries_from_kept_logs(const std::filesystem::path& fo
         return sa != sb ? sa < sb : a.second < b.second;
     });
     std::vector<HistoryEntry> entries;
-    for (const auto& [file, n] : files) {
-        std::string bytes;
-        std::error_code size_ec;
-        const auto size = std::filesystem::file_size(folder / path_from_utf8(file), size_ec);
-        if (size_ec || size > kLargestLog ||
-            !read_file_bytes(utf8_of(folder / path_from_utf8(file)), bytes))
-            continue;
-        if (auto e = entry_from_kept_log(file, cp1251_to_utf8(bytes))) entries.push_back(*e);
-    }
+    for (const auto& [file, n] : files)
+        // A log larger than the limit is left out, as one that cannot be read.
+        read_file_tail(utf8_of(folder / path_from_utf8(file)), kLargestLog,
+                       [&](std::string_view bytes, bool cut) {
+                           if (cut) return;
+                           if (auto e = entry_from_kept_log(file, cp1251_to_utf8(bytes)))
+                               entries.push_back(*e);
+                       });
     return entries;
 }
 
