@@ -528,17 +528,17 @@ History parse_history(std::string_view text) {
 bool append_battle_history(World& w, std::time_t when) {
     const std::optional<std::string> rel = history_path(w.user().name);
     if (!rel) return false;
-    const std::filesystem::path path = path_from_utf8(game_file_path(w, *rel));
+    const std::string path = game_file_path(w, *rel);
+    const std::filesystem::path folder = path_from_utf8(path).parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::create_directories(folder, ec);
     const HistoryEntry entry = finished_battle_entry(w, when, w.battle.log_file);
-    if (!file_state(utf8_of(path)))
-        make_history_from_logs(path.parent_path(), utf8_of(path), entry.log.view(), true);
+    if (!file_state(path)) make_history_from_logs(folder, path, entry.log.view(), true);
     FileState before, after;
-    const bool ok = append_line(utf8_of(path), kHistoryHeader, history_line(entry), before, after);
+    const bool ok = append_line(path, kHistoryHeader, history_line(entry), before, after);
     // The history the page keeps takes the line too, when it is the file as it was.
     HistoryCache* cache = w.history_cache ? &*w.history_cache : nullptr;
-    if (ok && cache && cache->path == utf8_of(path) && cache->state == before) {
+    if (ok && cache && cache->path == path && cache->state == before) {
         cache->state = after;
         cache->history.entries.push_back(entry);
     } else {
@@ -550,24 +550,24 @@ bool append_battle_history(World& w, std::time_t when) {
 History read_battle_history(const World& w, std::string_view name) {
     const std::optional<std::string> rel = history_path(name);
     if (!rel) return {};
-    const std::filesystem::path path = path_from_utf8(game_file_path(w, *rel));
+    const std::string path = game_file_path(w, *rel);
     History h;
-    const bool read =
-        read_file_tail(utf8_of(path), kLargestRead, [&](std::string_view text, bool cut) {
-            // Of a file cut at the start, the first line is a part of one.
-            if (cut) text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
-            h = parse_history(text);
-            h.cut_at_start = cut;
-        });
+    const bool read = read_file_tail(path, kLargestRead, [&](std::string_view text, bool cut) {
+        // Of a file cut at the start, the first line is a part of one.
+        if (cut) text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
+        h = parse_history(text);
+        h.cut_at_start = cut;
+    });
     if (read) return h;
+    const std::filesystem::path folder = path_from_utf8(path).parent_path();
     std::error_code ec;
-    if (!std::filesystem::is_directory(path.parent_path(), ec)) return h;
-    return parse_history(make_history_from_logs(path.parent_path(), utf8_of(path), {}, false));
+    if (!std::filesystem::is_directory(folder, ec)) return h;
+    return parse_history(make_history_from_logs(folder, path, {}, false));
 }
 
 const History& user_battle_history(const World& w) {
     const std::optional<std::string> rel = history_path(w.user().name);
-    const std::string path = rel ? utf8_of(path_from_utf8(game_file_path(w, *rel))) : std::string();
+    const std::string path = rel ? game_file_path(w, *rel) : std::string();
     const std::optional<FileState> now = file_state(path);
     if (HistoryCache* cache = w.history_cache ? &*w.history_cache : nullptr;
         cache && now && cache->path == path && cache->state == *now)
