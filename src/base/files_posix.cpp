@@ -12,22 +12,28 @@
 #include "base/files.h"
 
 namespace rg {
+namespace {
+
+// Writes all of the bytes; 0, or the errno of the write that failed (EIO for one that wrote
+// nothing).
+int write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
+}  // namespace
 
 int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return errno;
-    int err = 0;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
+    int err = write_all(fd, bytes);
     if (!err && flush_to_disk && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
@@ -59,16 +65,6 @@ FileState state_of(const struct stat& st) {
             static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<FileState> file_state(const std::string& path) {
@@ -90,7 +86,7 @@ bool append_line(const std::string& path, std::string_view header, std::string_v
     if (ok && st.st_size == 0) bytes = std::string(header) + '\n';
     if (last != '\n') bytes += '\n';
     bytes += line;
-    ok = ok && write_all(fd, bytes);
+    ok = ok && write_all(fd, bytes) == 0;
     if (ok && ::fstat(fd, &st) == 0) after = state_of(st);
     return ::close(fd) == 0 && ok;
 }

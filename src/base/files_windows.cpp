@@ -87,16 +87,30 @@ int rename_replacing(const std::string& from, const std::string& path) {
 // to flush on Windows.
 void flush_folder(const std::string&) {}
 
-std::optional<FileState> regular_file_state(const std::string& path) {
+namespace {
+
+// The state of whatever has the name, and whether it is a regular file.
+std::optional<FileState> named_state(const std::string& path, bool regular_only) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
         return std::nullopt;
-    if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+    if (regular_only &&
+        (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
         return std::nullopt;
     ULARGE_INTEGER size;
     size.LowPart = data.nFileSizeLow;
     size.HighPart = data.nFileSizeHigh;
     return FileState{static_cast<int64_t>(size.QuadPart), to_ns(data.ftLastWriteTime)};
+}
+
+}  // namespace
+
+std::optional<FileState> regular_file_state(const std::string& path) {
+    return named_state(path, true);
+}
+
+std::optional<FileState> file_state(const std::string& path) {
+    return named_state(path, false);
 }
 
 namespace {
@@ -110,16 +124,6 @@ FileState state_of_handle(HANDLE h) {
 }
 
 }  // namespace
-
-std::optional<FileState> file_state(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
-        return std::nullopt;
-    ULARGE_INTEGER size;
-    size.LowPart = data.nFileSizeLow;
-    size.HighPart = data.nFileSizeHigh;
-    return FileState{static_cast<int64_t>(size.QuadPart), to_ns(data.ftLastWriteTime)};
-}
 
 bool append_line(const std::string& path, std::string_view header, std::string_view line,
                  FileState& before, FileState& after) {

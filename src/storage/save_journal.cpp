@@ -14,10 +14,6 @@ namespace {
 constexpr std::string_view kJournalHead = "ristgrad saves journal";
 constexpr std::string_view kJournalEnd = "end";
 
-std::string in_folder(const std::string& base, std::string_view name) {
-    return base.empty() ? std::string(name) : base + "/" + std::string(name);
-}
-
 void remove_file(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(path_from_utf8(path), ec);
@@ -54,7 +50,7 @@ std::optional<std::vector<std::string>> parse_journal(std::string_view text) {
 
 void remove_staged(const std::string& base, const std::vector<SaveWrite>& files) {
     for (const SaveWrite& f : files)
-        remove_file(in_folder(base, f.file_name + std::string(kStagedSuffix)));
+        remove_file(in_game_folder(base, f.file_name + std::string(kStagedSuffix)));
 }
 
 // The temporary files an interrupted write of the game leaves: "<file>.tmp" of the files it
@@ -104,14 +100,14 @@ FileResult write_saves_together(const World& w, const std::vector<SaveWrite>& fi
     for (const SaveWrite& f : files) {
         std::error_code ec;
         const auto st =
-            std::filesystem::symlink_status(path_from_utf8(in_folder(base, f.file_name)), ec);
+            std::filesystem::symlink_status(path_from_utf8(in_game_folder(base, f.file_name)), ec);
         if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
             return {false, "На месте файла \"" + f.file_name +
                                "\" стоит папка. Ни одно сохранение не изменилось."};
     }
     // 1. Every new content beside its file; until the journal exists nothing has changed.
     for (const SaveWrite& f : files) {
-        const std::string staged = in_folder(base, f.file_name + std::string(kStagedSuffix));
+        const std::string staged = in_game_folder(base, f.file_name + std::string(kStagedSuffix));
         if (int err = write_file_replacing(staged, f.bytes)) {
             remove_staged(base, files);
             return {false, "Не удалось записать файл \"" + f.file_name + "\" (код " +
@@ -119,27 +115,27 @@ FileResult write_saves_together(const World& w, const std::vector<SaveWrite>& fi
         }
     }
     // 2. The journal: from here on the change is made, whatever happens next.
-    if (int err = write_file_replacing(in_folder(base, kSaveJournal), journal)) {
+    if (int err = write_file_replacing(in_game_folder(base, kSaveJournal), journal)) {
         remove_staged(base, files);
         return {false, "Не удалось записать журнал сохранений (код " + std::to_string(err) +
                            "). Ни одно сохранение не изменилось."};
     }
     // 3. Every staged file over its file, then the journal goes.
     for (const SaveWrite& f : files) {
-        const std::string target = in_folder(base, f.file_name);
+        const std::string target = in_game_folder(base, f.file_name);
         if (rename_replacing(target + std::string(kStagedSuffix), target) != 0)
             return {false, "Не удалось заменить файл \"" + f.file_name +
                                "\". Изменение будет завершено при следующем запуске игры."};
     }
     flush_folder(base);
-    remove_file(in_folder(base, kSaveJournal));
+    remove_file(in_game_folder(base, kSaveJournal));
     flush_folder(base);
     return {};
 }
 
 Recovery recover_saves(const std::string& base_path) {
     Recovery r;
-    const std::string journal_path = in_folder(base_path, kSaveJournal);
+    const std::string journal_path = in_game_folder(base_path, kSaveJournal);
     std::error_code ec;
     bool keep_staged = false;  // a journal whose renames failed is tried again next time
     if (std::filesystem::is_regular_file(path_from_utf8(journal_path), ec)) {
@@ -148,7 +144,7 @@ Recovery recover_saves(const std::string& base_path) {
         if (read_file_bytes(journal_path, text)) names = parse_journal(text);
         if (names) {
             for (const std::string& n : *names) {
-                const std::string target = in_folder(base_path, n);
+                const std::string target = in_game_folder(base_path, n);
                 const std::string staged = target + std::string(kStagedSuffix);
                 if (!std::filesystem::exists(path_from_utf8(staged), ec))
                     continue;  // renamed already

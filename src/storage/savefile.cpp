@@ -37,10 +37,6 @@ constexpr size_t kItemFields = 28;
 constexpr size_t kEffectFields = 14;
 constexpr size_t kTailFields = 1 + kStatCount;  // hp and the stats
 
-std::string game_path(const World& w, const std::string& file_name) {
-    return w.base_path.empty() ? file_name : w.base_path + "/" + file_name;
-}
-
 FileResult failure(std::string message) {
     return {false, std::move(message)};
 }
@@ -529,7 +525,7 @@ FileResult save_file_bytes(const World& w, const std::string& file_name, player&
 FileResult write_save(const World& w, const std::string& file_name, player& c, uint32_t play_time) {
     std::string bytes;
     if (FileResult r = save_file_bytes(w, file_name, c, play_time, bytes); !r) return r;
-    if (int err = write_file_replacing(game_path(w, file_name), bytes))
+    if (int err = write_file_replacing(game_file_path(w, file_name), bytes))
         return failure("Не удалось сохранить игру в файл \"" + file_name + "\": " + io_reason(err) +
                        ". Прежнее сохранение не тронуто.");
     return {};
@@ -539,13 +535,10 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     const std::string unchanged = " Игра не изменилась.";
     if (auto problem = file_name_problem(file_name))
         return failure("Файл \"" + file_name + "\" не лежит в папке игры." + unchanged);
-    const std::string path = game_path(w, file_name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path_from_utf8(path), ec))
-        return failure("Файл \"" + file_name + "\" не найден." + unchanged);
-    const auto size = std::filesystem::file_size(path_from_utf8(path), ec);
-    if (ec) return failure("Не удалось прочитать файл \"" + file_name + "\"." + unchanged);
-    if (size > kMaxSaveFileBytes)
+    const std::string path = game_file_path(w, file_name);
+    const std::optional<FileState> file = regular_file_state(path);
+    if (!file) return failure("Файл \"" + file_name + "\" не найден." + unchanged);
+    if (static_cast<uint64_t>(file->size) > kMaxSaveFileBytes)
         return failure("Файл \"" + file_name + "\" слишком велик для сохранения игры." + unchanged);
     std::string bytes;
     if (!read_file_bytes(path, bytes) || bytes.size() > kMaxSaveFileBytes)

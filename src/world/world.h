@@ -118,9 +118,14 @@ struct World {
     const player& user() const { return players[kUserSlot]; }
 };
 
-// A file of the game folder by its name inside the folder ("settings.set", "info/x.html").
+// A file of a game folder by its name inside the folder ("settings.set", "info/x.html"); an
+// empty folder is the current one.
+inline std::string in_game_folder(const std::string& base_path, std::string_view name) {
+    return base_path.empty() ? std::string(name) : base_path + "/" + std::string(name);
+}
+// The same in the World's game folder.
 inline std::string game_file_path(const World& w, std::string_view name) {
-    return w.base_path.empty() ? std::string(name) : w.base_path + "/" + std::string(name);
+    return in_game_folder(w.base_path, name);
 }
 
 }  // namespace rg
