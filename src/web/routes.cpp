@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/utf8_path.h"
 #include "web/game_files.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
@@ -9,7 +10,6 @@
 #include "web/requests.h"
 
 namespace rg {
-namespace fs = std::filesystem;
 namespace {
 
 using httplib::Request;
@@ -245,26 +245,30 @@ void HttpHost::file(const Request& req, Response& res, std::string_view raw_path
         }
     }
     auto path = resolve_game_file(folder_, base_path_, raw_path);
-    std::string bytes;
-    if (!path || !read_file_bytes(path->string(), bytes)) return send_status(res, 404);
-    // Pictures and style sheets may be kept and asked for again with their tag; info sheets
-    // change while the game runs and are never kept, nor are the battle logs (logs/<name>/).
-    if (path->parent_path().filename() == "info" ||
-        path->parent_path().parent_path().filename() == "logs") {
+    if (!path) return send_status(res, 404);
+    const std::string file = utf8_of(*path);
+    // Pictures and style sheets may be kept and asked for again with their tag, which is answered
+    // before the file is read; info sheets change while the game runs and are never kept, nor
+    // are the battle logs (logs/<name>/).
+    const bool never_kept = path->parent_path().filename() == "info" ||
+                            path->parent_path().parent_path().filename() == "logs";
+    if (never_kept) {
+        std::string bytes;
+        if (!read_file_bytes(file, bytes)) return send_status(res, 404);
         auto type = content_type_for(*path, bytes, "windows-1251");
         if (type.starts_with("text/html"))
             res.set_header("Content-Security-Policy", std::string(kPaneCsp));
         return send_bytes(res, std::make_shared<const std::string>(std::move(bytes)), type);
     }
-    std::error_code ec;
-    auto mtime = fs::last_write_time(*path, ec);
-    if (!ec) {
-        std::string tag = file_tag(bytes.size(), mtime.time_since_epoch().count());
+    if (const std::optional<FileState> state = regular_file_state(file)) {
+        std::string tag = file_tag(static_cast<uintmax_t>(state->size), state->mtime_ns);
         res.headers.erase("Cache-Control");
         res.set_header("Cache-Control", "no-cache");
         res.set_header("ETag", tag);
         if (header(req, "If-None-Match") == tag) return send_status(res, 304);
     }
+    std::string bytes;
+    if (!read_file_bytes(file, bytes)) return send_status(res, 404);
     std::string type = content_type_for(*path, bytes, "utf-8");
     if (type.starts_with("text/html"))
         res.set_header("Content-Security-Policy", std::string(kPaneCsp));
