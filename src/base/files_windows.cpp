@@ -9,10 +9,6 @@
 namespace rg {
 namespace {
 
-std::wstring wide(const std::string& utf8) {
-    return path_from_utf8(utf8).wstring();
-}
-
 // The system's error as the errno value the callers know.
 int errno_of(DWORD error) {
     switch (error) {
@@ -47,8 +43,8 @@ int64_t to_ns(FILETIME t) {
 }  // namespace
 
 int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {
-    const std::wstring target = wide(path);
-    const std::wstring tmp = wide(path + ".tmp");
+    const std::wstring target = utf16_of(path);
+    const std::wstring tmp = utf16_of(path + ".tmp");
     HANDLE h = ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return errno_of(::GetLastError());
@@ -77,7 +73,7 @@ int write_file_replacing(const std::string& path, std::string_view bytes, bool f
 }
 
 int rename_replacing(const std::string& from, const std::string& path) {
-    if (::MoveFileExW(wide(from).c_str(), wide(path).c_str(),
+    if (::MoveFileExW(utf16_of(from).c_str(), utf16_of(path).c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return 0;
     return errno_of(::GetLastError());
@@ -92,7 +88,7 @@ namespace {
 // The state of whatever has the name, and whether it is a regular file.
 std::optional<FileState> named_state(const std::string& path, bool regular_only) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
+    if (!::GetFileAttributesExW(utf16_of(path).c_str(), GetFileExInfoStandard, &data))
         return std::nullopt;
     if (regular_only &&
         (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
@@ -129,7 +125,7 @@ bool append_line(const std::string& path, std::string_view header, std::string_v
                  FileState& before, FileState& after) {
     before = file_state(path).value_or(FileState{});
     // Appending access: every write goes to the end of the file, whoever else writes to it.
-    HANDLE h = ::CreateFileW(wide(path).c_str(), FILE_APPEND_DATA | GENERIC_READ,
+    HANDLE h = ::CreateFileW(utf16_of(path).c_str(), FILE_APPEND_DATA | GENERIC_READ,
                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
@@ -158,7 +154,7 @@ bool append_line(const std::string& path, std::string_view header, std::string_v
 // The tail is read into memory here (the files are small next to what mapping would save).
 bool read_file_tail(const std::string& path, size_t most,
                     const std::function<void(std::string_view bytes, bool cut)>& use) {
-    HANDLE h = ::CreateFileW(wide(path).c_str(), GENERIC_READ,
+    HANDLE h = ::CreateFileW(utf16_of(path).c_str(), GENERIC_READ,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
@@ -187,7 +183,7 @@ bool read_file_tail(const std::string& path, size_t most,
 }
 
 bool name_taken(const std::string& path) {
-    return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return ::GetFileAttributesW(utf16_of(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace rg

@@ -19,6 +19,11 @@ inline std::string utf8_of(const std::filesystem::path& p) {
     return std::string(reinterpret_cast<const char*>(s.data()), s.size());
 }
 
+// A UTF-8 name as the UTF-16 text the Windows calls take.
+inline std::wstring utf16_of(std::string_view utf8) {
+    return path_from_utf8(utf8).wstring();
+}
+
 // The same with "/" between the parts on every system.
 inline std::string generic_utf8_of(const std::filesystem::path& p) {
     std::u8string s = p.generic_u8string();

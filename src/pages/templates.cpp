@@ -15,10 +15,8 @@ std::string load_template(const World& w, std::string_view file_name) {
     };
     const std::optional<FileState> stamp = regular_file_state(path);
     if (!stamp) throw fail();
-    const int64_t mtime = stamp->mtime_ns;
-    const int64_t size = stamp->size;
     if (auto it = w.template_cache.find(path);
-        it != w.template_cache.end() && it->second.mtime_ns == mtime && it->second.size == size)
+        it != w.template_cache.end() && it->second.state == *stamp)
         return it->second.text;
 
     std::string bytes;
@@ -28,7 +26,7 @@ std::string load_template(const World& w, std::string_view file_name) {
     for (char c : bytes)
         if (c != '\r' && c != '\n') text += c;
     auto& entry = w.template_cache[path];
-    entry = World::CachedTemplate{mtime, size, cp1251_to_utf8(text)};
+    entry = World::CachedTemplate{*stamp, cp1251_to_utf8(text)};
     return entry.text;
 }
 

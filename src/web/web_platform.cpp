@@ -1,13 +1,13 @@
 #include "web/web_platform.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "app/experience_table.h"
 #include "app/shell.h"
 #include "pages/redirects.h"
 #include "storage/leaving.h"
 #include "web/game_files.h"
+#include "web/host_log.h"
 #include "web/pane_url.h"
 #include "world/world.h"
 
@@ -92,7 +92,7 @@ RouteResult WebPlatform::run_command(Pane pane, const std::string& url) {
         r = router(w, pane, url);
     } catch (...) {
         // The router reports a failing handler itself; this is what fails around it.
-        std::cerr << "ristgrad: a command failed outside its handler\n";
+        host_log("a command failed outside its handler");
         r = RouteResult{};
     }
     std::optional<std::string> asked = std::move(contexts_.back().navigation);
@@ -116,7 +116,7 @@ void WebPlatform::store(Pane pane, const RouteResult& r) {
         pages_.set(pane, head + ending, grows_at);
     } else if (r.outcome == Outcome::add) {
         if (!pages_.grow(pane, head, ending)) {
-            std::cerr << "ristgrad: an addition reached a page that cannot grow\n";
+            host_log("an addition reached a page that cannot grow");
             return;
         }
         // The open page adds the entries itself; a page loaded later has them already.
@@ -294,7 +294,7 @@ void WebPlatform::refresh_open_windows() {
 void WebPlatform::ui_action(const std::string& action,
                             const std::map<std::string, std::string>& fields) {
     if (action == "window.close") return close_by_user();
-    if (player_held_by_box() || too_many_boxes()) return;
+    if (player_held_by_box()) return;
     UiAction a{action, fields};
     run_outside_command([&] { handle_ui_action(*world_, a); });
     refresh_open_windows();
@@ -306,7 +306,7 @@ void WebPlatform::close_and_stop() {
     try {
         run_outside_command([&] { on_close(*world_); });
     } catch (...) {
-        std::cerr << "ristgrad: the close handler failed\n";
+        host_log("the close handler failed");
     }
     hub_.send({{"type", "close"}});
     loop_.stop();
@@ -376,7 +376,7 @@ void WebPlatform::open_document(const std::string& path) {
     if (auto url = document_url(path))
         hub_.send({{"type", "open"}, {"url", *url}});
     else
-        std::cerr << "ristgrad: a document outside the served folders was not opened\n";
+        host_log("a document outside the served folders was not opened");
 }
 
 }  // namespace rg

@@ -106,8 +106,7 @@ struct World {
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.
     struct CachedTemplate {
-        int64_t mtime_ns = 0;
-        int64_t size = 0;
+        FileState state;  // of the file when it was read
         std::string text;
     };
     mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
