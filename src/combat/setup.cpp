@@ -140,12 +140,10 @@ std::string battle_or_location(const World& w) {
 
 void start_battle(World& w, Command& c) {
     if (battle_in_progress(w)) return c.redirect_to("about:fiz");
-    set_timer(w, TimerId::koment, true);
     player& u = w.user();
+    // The commentator is switched on with the battle below, so a refused start leaves it off.
     if (!enough_health(u)) {
         w.battle.running = false;
-        // No battle starts, so the commentator switched on above has nothing to comment on.
-        set_timer(w, TimerId::koment, false);
         w.platform.message("      У вас мало жизней, восстановитесь !!!      ");
         // Back to the page the application was made from, to apply again once healed.
         return c.redirect_to(application_return(w));
