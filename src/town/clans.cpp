@@ -5,7 +5,6 @@
 
 #include "base/money.h"
 #include "base/text.h"
-#include "character/box_resume.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/saving.h"
@@ -121,13 +120,8 @@ namespace {
 // it tells through `changed` whether that character's file is to be written.
 template <typename Decide>
 void change_picked(World& w, Command& c, Decide decide) {
-    const BoxResume before(w);
-    const auto file = w.platform.choose_save_file();
+    const auto file = pick_other_save(w, c, kNoClanChangeInBattle, "Клан не изменён.");
     if (!file) return;
-    // The chooser may have outlasted the start of a battle or a change of the character.
-    if (refused_during_battle(w, c, kNoClanChangeInBattle) ||
-        before.changed_and_said(w, "Клан не изменён."))
-        return;
     OtherCharacterChange change(w);
     change.save_current();
     auto other = change.load(*file);

@@ -181,25 +181,22 @@ bool refused_during_battle(World& w, Command& c, std::string_view refusal) {
     return true;
 }
 
-namespace {
-
-// After the file chooser: the battle and the character are checked again, as they were before
-// it. True when the transfer goes on.
-bool still_the_same(World& w, Command& c, const BoxResume& before) {
-    if (refused_during_battle(w, c, kNoTransferInBattle)) return false;
-    return !before.changed_and_said(w, kTransferNotDone);
+std::optional<std::string> pick_other_save(World& w, Command& c, std::string_view in_battle,
+                                           std::string_view not_done) {
+    const BoxResume before(w);
+    auto file = w.platform.choose_save_file();
+    if (!file || refused_during_battle(w, c, in_battle) || before.changed_and_said(w, not_done))
+        return std::nullopt;
+    return file;
 }
-
-}  // namespace
 
 void give_credits(World& w, Command& c) {
     c.redirect_to(std::string(kTransferPage));
     if (refused_during_battle(w, c, kNoTransferInBattle)) return;
     const auto a = parse_int32(c.arg(1));
     if (!a || *a <= 0) return;
-    const BoxResume before(w);
-    const auto file = w.platform.choose_save_file();
-    if (!file || !still_the_same(w, c, before)) return;
+    const auto file = pick_other_save(w, c, kNoTransferInBattle, kTransferNotDone);
+    if (!file) return;
     if (*a > w.user().credits) {
         w.platform.message("У вас нету такого кол-ва кр для передачи");
         return;
@@ -226,9 +223,8 @@ void give_item(World& w, Command& c) {
     if (!e || *e < 0 || !listed(w.user(), static_cast<size_t>(*e))) return;
     const size_t entry = static_cast<size_t>(*e);
     // The entry, like everything else the chooser may outlast, is checked again after it.
-    const BoxResume before(w);
-    const auto file = w.platform.choose_save_file();
-    if (!file || !still_the_same(w, c, before)) return;
+    const auto file = pick_other_save(w, c, kNoTransferInBattle, kTransferNotDone);
+    if (!file) return;
     const std::string shortname = w.user().invent[entry].shortname;
     // The receiver gets the catalogue's item; one the catalogue does not know cannot be given.
     const int index = find_item(w, shortname);

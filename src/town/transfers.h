@@ -40,6 +40,13 @@ inline constexpr std::string_view kOwnFileRefused =
     "Это сохранение вашего же персонажа: выберите сохранение другого.";
 bool refused_during_battle(World& w, Command& c, std::string_view refusal);
 
+// The file chooser for another character's save. The chooser may outlast the start of a battle
+// or a change of the character, so both are checked again after it as they were before it
+// (`in_battle` and `not_done` say what is refused). The chosen file, or nothing when none was
+// chosen or the change may not go on.
+std::optional<std::string> pick_other_save(World& w, Command& c, std::string_view in_battle,
+                                           std::string_view not_done);
+
 // A character whose count is above this is blocked.
 inline constexpr int32_t kMostTransfers = 2;
 
