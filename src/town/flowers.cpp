@@ -4,10 +4,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "character/equipment.h"
-#include "character/panel.h"
 #include "items/describe.h"
-#include "pages/templates.h"
 #include "town/shops.h"
 #include "world/world.h"
 
@@ -54,13 +51,8 @@ void flower_section_page(World& w, Command& c) {
     // The row's number picks the section; the table lists only numbers of kSections.
     if (c.number < 0 || static_cast<size_t>(c.number) >= kSections.size()) return;
     const FlowerSection& s = kSections[static_cast<size_t>(c.number)];
-    w.st = std::string(s.page);
-    c.page = load_template(w, s.template_file);
     // Both cities' templates take the list in the same placeholder.
-    replace_first(c.page, "#shopcv#", flower_list(w, s));
-    w.last_purchase.reset();
-    fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    show_goods_page(w, c, s.page, s.template_file, "#shopcv#", flower_list(w, s));
 }
 
 void buy_in_flower_section(World& w, Command& c) {

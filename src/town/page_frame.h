@@ -20,11 +20,11 @@ struct World;
 // "#scenes#" with the placeholder of the city's picture folder ("#gpath#" or "#cpath#").
 void fill_way_back(const World& w, std::string& page);
 
-// A service page that lists the backpack (the state's buying, the smith's repairs and
-// engravings): the location recorded, the list put into the template's placeholder, the figure
-// and the common placeholders filled.
-void show_backpack_page(World& w, Command& c, std::string_view location,
-                        std::string_view template_file, std::string_view placeholder,
-                        const std::string& list);
+// A page of the town that is one list (the shops' goods; the state's buying, the smith's repairs
+// and engravings of the backpack): the location recorded, the list put into the template's
+// placeholder, the figure drawn as `figure` says and the common placeholders filled.
+void show_list_page(World& w, Command& c, std::string_view location, std::string_view template_file,
+                    std::string_view placeholder, const std::string& list,
+                    BlockMode figure = BlockMode::inventory);
 
 }  // namespace rg

@@ -4,16 +4,13 @@
 #include "town/shops.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "base/money.h"
 #include "base/text.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
-#include "character/panel.h"
 #include "items/describe.h"
-#include "pages/templates.h"
 #include "town/page_frame.h"
 #include "world/world.h"
 
@@ -107,22 +104,13 @@ void shop_department_page(World& w, Command& c) {
     // A department that is not a pair of numbers shows the first one.
     const int a = index_arg(c, 0).value_or(1);
     const int b = index_arg(c, 1).value_or(1);
-    w.st = "shop=" + itos(a) + ";" + itos(b) + ";";
-    c.page = load_template(w, "shop.txt");
-    replace_first(c.page, "#items#", department_list(w, a, b));
-    w.last_purchase.reset();
-    fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    show_goods_page(w, c, "shop=" + itos(a) + ";" + itos(b) + ";", "shop.txt", "#items#",
+                    department_list(w, a, b));
 }
 
 void shop_section_page(World& w, Command& c) {
     const int n = c.number;
-    w.st = "shopcap" + itos(n);
-    c.page = load_template(w, "shopcap.txt");
-    replace_first(c.page, "#shopcap#", section_list(w, n));
-    w.last_purchase.reset();
-    fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    show_goods_page(w, c, "shopcap" + itos(n), "shopcap.txt", "#shopcap#", section_list(w, n));
 }
 
 namespace {
@@ -193,9 +181,9 @@ std::string sell_list(const World& w, std::string_view command) {
 
 void sell_page(World& w, Command& c) {
     const bool capital = c.capital();
-    show_backpack_page(w, c, capital ? "prodgoscap" : "prodgos",
-                       capital ? "prodgoscap.txt" : "prodgos.txt", capital ? "#prodcap#" : "#prod#",
-                       sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
+    show_list_page(w, c, capital ? "prodgoscap" : "prodgos",
+                   capital ? "prodgoscap.txt" : "prodgos.txt", capital ? "#prodcap#" : "#prod#",
+                   sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
 }
 
 void sell_to_state(World& w, Command& c) {
@@ -257,12 +245,17 @@ int buy_while_affordable(World& w, const item& it, int count, bool euro) {
 void buy_copies(World& w, const item& it, int count, bool euro) {
     w.last_purchase.reset();
     const int bought = buy_while_affordable(w, it, count, euro);
-    // `it` is an entry of the catalogue (item_on_sale); its place there names the shop row.
-    const item* first = w.catalogue.data();
-    const bool in_catalogue = !std::less<const item*>()(&it, first) &&
-                              std::less<const item*>()(&it, first + w.catalogue.size());
-    if (bought > 0 && in_catalogue)
-        w.last_purchase = ShopPurchase{static_cast<size_t>(&it - first), bought};
+    // `it` is an entry of the catalogue (every caller has it from item_on_sale); its place there
+    // names the shop row.
+    if (bought > 0)
+        w.last_purchase = ShopPurchase{static_cast<size_t>(&it - w.catalogue.data()), bought};
+}
+
+void show_goods_page(World& w, Command& c, std::string_view location,
+                     std::string_view template_file, std::string_view placeholder,
+                     const std::string& list) {
+    show_list_page(w, c, location, template_file, placeholder, list, BlockMode::plain);
+    w.last_purchase.reset();
 }
 
 std::string purchase_note(const World& w, size_t index) {

@@ -44,6 +44,13 @@ void buy_copies(World& w, const item& it, int count, bool euro);
 // the id "bought", which the page scrolls into view.
 std::string purchase_note(const World& w, size_t index);
 
+// A page of goods (a department, a section): the list put in as show_list_page does, with the
+// figure drawn plain, and the purchase the list named forgotten, so that only the page right
+// after a purchase names it.
+void show_goods_page(World& w, Command& c, std::string_view location,
+                     std::string_view template_file, std::string_view placeholder,
+                     const std::string& list);
+
 // The count argument of a buy command: a whole number 1 to 65535, or 0 for any other text.
 int buy_count(const Command& c, size_t arg);
 

@@ -76,8 +76,8 @@ std::string repair_list(const World& w, bool capital) {
 
 void smith_repair_page(World& w, Command& c) {
     const bool capital = c.capital();
-    show_backpack_page(w, c, capital ? "kuzcap" : "kuz", capital ? "kuzcap.txt" : "kuz.txt",
-                       capital ? "#itemscap#" : "#items#", repair_list(w, capital));
+    show_list_page(w, c, capital ? "kuzcap" : "kuz", capital ? "kuzcap.txt" : "kuz.txt",
+                   capital ? "#itemscap#" : "#items#", repair_list(w, capital));
 }
 
 void repair_item(World& w, Command& c) {
@@ -139,7 +139,7 @@ std::string engraving_list(const World& w) {
 }  // namespace
 
 void engraving_page(World& w, Command& c) {
-    show_backpack_page(w, c, "grav", "kuz.txt", "#items#", engraving_list(w));
+    show_list_page(w, c, "grav", "kuz.txt", "#items#", engraving_list(w));
 }
 
 void engrave_item(World& w, Command& c) {
