@@ -142,8 +142,7 @@ void take_off_spell(player& c, int slot) {
 }
 
 int add_item(World& w, player& c, const item& it) {
-    // Entry 0 is not an owned item, so a full inventory has inv_count 1000.
-    if (c.inv_count >= kMaxOwnedItems + 1) {
+    if (!has_room(c)) {
         w.platform.message("В рюкзаке нет места: нельзя носить с собой больше " +
                                std::to_string(kMaxOwnedItems) + " вещей.",
                            BoxKind::warning);
@@ -172,6 +171,7 @@ int add_user_item(World& w, const item& it) {
 }
 
 bool has_room(const player& c) {
+    // Entry 0 is not an owned item, so a full inventory has inv_count 1000.
     return c.inv_count < kMaxOwnedItems + 1;
 }
 

@@ -51,11 +51,10 @@ std::optional<std::string> file_name_problem(std::string_view name) {
 }
 
 std::optional<std::string> stored_name_problem(std::string_view name) {
-    // The name itself is the log folder; the save file and the sheet add an extension.
-    for (const std::string& file :
-         {std::string(name), save_file_name(name), std::string(name) + ".html"})
-        if (auto problem = file_name_problem(file)) return problem;
-    return std::nullopt;
+    // The name itself is the log folder. The save file and the sheet only add an extension of
+    // plain letters after a dot, which can make no name fail that passes on its own: a device
+    // name is judged before the first dot, and a name may not end in a dot.
+    return file_name_problem(name);
 }
 
 std::optional<std::string> name_problem(std::string_view name) {
