@@ -59,11 +59,15 @@ bool digits(std::string_view s, size_t from, size_t count) {
 bool stamp_shape(std::string_view s, char mid, char time_sep) {
     if (s.size() < 19) return false;
     // Every place is checked, without a branch between them: a history reads two stamps a line.
-    const auto digit = [&](size_t i) { return static_cast<unsigned char>(s[i] - '0') <= 9; };
-    return digit(0) & digit(1) & digit(2) & digit(3) & (s[4] == '-') & digit(5) & digit(6) &
-           (s[7] == '-') & digit(8) & digit(9) & (s[10] == mid) & digit(11) & digit(12) &
-           (s[13] == time_sep) & digit(14) & digit(15) & (s[16] == time_sep) & digit(17) &
-           digit(18);
+    // The checks give numbers, so that `&` joins them without a jump.
+    const auto digit = [&](size_t i) -> unsigned {
+        return static_cast<unsigned char>(s[i] - '0') <= 9;
+    };
+    const auto is = [&](size_t i, char c) -> unsigned { return s[i] == c; };
+    return (digit(0) & digit(1) & digit(2) & digit(3) & is(4, '-') & digit(5) & digit(6) &
+            is(7, '-') & digit(8) & digit(9) & is(10, mid) & digit(11) & digit(12) &
+            is(13, time_sep) & digit(14) & digit(15) & is(16, time_sep) & digit(17) & digit(18)) !=
+           0;
 }
 
 // The name of a kept log: its stamp, an optional "-N" for a second battle within the second,
@@ -331,7 +335,8 @@ std::vector<HistoryEntry> entries_from_kept_logs(const std::filesystem::path& fo
         return sa != sb ? sa < sb : a.second < b.second;
     });
     std::vector<HistoryEntry> entries;
-    for (const auto& [file, n] : files)
+    for (const auto& listed : files) {
+        const std::string& file = listed.first;
         // A log larger than the limit is left out, as one that cannot be read.
         read_file_tail(utf8_of(folder / path_from_utf8(file)), kLargestLog,
                        [&](std::string_view bytes, bool cut) {
@@ -339,6 +344,7 @@ std::vector<HistoryEntry> entries_from_kept_logs(const std::filesystem::path& fo
                            if (auto e = entry_from_kept_log(file, cp1251_to_utf8(bytes)))
                                entries.push_back(*e);
                        });
+    }
     return entries;
 }
 
