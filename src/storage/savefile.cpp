@@ -32,7 +32,6 @@ namespace {
 constexpr std::string_view kVersion = "2.0";
 constexpr std::string_view kExtensionMark = "ext";
 constexpr int kExtensionFields = 11;
-constexpr size_t kHeaderFields = 36;
 constexpr size_t kItemFields = 28;
 constexpr size_t kEffectFields = 14;
 constexpr size_t kTailFields = 1 + kStatCount;  // hp and the stats
