@@ -3,7 +3,34 @@
 namespace rg {
 namespace {
 
+// Whether no object or array of the body lies deeper than `most` levels. Parsing, copying and
+// freeing a value each go one call deeper a level, so a body of the largest size the host takes
+// nested some thousands deep runs a worker out of stack: the depth is measured on the bytes
+// first. Brackets inside a text are text; a body whose brackets do not match is the parser's to
+// refuse.
+bool nesting_within(std::string_view body, size_t most) {
+    size_t depth = 0;
+    bool in_text = false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (in_text) {
+            if (c == '\\')
+                ++i;  // the escaped character is the text's, a quote included
+            else if (c == '"')
+                in_text = false;
+        } else if (c == '"') {
+            in_text = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > most) return false;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<nlohmann::json> parse_object(std::string_view body) {
+    if (!nesting_within(body, kDeepestRequest)) return std::nullopt;
     nlohmann::json j = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;

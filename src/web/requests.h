@@ -10,6 +10,10 @@
 
 namespace rg {
 
+// The deepest nesting of objects and arrays a body may have: the shell's bodies are one flat
+// object. A deeper body is refused before it is parsed.
+inline constexpr size_t kDeepestRequest = 8;
+
 // POST /ui {action, ...fields}. The action is 1 to 64 characters of letters, digits, "." and
 // "_"; every other member becomes a field: a text as it is, true/false as "1"/"0", a whole
 // number in decimal, null as an empty text. Anything else refuses the request.

@@ -9,11 +9,12 @@
 #include <random>
 
 #include "app/startup.h"
-#include "system/files.h"
 #include "character/inventory.h"
 #include "host_load.h"
 #include "items/catalogue.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "web/http_host.h"
 
 namespace rg {
 namespace {
@@ -115,6 +116,22 @@ TEST(HostFloods, SlowClientsHoldNoWorkerAndAreDroppedInTime) {
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(slow.open(), 0);
     EXPECT_EQ(g.get("/ping"), 204);
+}
+
+// Bodies of the largest size the host takes, nested as deep as they can be, once killed a worker
+// (its stack ran out) and with it the game; they are refused and the game answers on.
+TEST(HostFloods, DeeplyNestedBodiesAreRefusedAndTheGameAnswersOn) {
+    Game g;
+    const std::string deep = std::string(32000, '[') + std::string(32000, ']');
+    const std::string answer = "{\"id\":1,\"value\":" + deep + "}";
+    const std::string ui = "{\"action\":\"test.nothing\",\"x\":" + deep + "}";
+    ASSERT_LE(answer.size(), kMaxBody);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(g.post("/answer", answer), 400) << i;
+        EXPECT_EQ(g.post("/ui", ui), 400) << i;
+    }
+    EXPECT_EQ(g.get("/ping"), 204);
+    EXPECT_EQ(g.post("/ui", R"({"action":"test.nothing"})"), 204);
 }
 
 // Runs the load of 8 clients with the game playing and its boxes answered, and checks that the
