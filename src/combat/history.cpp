@@ -7,13 +7,14 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log_file.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -32,6 +33,16 @@ constexpr size_t kLongestLine = 64 * 1024;
 constexpr size_t kLargestRead = 16 * 1024 * 1024;
 // A kept log page is read up to this size when the history is made from the logs.
 constexpr size_t kLargestLog = 8 * 1024 * 1024;
+
+// The largest figures of a line. Damage is counted in an `int`, experience (gained and held) in
+// the character's 32-bit counter, the level in its `int32_t`; a battle's money is what the
+// experience table's steps pay, and one battle passes at most every step, each paying at most
+// what a step's `uint16_t` holds.
+constexpr int64_t kMostDamage = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMostExperience = std::numeric_limits<uint32_t>::max();
+constexpr int64_t kMostLevel = std::numeric_limits<int32_t>::max();
+constexpr double kMostMoneyGained =
+    static_cast<double>(kExpRows) * std::numeric_limits<decltype(ExpRow::money)>::max();
 
 constexpr std::array<std::string_view, 3> kKindWords = {"single", "beginners", "group"};
 constexpr std::array<std::string_view, 4> kResultWords = {"", "win", "loss", "draw"};
@@ -94,11 +105,12 @@ std::optional<int64_t> whole(std::string_view s) {
     return minus ? -v : v;
 }
 
-// A field that may be empty: empty is nothing, anything else must be a whole number.
-bool read_whole(std::string_view s, std::optional<int64_t>& out) {
+// A field that may be empty: empty is nothing, anything else must be a whole number from `least`
+// to `most`.
+bool read_whole(std::string_view s, std::optional<int64_t>& out, int64_t least, int64_t most) {
     if (s.empty()) return true;
     out = whole(s);
-    return out.has_value();
+    return out && *out >= least && *out <= most;
 }
 
 // Money as the history writes it mostly is: digits, and a point with a few more. Such a text is
@@ -126,16 +138,19 @@ std::optional<double> short_decimal(std::string_view s) {
 }
 
 // Money as the history writes it, with "."; a "," as another program may have written it.
-bool read_money(std::string_view s, std::optional<double>& out) {
+bool read_money(std::string_view s, std::optional<double>& out,
+                double least = -std::numeric_limits<double>::max(),
+                double most = std::numeric_limits<double>::max()) {
     if (s.empty()) return true;
-    if ((out = short_decimal(s))) return true;
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc() && end == s.data() + s.size())
-        out = v;
-    else
-        out = s.size() <= 32 ? parse_double(s) : std::nullopt;
-    return out && std::isfinite(*out);
+    if (!(out = short_decimal(s))) {
+        double v = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc() && end == s.data() + s.size())
+            out = v;
+        else
+            out = s.size() <= 32 ? parse_double(s) : std::nullopt;
+    }
+    return out && std::isfinite(*out) && *out >= least && *out <= most;
 }
 
 std::string two(int v) {
@@ -506,9 +521,13 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     e.opponents = opponents;
     e.arms = static_cast<BattleArms>(*arms);
     e.result = static_cast<BattleOutcome>(*result);
-    if (!read_whole(f[6], e.damage) || !read_whole(f[7], e.exp_gained) ||
-        !read_money(f[8], e.money_gained) || !read_whole(f[9], e.level) ||
-        !read_whole(f[10], e.exp) || !read_money(f[11], e.money))
+    // A figure that no battle gives, or that the character's counter cannot hold, is damage; so
+    // bounded, no sum of the lines a history can hold comes near wrapping.
+    if (!read_whole(f[6], e.damage, 0, kMostDamage) ||
+        !read_whole(f[7], e.exp_gained, 0, kMostExperience) ||
+        !read_money(f[8], e.money_gained, 0, kMostMoneyGained) ||
+        !read_whole(f[9], e.level, 0, kMostLevel) ||
+        !read_whole(f[10], e.exp, 0, kMostExperience) || !read_money(f[11], e.money))
         return false;
     const std::string_view log = f[12];
     if (!log.empty() && !kept_log_name(log)) return false;

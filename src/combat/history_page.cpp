@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "base/text.h"
 #include "character/panel.h"
@@ -218,7 +219,12 @@ std::string history_block(const World& w, const History& h, const HistoryView& v
         t.wins += e.result == BattleOutcome::win;
         t.losses += e.result == BattleOutcome::loss;
         t.draws += e.result == BattleOutcome::draw;
-        t.exp += e.exp_gained.value_or(0);
+        // A sound line gains at most a 32-bit counter's worth, so the sum would need two
+        // billion battles to wrap; it stops at the largest figure instead of ever wrapping.
+        const int64_t gained = e.exp_gained.value_or(0);
+        t.exp = gained > std::numeric_limits<int64_t>::max() - t.exp
+                    ? std::numeric_limits<int64_t>::max()
+                    : t.exp + gained;
         t.money += e.money_gained.value_or(0);
     }
     const int pages =

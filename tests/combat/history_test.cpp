@@ -15,7 +15,6 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
@@ -23,6 +22,7 @@
 #include "combat/history_page.h"
 #include "combat/setup.h"
 #include "run_command.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -254,6 +254,51 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
     EXPECT_EQ(e.log, "2026-12-20_10-00-00.html");
     // What is written reads back as it was.
     EXPECT_EQ(history_line(e), good + "\n");
+}
+
+// A line with field `column` (counted from 0) replaced by `text`.
+std::string with_field(std::string line, size_t column, std::string_view text) {
+    size_t from = 0;
+    for (size_t k = 0; k < column; ++k) from = line.find('\t', from) + 1;
+    const size_t to = line.find('\t', from);
+    return line.replace(from, (to == std::string::npos ? line.size() : to) - from, text);
+}
+
+// A figure no battle can give (nor the character's counters hold) makes its line damaged; the
+// largest ones a battle can give are read as they are.
+TEST(BattleHistory, FiguresBeyondWhatABattleGivesMakeTheLineDamaged) {
+    enum Column : size_t { damage = 6, exp_gained = 7, money_gained = 8, level = 9, exp = 10 };
+    struct Case {
+        Column column;
+        std::string text;
+        bool sound;
+    };
+    const std::string most_money = format_general(static_cast<double>(kExpRows) * 65535, '.');
+    const Case cases[] = {
+        {exp_gained, "999999999999999999", false},
+        {exp_gained, "4294967296", false},
+        {exp_gained, "-1", false},
+        {exp_gained, "4294967295", true},
+        {exp_gained, "0", true},
+        {damage, "2147483648", false},
+        {damage, "-5", false},
+        {damage, "2147483647", true},
+        {exp, "4294967296", false},
+        {exp, "-1", false},
+        {exp, "4294967295", true},
+        {level, "2147483648", false},
+        {level, "-1", false},
+        {level, "21", true},
+        {money_gained, "-0.5", false},
+        {money_gained, "1e300", false},
+        {money_gained, most_money + "0", false},
+        {money_gained, most_money, true},
+        {money_gained, "0.01", true},
+    };
+    for (const Case& c : cases) {
+        const std::string line = with_field(std::string(kGood), c.column, c.text);
+        EXPECT_EQ(parse_history_line(line).has_value(), c.sound) << line;
+    }
 }
 
 TEST(BattleHistory, SoundLinesKeepTheirOrderAroundDamagedOnes) {
@@ -528,6 +573,34 @@ TEST(HistoryPage, TheTotalsCountWhatTheFilterChooses) {
     EXPECT_FALSE(has(c.page, "<script>"));
     EXPECT_TRUE(has(c.page, "|poedinki|glavn|Центральная площадь|DedodaZoze"));
     EXPECT_EQ(e.w().st, "moiboi=1;all;all;");
+}
+
+// Ten lines of an experience no battle gives once wrapped the total below zero; they are damaged
+// lines now, and ten of the largest a battle gives add up exactly.
+TEST(HistoryPage, TotalsOfTheLargestFiguresAddUpExactly) {
+    Ending e;
+    e.write_cp1251("moiboi.txt", "PAGE|#history#|#hall#|#back#|#square#|#city#");
+    e.w().battle.running = false;
+    struct Case {
+        std::string exp_gained, money_gained, shows;
+    };
+    const std::string most_money = format_general(static_cast<double>(kExpRows) * 65535, '.');
+    const Case cases[] = {
+        {"999999999999999999", "2", "Опыта получено: <b>0</b></span><span>Денег заработано: <b>0"},
+        {"4294967295", most_money,
+         "Опыта получено: <b>42949672950</b></span><span>Денег заработано: <b>" +
+             format_general(10 * static_cast<double>(kExpRows) * 65535, '.') + " кр.</b>"},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string(kHistoryHeader) + "\n";
+        const std::string line =
+            with_field(with_field(std::string(kGood), 7, c.exp_gained), 8, c.money_gained);
+        for (int i = 0; i < 10; ++i) text += line + "\n";
+        write_text(e.history(), text);
+        const Command cmd = run(e.w(), "moiboi");
+        EXPECT_TRUE(has(cmd.page, c.shows)) << c.exp_gained << "\n" << cmd.page;
+        EXPECT_FALSE(has(cmd.page, "получено: <b>-")) << c.exp_gained;
+    }
 }
 
 TEST(HistoryPage, FiftyBattlesAPageNewestFirst) {
