@@ -11,11 +11,16 @@ namespace rg {
 
 namespace {
 
+// Interrupt (Ctrl+C), terminate, and the hang-up of a terminal that was closed, unless the
+// program was started to ignore it (nohup).
 sigset_t end_signals() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    struct sigaction hangup {};
+    if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler != SIG_IGN)
+        sigaddset(&set, SIGHUP);
     return set;
 }
 
@@ -23,6 +28,7 @@ sigset_t end_signals() {
 
 struct EndRequests::State {
     std::atomic<bool> exiting{false};
+    EndDeadline deadline;  // destroyed after the watcher has been joined
     std::thread thread;
 };
 
@@ -37,16 +43,18 @@ void prepare_process_for_end_requests() {
     signal(SIGXFSZ, SIG_IGN);
 }
 
-EndRequests::EndRequests(std::function<void()> on_first) : state_(std::make_unique<State>()) {
+EndRequests::EndRequests(std::function<void()> on_first, std::chrono::milliseconds grace)
+    : state_(std::make_unique<State>()) {
     State& s = *state_;
-    s.thread = std::thread([&s, on_first = std::move(on_first)] {
+    s.thread = std::thread([&s, grace, on_first = std::move(on_first)] {
         sigset_t set = end_signals();
         int sig = 0;
         sigwait(&set, &sig);
         if (s.exiting) return;
+        s.deadline.start(grace);
         on_first();
         sigwait(&set, &sig);
-        if (!s.exiting) std::_Exit(1);
+        if (!s.exiting) std::_Exit(kEndedUnfinished);
     });
 }
 

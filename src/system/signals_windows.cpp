@@ -12,7 +12,9 @@ namespace rg {
 // is reached through this pointer (set and cleared under the mutex).
 struct EndRequests::State {
     std::function<void()> on_first;
+    std::chrono::milliseconds grace{};
     int requests = 0;
+    EndDeadline deadline;
 };
 
 namespace {
@@ -29,7 +31,9 @@ BOOL WINAPI on_console_event(DWORD event) {
     std::unique_lock lock(watcher_mutex);
     if (!watcher) return FALSE;
     EndRequests::State& s = *watcher;
-    if (++s.requests > 1) std::_Exit(1);
+    if (++s.requests > 1) std::_Exit(kEndedUnfinished);
+    // Started under the mutex: once it is released the watcher may be gone.
+    s.deadline.start(s.grace);
     std::function<void()> first = s.on_first;
     lock.unlock();
     first();
@@ -47,8 +51,10 @@ BOOL WINAPI on_console_event(DWORD event) {
 // to a browser that went away only fails the write.
 void prepare_process_for_end_requests() {}
 
-EndRequests::EndRequests(std::function<void()> on_first) : state_(std::make_unique<State>()) {
+EndRequests::EndRequests(std::function<void()> on_first, std::chrono::milliseconds grace)
+    : state_(std::make_unique<State>()) {
     state_->on_first = std::move(on_first);
+    state_->grace = grace;
     std::lock_guard lock(watcher_mutex);
     watcher = state_.get();
     ::SetConsoleCtrlHandler(on_console_event, TRUE);
