@@ -577,13 +577,19 @@ History read_battle_history(const World& w, std::string_view name) {
     if (!rel) return {};
     const std::string path = game_file_path(w, *rel);
     History h;
-    const bool read = read_file_tail(path, kLargestRead, [&](std::string_view text, bool cut) {
+    const FileRead read = read_file_tail(path, kLargestRead, [&](std::string_view text, bool cut) {
         // Of a file cut at the start, the first line is a part of one.
         if (cut) text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
         h = parse_history(text);
         h.cut_at_start = cut;
     });
     if (read) return h;
+    // Only a history that is not there yet is made from the kept logs: whatever else has its
+    // name (a folder, a pipe, a file that cannot be read) is reported and left as it is.
+    if (read.problem != FileProblem::missing) {
+        h.unread = read.problem;
+        return h;
+    }
     const std::filesystem::path folder = path_from_utf8(path).parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return h;

@@ -199,6 +199,9 @@ std::string damage_notice(const History& h) {
     if (h.skipped > 0)
         out += "<div class=\"warn\">Файл истории повреждён: пропущено строк — " +
                itos(static_cast<long long>(h.skipped)) + ". Остальные бои показаны.</div>";
+    if (h.unread != FileProblem::none)
+        out += "<div class=\"warn\">Файл истории не прочитан: " + file_problem_text(h.unread, 0) +
+               ". Бои не показаны и не записываются, пока он не станет обычным файлом.</div>";
     if (h.cut_at_start)
         out +=
             "<div class=\"warn\">Файл истории слишком велик: прочитана только его новая "

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
 #include "items/keys.h"
+#include "system/files.h"
 #include "world/world.h"
 
 namespace rg {
@@ -287,8 +287,10 @@ void apply_price_factors(World& w) {
 }  // namespace
 
 ItemBaseResult load_item_base(World& w, const std::string& path) {
+    // The whole catalogue takes a few hundred kilobytes.
+    constexpr size_t kLargestItemBase = 16u << 20;
     std::string bytes;
-    if (!read_file_bytes(path, bytes)) return ItemBaseResult::unreadable;
+    if (!read_file_bytes(path, bytes, kLargestItemBase)) return ItemBaseResult::unreadable;
     Reader reader(w);
     // The caption shows the count of items read; it changes only on a `name` line, so it is
     // set when the count differs from the one shown.

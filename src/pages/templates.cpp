@@ -1,26 +1,35 @@
 #include "pages/templates.h"
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
 #include "pages/command.h"
+#include "system/files.h"
 #include "world/world.h"
 
 namespace rg {
 
+namespace {
+
+// A page's template takes a few kilobytes; one of megabytes is none.
+constexpr size_t kLargestTemplate = 4u << 20;
+
+}  // namespace
+
 std::string load_template(const World& w, std::string_view file_name) {
     const std::string path = game_file_path(w, file_name);
-    auto fail = [&] {
-        return CommandError("не удалось прочитать файл \"" + std::string(file_name) + "\"");
+    auto fail = [&](FileProblem problem) {
+        return CommandError("не удалось прочитать файл \"" + std::string(file_name) +
+                            "\": " + file_problem_text(problem, kLargestTemplate));
     };
     const std::optional<FileState> stamp = regular_file_state(path);
-    if (!stamp) throw fail();
+    if (!stamp) throw fail(file_state(path) ? FileProblem::not_a_file : FileProblem::missing);
     if (auto it = w.template_cache.find(path);
         it != w.template_cache.end() && it->second.state == *stamp)
         return it->second.text;
 
     std::string bytes;
-    if (!read_file_bytes(path, bytes)) throw fail();
+    if (const FileRead read = read_file_bytes(path, bytes, kLargestTemplate); !read)
+        throw fail(read.problem);
     std::string text;
     text.reserve(bytes.size());
     for (char c : bytes)

@@ -1,8 +1,8 @@
 #include "storage/last_player.h"
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "character/names.h"
+#include "system/files.h"
 #include "world/world.h"
 
 namespace rg {
@@ -12,6 +12,8 @@ namespace {
 // The creation window takes at most 15 characters; a loaded name may be longer, but not
 // without end.
 constexpr size_t kLongestName = 64;
+// The file holds one name in Windows-1251, a byte a character: anything larger is no name.
+constexpr size_t kLargestFile = 256;
 
 // A name the login may offer: one a character may have, of a length the window can show.
 bool offerable(std::string_view name) {
@@ -28,7 +30,13 @@ void remember_player(const World& w) {
 
 std::string last_player(const World& w) {
     std::string bytes;
-    if (!read_file_bytes(game_file_path(w, kLastPlayerFile), bytes)) return "Игрок";
+    const FileRead read = read_file_bytes(game_file_path(w, kLastPlayerFile), bytes, kLargestFile);
+    if (read.problem != FileProblem::none && read.problem != FileProblem::missing)
+        w.platform.message("Не удалось прочитать имя последнего персонажа из файла \"" +
+                               std::string(kLastPlayerFile) +
+                               "\": " + file_problem_text(read.problem, kLargestFile) + ".",
+                           BoxKind::warning, "Ристград");
+    if (!read) return "Игрок";
     std::string name = cp1251_to_utf8(bytes);
     if (!offerable(name)) return "Игрок";
     return name;

@@ -17,7 +17,8 @@ inline constexpr const char* kLastPlayerFile = "settings.login";
 void remember_player(const World& w);
 
 // The name the login window offers: the one noted, when it is still a name a character can
-// have; "Игрок" otherwise (no file yet, or a file that holds anything else).
+// have; "Игрок" otherwise (no file yet, or a file that holds anything else). A file that is
+// there but cannot be read (something else in its place, too large) is reported in a box.
 std::string last_player(const World& w);
 
 }  // namespace rg

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "character/names.h"
 #include "system/files.h"
 #include "system/utf8_path.h"
-#include "character/names.h"
 #include "world/world.h"
 
 namespace rg {
@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kJournalHead = "ristgrad saves journal";
 constexpr std::string_view kJournalEnd = "end";
+// A journal names the few saves of one change; one this large is none this program wrote.
+constexpr size_t kLargestJournal = 64 * 1024;
 
 void remove_file(const std::string& path) {
     std::error_code ec;
@@ -138,10 +140,11 @@ Recovery recover_saves(const std::string& base_path) {
     const std::string journal_path = in_game_folder(base_path, kSaveJournal);
     std::error_code ec;
     bool keep_staged = false;  // a journal whose renames failed is tried again next time
-    if (std::filesystem::is_regular_file(path_from_utf8(journal_path), ec)) {
-        std::string text;
+    std::string text;
+    const FileRead read = read_file_bytes(journal_path, text, kLargestJournal);
+    if (read.problem != FileProblem::missing) {
         std::optional<std::vector<std::string>> names;
-        if (read_file_bytes(journal_path, text)) names = parse_journal(text);
+        if (read) names = parse_journal(text);
         if (names) {
             for (const std::string& n : *names) {
                 const std::string target = in_game_folder(base_path, n);
@@ -154,13 +157,18 @@ Recovery recover_saves(const std::string& base_path) {
             }
             flush_folder(base_path);
             ++r.completed;
-        } else {
+        } else if (read) {
             r.problem = "Журнал сохранений \"" + std::string(kSaveJournal) +
                         "\" повреждён; прерванное изменение отменено.";
+        } else {
+            r.problem = "Журнал сохранений \"" + std::string(kSaveJournal) +
+                        "\" не прочитан: " + file_problem_text(read.problem, kLargestJournal) +
+                        "; прерванное изменение отменено.";
         }
-        // A journal that could not be completed stays for the next start.
+        // A journal that could not be completed stays for the next start; what stands in a
+        // journal's place without being a file is not the game's to remove.
         keep_staged = names && !r.problem.empty();
-        if (!keep_staged) remove_file(journal_path);
+        if (!keep_staged && read.problem != FileProblem::not_a_file) remove_file(journal_path);
         flush_folder(base_path);
     }
     // Staged files no journal names belong to a change that never took place.

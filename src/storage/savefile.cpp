@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/money.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -534,14 +534,21 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     const std::string unchanged = " Игра не изменилась.";
     if (auto problem = file_name_problem(file_name))
         return failure("Файл \"" + file_name + "\" не лежит в папке игры." + unchanged);
-    const std::string path = game_file_path(w, file_name);
-    const std::optional<FileState> file = regular_file_state(path);
-    if (!file) return failure("Файл \"" + file_name + "\" не найден." + unchanged);
-    if (static_cast<uint64_t>(file->size) > kMaxSaveFileBytes)
-        return failure("Файл \"" + file_name + "\" слишком велик для сохранения игры." + unchanged);
     std::string bytes;
-    if (!read_file_bytes(path, bytes) || bytes.size() > kMaxSaveFileBytes)
-        return failure("Не удалось прочитать файл \"" + file_name + "\"." + unchanged);
+    switch (read_file_bytes(game_file_path(w, file_name), bytes, kMaxSaveFileBytes).problem) {
+        case FileProblem::none:
+            break;
+        case FileProblem::missing:
+            return failure("Файл \"" + file_name + "\" не найден." + unchanged);
+        case FileProblem::not_a_file:
+            return failure("\"" + file_name + "\" не является файлом сохранения: это папка, " +
+                           "устройство или канал." + unchanged);
+        case FileProblem::too_large:
+            return failure("Файл \"" + file_name + "\" слишком велик для сохранения игры." +
+                           unchanged);
+        case FileProblem::unreadable:
+            return failure("Не удалось прочитать файл \"" + file_name + "\"." + unchanged);
+    }
 
     const std::string text = cp1251_to_utf8(unscramble(bytes));
     LoadedGame g;

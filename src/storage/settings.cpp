@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "pages/command.h"
 #include "system/files.h"
 #include "system/utf8_path.h"
-#include "pages/command.h"
 #include "world/timer.h"
 #include "world/world.h"
 
@@ -16,6 +16,9 @@ namespace {
 std::string settings_path(const World& w) {
     return game_file_path(w, "settings.set");
 }
+
+// Each of the texts the file holds has 13 bytes; a file much larger is no settings file.
+constexpr size_t kLargestFile = 1024;
 
 }  // namespace
 
@@ -38,15 +41,16 @@ bool write_settings(World& w) {
 
 void read_settings(World& w) {
     std::string path = settings_path(w);
-    std::error_code ec;
     std::string text;
     w.settings.from_file = false;
-    if (!std::filesystem::exists(path_from_utf8(path), ec)) {
+    const FileRead read = read_file_bytes(path, text, kLargestFile);
+    if (read.problem == FileProblem::missing) {
         // A fresh folder gets the file; one that cannot be written plays with the defaults.
         text = "checked=0-0-0";
         write_file_bytes(path, text);
-    } else if (!read_file_bytes(path, text)) {
-        throw CommandError("не удалось прочитать файл \"settings.set\"");
+    } else if (!read) {
+        throw CommandError("не удалось прочитать файл \"settings.set\": " +
+                           file_problem_text(read.problem, kLargestFile));
     }
     static constexpr std::array<std::string_view, 8> kTexts = {
         "checked=0-0-0", "checked=1-0-0", "checked=0-2-0", "checked=0-0-3",

@@ -1,25 +1,29 @@
 #include "system/files.h"
 
-#include <fstream>
-
-#include "system/utf8_path.h"
-
 namespace rg {
-
-bool read_file_bytes(const std::string& path, std::string& out) {
-    std::ifstream f(path_from_utf8(path), std::ios::binary);
-    if (!f) return false;
-    f.seekg(0, std::ios::end);
-    std::streamoff size = f.tellg();
-    if (size < 0) return false;
-    f.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    if (size > 0) f.read(out.data(), size);
-    return static_cast<bool>(f) || f.eof();
-}
 
 bool write_file_bytes(const std::string& path, std::string_view bytes) {
     return write_file_replacing(path, bytes) == 0;
+}
+
+std::string file_problem_text(FileProblem problem, size_t most) {
+    switch (problem) {
+        case FileProblem::none:
+            return "он прочитан";
+        case FileProblem::missing:
+            return "его нет";
+        case FileProblem::not_a_file:
+            return "на его месте не обычный файл, а папка, устройство или канал";
+        case FileProblem::too_large:
+            if (most >= (1u << 20) && most % (1u << 20) == 0)
+                return "он больше " + std::to_string(most >> 20) + " МБ";
+            if (most >= 1024 && most % 1024 == 0)
+                return "он больше " + std::to_string(most >> 10) + " КБ";
+            return "он больше " + std::to_string(most) + " байт";
+        case FileProblem::unreadable:
+            break;
+    }
+    return "ошибка ввода-вывода";
 }
 
 }  // namespace rg

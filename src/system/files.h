@@ -13,8 +13,29 @@
 
 namespace rg {
 
-// Reads a whole file as bytes; returns false when it cannot be opened or read.
-bool read_file_bytes(const std::string& path, std::string& out);
+// Why a file was not read.
+enum class FileProblem {
+    none,
+    missing,     // nothing has the name
+    not_a_file,  // a folder, a device, a pipe or a socket has it
+    too_large,   // a regular file of more bytes than the reader takes
+    unreadable,  // it could not be opened or read
+};
+struct FileRead {
+    FileProblem problem = FileProblem::none;
+    explicit operator bool() const { return problem == FileProblem::none; }
+};
+
+// What a reader takes when it names no bound of its own.
+inline constexpr size_t kLargestFileRead = 64u << 20;
+
+// Reads a whole regular file of at most `most` bytes. It is opened without waiting (a FIFO or a
+// device in its place never holds the reader up) and only a regular file is read; a larger one
+// is refused before a byte of it is read. `out` holds the bytes, or nothing when it was not read.
+FileRead read_file_bytes(const std::string& path, std::string& out, size_t most = kLargestFileRead);
+// Why a file was not read, as the end of a sentence of a message: "это не обычный файл", "он
+// больше 4 КБ" (`most` is the reader's bound).
+std::string file_problem_text(FileProblem problem, size_t most);
 // Writes bytes to "<path>.tmp", flushes them to the disk and renames that file over path, so
 // that path holds either its old or its new content whatever happens (a full disk, a size
 // limit, the process killed). Returns the errno of the step that failed, or 0. Without
@@ -39,19 +60,20 @@ struct FileState {
 // Nothing when the file does not exist.
 std::optional<FileState> file_state(const std::string& path);
 
-// Appends `line` to a file in one write, so that a kill leaves at most that line cut short. A
-// last line the file holds without its line feed (cut short so) gets one first, which keeps it
+// Appends `line` to a regular file in one write, so that a kill leaves at most that line cut short.
+// A last line the file holds without its line feed (cut short so) gets one first, which keeps it
 // apart from the new line; a new or empty file gets `header` first. `before` and `after` are the
 // file's state around the append (`before.size` -1 for a new file). False when the file cannot
-// be opened or written.
+// be opened or written, or is no regular file.
 bool append_line(const std::string& path, std::string_view header, std::string_view line,
                  FileState& before, FileState& after);
 
 // Hands `use` the last `most` bytes of a file (all of it when it is smaller) and whether the file
 // held more. The bytes are the file's own, mapped rather than copied, and valid only during the
-// call. False when the file cannot be opened or read.
-bool read_file_tail(const std::string& path, size_t most,
-                    const std::function<void(std::string_view bytes, bool cut)>& use);
+// call. Only a regular file is read, opened as read_file_bytes opens it; the result says why
+// nothing was handed over.
+FileRead read_file_tail(const std::string& path, size_t most,
+                        const std::function<void(std::string_view bytes, bool cut)>& use);
 
 // The state of a regular file; nothing when path is not one (or cannot be examined).
 std::optional<FileState> regular_file_state(const std::string& path);

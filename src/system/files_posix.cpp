@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -27,12 +28,78 @@ int write_all(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Opens a file without waiting on it: a FIFO opened to read, or a device, would otherwise hold
+// the caller until someone writes to it (or for ever). A regular file does not mind the flag.
+int open_at_once(const std::string& path, int flags, mode_t mode = 0) {
+    return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+}
+
+// Whether an open file is a regular one; errno is EINVAL when it is something else.
+bool is_regular(int fd, struct stat& st) {
+    if (::fstat(fd, &st) != 0) return false;
+    if (S_ISREG(st.st_mode)) return true;
+    errno = EINVAL;
+    return false;
+}
+
+FileProblem problem_of_open(int err) {
+    if (err == ENOENT || err == ENOTDIR) return FileProblem::missing;
+    // A FIFO or socket that nobody serves.
+    if (err == ENXIO || err == ENODEV || err == EISDIR) return FileProblem::not_a_file;
+    return FileProblem::unreadable;
+}
+
 }  // namespace
+
+FileRead read_file_bytes(const std::string& path, std::string& out, size_t most) {
+    out.clear();
+    const int fd = open_at_once(path, O_RDONLY);
+    if (fd < 0) return {problem_of_open(errno)};
+    struct stat st {};
+    FileProblem problem = FileProblem::none;
+    if (::fstat(fd, &st) != 0)
+        problem = FileProblem::unreadable;
+    else if (!S_ISREG(st.st_mode))
+        problem = FileProblem::not_a_file;
+    else if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > most)
+        problem = FileProblem::too_large;
+    // One byte beyond the bound tells a file that grew past it since it was examined.
+    size_t done = 0;
+    if (problem == FileProblem::none) out.resize(static_cast<size_t>(st.st_size) + 1);
+    while (problem == FileProblem::none) {
+        if (done == out.size()) {
+            if (done > most) {
+                problem = FileProblem::too_large;
+                break;
+            }
+            out.resize(std::min(out.size() * 2, most + 1));
+        }
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) problem = FileProblem::unreadable;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (problem != FileProblem::none) {
+        out.clear();
+        return {problem};
+    }
+    out.resize(done);
+    return {};
+}
 
 int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {
     const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = open_at_once(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
     if (fd < 0) return errno;
+    // Whatever else has the name is never written to, nor renamed over the file.
+    struct stat st {};
+    if (!is_regular(fd, st)) {
+        const int err = errno;
+        ::close(fd);
+        return err;
+    }
     int err = write_all(fd, bytes);
     if (!err && flush_to_disk && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
@@ -76,10 +143,10 @@ std::optional<FileState> file_state(const std::string& path) {
 bool append_line(const std::string& path, std::string_view header, std::string_view line,
                  FileState& before, FileState& after) {
     before = file_state(path).value_or(FileState{});
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = open_at_once(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
+    bool ok = is_regular(fd, st);
     char last = '\n';
     if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
     std::string bytes;
@@ -91,19 +158,20 @@ bool append_line(const std::string& path, std::string_view header, std::string_v
     return ::close(fd) == 0 && ok;
 }
 
-bool read_file_tail(const std::string& path, size_t most,
-                    const std::function<void(std::string_view bytes, bool cut)>& use) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+FileRead read_file_tail(const std::string& path, size_t most,
+                        const std::function<void(std::string_view bytes, bool cut)>& use) {
+    const int fd = open_at_once(path, O_RDONLY);
+    if (fd < 0) return {problem_of_open(errno)};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (!is_regular(fd, st)) {
+        const bool examined = errno == EINVAL;
         ::close(fd);
-        return false;
+        return {examined ? FileProblem::not_a_file : FileProblem::unreadable};
     }
     if (st.st_size <= 0) {
         ::close(fd);
         use({}, false);
-        return true;
+        return {};
     }
     const auto size = static_cast<size_t>(st.st_size);
     const size_t start = size > most ? size - most : 0;
@@ -111,10 +179,10 @@ bool read_file_tail(const std::string& path, size_t most,
     const size_t from = start / page * page;
     void* map = ::mmap(nullptr, size - from, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(from));
     ::close(fd);
-    if (map == MAP_FAILED) return false;
+    if (map == MAP_FAILED) return {FileProblem::unreadable};
     use(std::string_view(static_cast<const char*>(map) + (start - from), size - start), start > 0);
     ::munmap(map, size - from);
-    return true;
+    return {};
 }
 
 std::optional<FileState> regular_file_state(const std::string& path) {

@@ -40,7 +40,83 @@ int64_t to_ns(FILETIME t) {
     return static_cast<int64_t>(v.QuadPart) * 100;
 }
 
+// Whether an open handle is a file on a disk, not a folder: a pipe, a console or another device
+// is never read nor written as a file.
+bool is_disk_file(HANDLE h) {
+    if (::GetFileType(h) != FILE_TYPE_DISK) return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    return ::GetFileInformationByHandle(h, &info) &&
+           !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+// Opens an existing file to read. A folder cannot be opened so (without backup semantics), which
+// its attributes tell apart from a file that may not be read.
+HANDLE open_to_read(const std::string& path, FileProblem& problem) {
+    const std::wstring name = utf16_of(path);
+    HANDLE h = ::CreateFileW(
+        name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+            error == ERROR_INVALID_NAME)
+            problem = FileProblem::missing;
+        else if (attributes != INVALID_FILE_ATTRIBUTES &&
+                 (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+            problem = FileProblem::not_a_file;
+        else
+            problem = FileProblem::unreadable;
+        return h;
+    }
+    problem = is_disk_file(h) ? FileProblem::none : FileProblem::not_a_file;
+    if (problem != FileProblem::none) {
+        ::CloseHandle(h);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h;
+}
+
 }  // namespace
+
+FileRead read_file_bytes(const std::string& path, std::string& out, size_t most) {
+    out.clear();
+    FileProblem problem = FileProblem::none;
+    HANDLE h = open_to_read(path, problem);
+    if (h == INVALID_HANDLE_VALUE) return {problem};
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(h, &size))
+        problem = FileProblem::unreadable;
+    else if (size.QuadPart < 0 || static_cast<uint64_t>(size.QuadPart) > most)
+        problem = FileProblem::too_large;
+    // One byte beyond the bound tells a file that grew past it since it was examined.
+    size_t done = 0;
+    if (problem == FileProblem::none) out.resize(static_cast<size_t>(size.QuadPart) + 1);
+    while (problem == FileProblem::none) {
+        if (done == out.size()) {
+            if (done > most) {
+                problem = FileProblem::too_large;
+                break;
+            }
+            out.resize(std::min(out.size() * 2, most + 1));
+        }
+        DWORD got = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(out.size() - done, 1u << 30));
+        if (!::ReadFile(h, out.data() + done, chunk, &got, nullptr)) {
+            problem = FileProblem::unreadable;
+            break;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    ::CloseHandle(h);
+    if (problem != FileProblem::none) {
+        out.clear();
+        return {problem};
+    }
+    out.resize(done);
+    return {};
+}
 
 int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {
     const std::wstring target = utf16_of(path);
@@ -48,6 +124,11 @@ int write_file_replacing(const std::string& path, std::string_view bytes, bool f
     HANDLE h = ::CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return errno_of(::GetLastError());
+    // Whatever else has the name is never written to, nor renamed over the file.
+    if (!is_disk_file(h)) {
+        ::CloseHandle(h);
+        return EINVAL;
+    }
     int err = 0;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -130,7 +211,7 @@ bool append_line(const std::string& path, std::string_view header, std::string_v
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size{};
-    bool ok = ::GetFileSizeEx(h, &size) != 0;
+    bool ok = is_disk_file(h) && ::GetFileSizeEx(h, &size) != 0;
     char last = '\n';
     if (ok && size.QuadPart > 0) {
         OVERLAPPED at{};
@@ -152,16 +233,15 @@ bool append_line(const std::string& path, std::string_view header, std::string_v
 }
 
 // The tail is read into memory here (the files are small next to what mapping would save).
-bool read_file_tail(const std::string& path, size_t most,
-                    const std::function<void(std::string_view bytes, bool cut)>& use) {
-    HANDLE h = ::CreateFileW(utf16_of(path).c_str(), GENERIC_READ,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+FileRead read_file_tail(const std::string& path, size_t most,
+                        const std::function<void(std::string_view bytes, bool cut)>& use) {
+    FileProblem problem = FileProblem::none;
+    HANDLE h = open_to_read(path, problem);
+    if (h == INVALID_HANDLE_VALUE) return {problem};
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(h, &size)) {
         ::CloseHandle(h);
-        return false;
+        return {FileProblem::unreadable};
     }
     const auto total = static_cast<size_t>(size.QuadPart);
     const size_t start = total > most ? total - most : 0;
@@ -177,9 +257,9 @@ bool read_file_tail(const std::string& path, size_t most,
         done += got;
     }
     ::CloseHandle(h);
-    if (!ok) return false;
+    if (!ok) return {FileProblem::unreadable};
     use(bytes, start > 0);
-    return true;
+    return {};
 }
 
 bool name_taken(const std::string& path) {

@@ -29,6 +29,8 @@ namespace rg {
 // navigation or two waiting for the game thread.
 constexpr size_t kHttpThreads = 32;
 constexpr size_t kMaxBody = 64 * 1024;
+// The largest file of the game folder the host serves (a picture, an info sheet, a kept log).
+constexpr size_t kLargestServedFile = 16u << 20;
 
 // A request waiting for the game thread. One that is not done in time, or whose work opens a
 // box, is answered at once; a navigation then finishes through the event channel.

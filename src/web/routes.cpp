@@ -254,7 +254,7 @@ void HttpHost::file(const Request& req, Response& res, std::string_view raw_path
                             path->parent_path().parent_path().filename() == "logs";
     if (never_kept) {
         std::string bytes;
-        if (!read_file_bytes(file, bytes)) return send_status(res, 404);
+        if (!read_file_bytes(file, bytes, kLargestServedFile)) return send_status(res, 404);
         auto type = content_type_for(*path, bytes, "windows-1251");
         if (type.starts_with("text/html"))
             res.set_header("Content-Security-Policy", std::string(kPaneCsp));
@@ -268,7 +268,7 @@ void HttpHost::file(const Request& req, Response& res, std::string_view raw_path
         if (header(req, "If-None-Match") == tag) return send_status(res, 304);
     }
     std::string bytes;
-    if (!read_file_bytes(file, bytes)) return send_status(res, 404);
+    if (!read_file_bytes(file, bytes, kLargestServedFile)) return send_status(res, 404);
     std::string type = content_type_for(*path, bytes, "utf-8");
     if (type.starts_with("text/html"))
         res.set_header("Content-Security-Policy", std::string(kPaneCsp));

@@ -1,9 +1,9 @@
 #include "web/shipped_files.h"
 
-#include <fstream>
 #include <set>
 #include <system_error>
 
+#include "system/files.h"
 #include "system/utf8_path.h"
 
 namespace rg {
@@ -48,18 +48,28 @@ bool copy_over(const fs::path& from, const fs::path& to, std::string& error) {
 }  // namespace
 
 std::optional<ShippedManifest> read_manifest(const fs::path& folder) {
-    std::ifstream in(folder / kManifestName, std::ios::binary);
-    if (!in) return std::nullopt;
+    // The manifest names a few hundred files.
+    constexpr size_t kLargestManifest = 1u << 20;
+    std::string text;
+    if (!read_file_bytes(utf8_of(folder / kManifestName), text, kLargestManifest))
+        return std::nullopt;
     ShippedManifest m;
-    std::string line;
-    if (!std::getline(in, line) || !line.starts_with("ristgrad ")) return std::nullopt;
-    m.stamp = line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view rest = text;
+    for (bool first = true; !rest.empty(); first = false) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (first) {
+            if (!line.starts_with("ristgrad ")) return std::nullopt;
+            m.stamp = line;
+            continue;
+        }
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty()) continue;
         if (!safe_relative(line)) return std::nullopt;
-        m.files.push_back(line);
+        m.files.emplace_back(line);
     }
+    if (m.stamp.empty()) return std::nullopt;
     return m;
 }
 

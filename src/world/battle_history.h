@@ -65,6 +65,8 @@ struct History {
     std::vector<HistoryEntry> entries;  // oldest first, as the file holds them
     size_t skipped = 0;                 // damaged lines left out
     bool cut_at_start = false;          // the file was too large: only its newest part was read
+    // Why the file, there under its name, was not read at all (not a regular file, unreadable).
+    FileProblem unread = FileProblem::none;
 };
 
 // The user's history as read last, read again only when its file has changed since (another

@@ -53,5 +53,76 @@ TEST(Files, CyrillicNamesAreTheFilesOwnNames) {
     EXPECT_TRUE(name_taken(utf8_of(t.dir)));
 }
 
+// Every read is bounded by what its file can hold: a file within the bound is read whole, a larger
+// one (however large: sparse files of a gibibyte cost nothing to refuse) is not read at all, and
+// what is not a regular file is never read.
+TEST(Files, ReadsAreBoundedAndOnlyOfRegularFiles) {
+    TestWorld t;
+    const std::string dir = utf8_of(t.dir);
+    ASSERT_TRUE(write_file_bytes(dir + "/four.txt", "four"));
+    ASSERT_TRUE(write_file_bytes(dir + "/huge.txt", ""));
+    std::filesystem::resize_file(t.dir / "huge.txt", 1ull << 30);
+    std::filesystem::create_directory(path_from_utf8(dir + "/папка.set"));
+#ifdef _WIN32
+    const std::string device = "NUL";
+#else
+    const std::string device = "/dev/null";
+#endif
+    struct Case {
+        std::string path;
+        size_t most;
+        FileProblem problem;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {dir + "/four.txt", 4, FileProblem::none, "four"},
+        {dir + "/four.txt", 3, FileProblem::too_large, ""},
+        {dir + "/four.txt", kLargestFileRead, FileProblem::none, "four"},
+        {dir + "/huge.txt", 256, FileProblem::too_large, ""},
+        {dir + "/huge.txt", kLargestFileRead, FileProblem::too_large, ""},
+        {dir + "/папка.set", 1024, FileProblem::not_a_file, ""},
+        {device, 1024, FileProblem::not_a_file, ""},
+        {dir + "/nothing.txt", 1024, FileProblem::missing, ""},
+        {dir + "/nowhere/nothing.txt", 1024, FileProblem::missing, ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "left over";
+        EXPECT_EQ(read_file_bytes(c.path, bytes, c.most).problem, c.problem)
+            << c.path << " " << c.most;
+        EXPECT_EQ(bytes, c.bytes) << c.path;
+        bool handed = false;
+        const FileRead tail =
+            read_file_tail(c.path, 2, [&](std::string_view, bool) { handed = true; });
+        const bool regular = c.problem == FileProblem::none || c.problem == FileProblem::too_large;
+        EXPECT_EQ(handed, regular) << c.path;
+        if (!regular) {
+            EXPECT_EQ(tail.problem, c.problem) << c.path;
+        }
+    }
+    // Nothing is appended to what is not a regular file.
+    FileState before, after;
+    EXPECT_FALSE(append_line(dir + "/папка.set", "header", "line\n", before, after));
+    EXPECT_TRUE(append_line(dir + "/four.txt", "header", "line\n", before, after));
+    EXPECT_EQ(content(dir + "/four.txt"), "four\nline\n");
+}
+
+TEST(Files, AProblemReadsAsTheEndOfASentence) {
+    struct Case {
+        FileProblem problem;
+        size_t most;
+        std::string text;
+    };
+    const Case cases[] = {
+        {FileProblem::too_large, 256, "он больше 256 байт"},
+        {FileProblem::too_large, 1024, "он больше 1 КБ"},
+        {FileProblem::too_large, 64 * 1024, "он больше 64 КБ"},
+        {FileProblem::too_large, 16u << 20, "он больше 16 МБ"},
+        {FileProblem::not_a_file, 0, "на его месте не обычный файл, а папка, устройство или канал"},
+        {FileProblem::missing, 0, "его нет"},
+        {FileProblem::unreadable, 0, "ошибка ввода-вывода"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(file_problem_text(c.problem, c.most), c.text);
+}
+
 }  // namespace
 }  // namespace rg

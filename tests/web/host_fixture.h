@@ -29,7 +29,8 @@ struct Game {
     TestWorld folder;
     std::unique_ptr<GameProcess> process;
 
-    Game() {
+    // `prepare` changes the folder before the game starts in it.
+    explicit Game(const std::function<void(TestWorld&)>& prepare = {}) {
         folder.copy_shipped_game();
         folder.write_cp1251("main.txt",
                             "<html><body><div id=\"loc\">ГЛАВНАЯ</div><a href=\"about:vokz\">Вокзал"
@@ -48,6 +49,7 @@ struct Game {
                             "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                             "charset=windows-1251\"></head><body>Победила команда</body></html>");
         folder.write_cp1251("Игрок.rgsav", "secret");
+        if (prepare) prepare(folder);
         process = std::make_unique<GameProcess>(folder.dir);
     }
     GameProcess& p() { return *process; }
