@@ -1,15 +1,17 @@
 // The Windows program, served under Wine and played in Debian's chromium: a character is created,
 // fights a beginners' battle to its end, buys in the state shop and is saved; the save file is in
-// the game folder under the character's Cyrillic name. RISTGRAD_WINDOWS_BINARY names
+// the game folder under the character's Cyrillic name. FIFOs in the places of the files the game
+// reads are reported, and the game plays on. RISTGRAD_WINDOWS_BINARY names
 // build/windows/ristgrad.exe and RISTGRAD_WINDOWS_GAME its game folder; without them (no Windows
 // build) the test is skipped.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, follow, mainFrame, menu, paneText, takeTheGift, waitForBox,
-  waitForPaneText, withGame,
+  answerBox, copyGameFolder, createCharacter, follow, mainFrame, menu, navigatePane, paneText,
+  takeTheGift, waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const binary = process.env.RISTGRAD_WINDOWS_BINARY;
@@ -74,3 +76,26 @@ test('the Windows program plays a battle, a purchase and a save under Wine', { s
   assert.ok(save.length > 0);
   assert.equal(fs.existsSync(path.join(dir, 'Вася.rgsav.tmp')), false);
 }));
+
+test('under Wine a FIFO in the place of a file the game reads is reported and the game goes on', { skip, timeout: 240000 }, async () => {
+  const folder = copyGameFolder();
+  try {
+    execFileSync('mkfifo', [path.join(folder.dir, 'settings.set')]);
+    fs.mkdirSync(path.join(folder.dir, 'logs', 'Вася'), { recursive: true });
+    execFileSync('mkfifo', [path.join(folder.dir, 'logs', 'Вася', 'history.tsv')]);
+    await withGame(async ({ page }) => {
+      await createCharacter(page, 'Вася');
+      // The square reads the settings: it is stopped, with the reason.
+      await waitForBox(page, {
+        text: 'Команда не выполнена: не удалось прочитать файл "settings.set": на его месте не ' +
+          'обычный файл, а папка, устройство или канал',
+      });
+      await answerBox(page, 'ОК');
+      await page.locator('#box').waitFor({ state: 'hidden' });
+      await navigatePane(page, 'wb', 'moiboi');
+      await waitForPaneText(page, 'wb', 'Файл истории не прочитан: на его месте не обычный файл');
+    }, { folder });
+  } finally {
+    fs.rmSync(folder.dir, { recursive: true, force: true });
+  }
+});
