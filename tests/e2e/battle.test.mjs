@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, login, mainFrame, makeSave, navigatePane, paneText,
+  answerBox, createCharacter, login, mainFrame, makeSave, navigatePane, paneText, pollUntil,
   waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
@@ -292,9 +292,10 @@ test('a fallen player watches the rest of a group battle at once', () => withGam
   const onlooker = await paneText(page);
   assert.match(onlooker, /Вы погибли/, 'the newcomer fell while the others still fight');
   const frame = mainFrame(page);
+  // (The onlooker's page comes again every 3 s: the button is looked for on whichever is shown.)
   const button = frame.locator('input[value="Досмотреть бой сразу"]');
-  assert.equal(await button.isVisible(), true);
-  const box = await button.boundingBox();
+  await button.waitFor({ state: 'visible' });
+  const box = await pollUntil(() => button.boundingBox(), (b) => b !== null, { what: 'the button' });
   assert.ok(box.y + box.height <= 700, 'the button is on the screen at 1024x700');
   await shot(page, 'onlooker-1024');
   await page.setViewportSize({ width: 1280, height: 800 });

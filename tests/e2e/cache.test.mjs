@@ -69,12 +69,14 @@ test('a page seen before asks for nothing it shows, and a rebuilt picture shows 
       // The first visits fetched the pictures (which shows the count sees them)...
       assert.ok(requests.urls().some((u) => new URL(u).pathname.endsWith('/ItImages/loc_main.gif')));
       // ...the second visit of each page: only the navigations themselves reach the program.
+      // (The other panes are left out: the simulated chat may draw them meanwhile.)
       requests.reset();
       await go(page, 'strasch', STREET);
       const square = await go(page, 'glavn', SQUARE);
-      const files = requests.urls().filter((u) => !new URL(u).pathname.startsWith('/p/'));
+      const main = requests.urls('/p/wb/');
+      const files = main.filter((u) => !new URL(u).pathname.startsWith('/p/'));
       assert.deepEqual(files, []);
-      assert.equal(requests.urls().length, 2, requests.urls().join(' '));
+      assert.equal(main.length, 2, main.join(' '));
       before = (await pictures(square)).find((p) => p.src.endsWith('/ItImages/loc_main.gif'));
       assert.equal(before.width, 500);
     } finally {

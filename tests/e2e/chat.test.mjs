@@ -4,24 +4,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerBox, createCharacter, navigatePane, paneFrame, pixelsApart, waitForPaneText, withGame,
+  createCharacter, expectPoll, navigatePane, paneFrame, pixelsApart, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const PLAYER = 'Болтун';
 
-// A location page the test folder may lack answers with a box; it is not what these tests
-// look at, so it is closed.
-async function closeBoxes(page) {
-  while (await page.locator('#box').isVisible()) {
-    await answerBox(page, 'ОК');
-    await page.waitForTimeout(100);
-  }
-}
-
 async function enterGame(game) {
   await createCharacter(game.page, PLAYER);
-  await game.page.waitForTimeout(300);
-  await closeBoxes(game.page);
+  await waitForPaneText(game.page, 'wb', 'Центральная площадь');
   await paneFrame(game.page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
 }
 
@@ -87,9 +77,9 @@ test('a line typed in the strip and sent with Enter shows in the chat as typed',
     assert.equal(await chat.locator('#log img[src="x"]').count(), 0);
     assert.equal(await chat.locator('#log b', { hasText: 'жирный' }).count(), 0);
     assert.equal(await page.evaluate(() => window.hacked), undefined);
-    // The strip is drawn afresh with an empty line, ready for the next message.
-    await paneFrame(page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
-    assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), '');
+    // The strip is drawn afresh with an empty line, ready for the next message (the line may
+    // reach the chat before the new strip has come).
+    await expectPoll(() => paneFrame(page, 'wb1').locator('#chatline').inputValue(), '');
   });
 });
 
@@ -158,10 +148,11 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
       await say(page, [`строка ${i} (b)жирно(/b)`, `to [${PLAYER}] <b>тег</b> ${i} & "кавычки"`,
         `${i}% (red)красно(/font) <font color=red>x</font>`][i % 3], `${i}`);
     }
+    // (A picture of a line that loads later makes the log taller, and the pane follows it then.)
     const atEnd = () => chat.evaluate(() => window.scrollY + window.innerHeight >=
       document.body.scrollHeight - 4);
     assert.ok(await chat.evaluate(() => document.body.scrollHeight > window.innerHeight * 2));
-    assert.ok(await atEnd(), 'the reader at the end follows the new lines');
+    await expectPoll(atEnd, true, { message: 'the reader at the end follows the new lines' });
 
     // A reader who scrolled up keeps the place while a line arrives.
     await chat.evaluate(() => window.scrollTo(0, 40));
@@ -172,7 +163,7 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
     await chat.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
     await chat.waitForFunction(() => window.followNewest);
     await say(page, 'и снова внизу');
-    assert.ok(await atEnd());
+    await expectPoll(atEnd, true);
 
     // A line ended by a break of its own leaves an empty line before the next, as in the log
     // drawn in full.
@@ -215,7 +206,9 @@ test('lines arriving keep the reader\'s place and show as a full redraw shows th
       const img = window.frames.wb1.document.getElementById('b___filter');
       return img && /b___filter_off\.gif$/.test(img.getAttribute('src'));
     });
-    assert.equal(await paneFrame(page, 'wb1').locator('#chatline').inputValue(), 'недописанное');
-    assert.match(await paneFrame(page, 'wb1').locator('#b___filter').getAttribute('title'), /^\(Выключено\)/);
+    // The new strip's own script puts the line back and names the button.
+    await expectPoll(() => paneFrame(page, 'wb1').locator('#chatline').inputValue(), 'недописанное');
+    await expectPoll(async () => /^\(Выключено\)/.test(
+      await paneFrame(page, 'wb1').locator('#b___filter').getAttribute('title')), true);
   });
 });

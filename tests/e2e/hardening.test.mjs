@@ -3,7 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { login, mainFrame, makeSave, navigatePane, waitForPaneText, withGame } from './support/game.mjs';
+import {
+  login, mainFrame, makeSave, navigatePane, newPageAfter, waitForPaneText, withGame,
+} from './support/game.mjs';
 
 // A plain local server that keeps the Cookie header of every request it gets.
 async function cookieRecorder() {
@@ -45,17 +47,17 @@ test('markup in a save file shows as text and runs no script', () => withGame(as
   await login(page, 'Гость');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
 
-  // Every tab of the inventory, with the effects table on the panel beside it.
-  let text = '';
-  for (const tab of [1, 2, 3, 4]) {
-    const frame = mainFrame(page);
-    await Promise.all([frame.waitForNavigation({ url: /\/p\/wb\/$/ }),
-      frame.evaluate((t) => { location.href = `/p/wb/invent=${t};`; }, tab)]);
-    text += await waitForPaneText(page, 'wb', 'Характеристика');
+  // Every tab of the inventory, with the effects table on the panel beside it, and last the tab
+  // of the scroll. Each tab's own page is waited for (the page before it is never taken for it),
+  // and so is each text on it: the backpack lays its rows out, and shows their text, only in a
+  // frame after the page has come.
+  for (const tab of [1, 3, 4, 2]) {
+    await newPageAfter(page, () => navigatePane(page, 'wb', `invent=${tab};`), { text: 'Характеристика' });
+    // Both texts read exactly as the file holds them.
+    await waitForPaneText(page, 'wb', title);
   }
-  // Both texts read exactly as the file holds them, and neither became an element.
-  assert.ok(text.includes(title), 'the effect title shows as typed');
-  assert.ok(text.includes(spell), 'the spell title shows as typed');
+  await waitForPaneText(page, 'wb', spell);
+  // Neither became an element.
   const frame = mainFrame(page);
   assert.equal(await frame.locator('img[src="x"]').count(), 0);
   assert.equal(await frame.evaluate(() => [...document.scripts].filter((s) => s.textContent.includes('взломано')).length), 0);

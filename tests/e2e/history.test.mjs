@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  createCharacter, follow, mainFrame, paneText, toCp1251, waitForPaneText, withGame,
+  createCharacter, expectPoll, follow, mainFrame, paneText, toCp1251, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
@@ -80,8 +80,7 @@ test('the history lists its battles with totals, charts, a filter and pages', ()
 
   for (const [width, height] of [[1280, 800], [1024, 700]]) {
     await page.setViewportSize({ width, height });
-    await page.waitForTimeout(200);
-    assert.equal(await overflowsSideways(page), false, `${width}x${height}`);
+    await expectPoll(() => overflowsSideways(page), false, { message: `${width}x${height}` });
     // The charts stay readable: each at least 200 pixels wide.
     const widths = await mainFrame(page).locator('svg.chart').evaluateAll((s) => s.map((e) => e.getBoundingClientRect().width));
     assert.ok(widths.every((w) => w >= 200), widths.join(' '));

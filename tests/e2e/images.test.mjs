@@ -276,6 +276,9 @@ async function open(walk, command) {
   const frame = paneFrame(page, 'wb');
   await answerBoxes(walk);  // one the previous command showed late
   walk.current = command;
+  // The page shown now is marked, so that a page that comes later can be told from it.
+  await inDocument(frame, () => { window.__walkBefore = true; });
+  const sent = Date.now();
   let response = null;
   try {
     response = await frame.goto(`${game.origin}/p/wb/${command}`, { timeout: 15000 });
@@ -288,7 +291,18 @@ async function open(walk, command) {
     // shown, and the page the command ends with, if any, comes later through the event
     // stream. The box's event leaves the program before the 204, so a short look finds it.
     await page.locator('#box').waitFor({ state: 'visible', timeout: 250 }).catch(() => {});
-    if (!(await page.locator('#box').isVisible())) return 'kept';
+    if (!(await page.locator('#box').isVisible())) {
+      // An unknown command is answered at once. One the game thread was still working on when
+      // the host stopped waiting (about 1.5 s, on a busy machine) sends its page later.
+      if (Date.now() - sent < 1000) return 'kept';
+      const late = await page.waitForFunction(() => {
+        const w = document.getElementById('wb').contentWindow;
+        return !!w && !w.__walkBefore && w.document.readyState === 'complete';
+      }, null, { timeout: 15000 }).then(() => true, () => false);
+      if (!late) return 'kept';
+      await answerBoxes(walk);
+      return 'page';
+    }
     const navigated = page.waitForEvent('framenavigated', { predicate: (f) => f === frame, timeout: 3000 })
       .then(() => true, () => false);
     await answerBoxes(walk);

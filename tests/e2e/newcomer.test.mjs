@@ -7,8 +7,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, login, mainFrame, makeSave, menu, navigatePane, paneFrame, paneText,
-  startGame, takeTheGift, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, expectPoll, login, mainFrame, makeSave, menu, navigatePane,
+  paneFrame, paneText, pollUntil, startGame, takeTheGift, waitForBox, waitForFocus,
+  waitForPaneText, withGame,
 } from './support/game.mjs';
 
 async function enter(page, name) {
@@ -139,20 +140,33 @@ test('the room list shows who is in the chat and a name clicked fills the strip'
   await enter(page, 'Новичок');
   const room = paneFrame(page, 'wb3');
   await waitForPaneText(page, 'wb3', 'Новичок');
-  const names = await room.locator('.nick').allTextContents();
-  assert.equal(names[0], 'Новичок');
-  assert.ok(names.length >= 13, `${names.length} on the list`);
-  assert.match(await room.locator('.head').textContent(), new RegExp(`В чате: ${names.length}`));
+  // The simulated players come and go and the list is drawn again: what is compared is read
+  // from one drawing of it.
+  const list = await room.evaluate(() => ({
+    names: [...document.querySelectorAll('.nick')].map((n) => n.textContent),
+    head: document.querySelector('.head').textContent,
+    badges: [...document.querySelectorAll('.badge img')].map((i) => i.naturalWidth),
+  }));
+  assert.equal(list.names[0], 'Новичок');
+  assert.ok(list.names.length >= 13, `${list.names.length} on the list`);
+  assert.match(list.head, new RegExp(`В чате: ${list.names.length}`));
   // Some wear a clan badge, and every badge picture is there.
-  const badges = await room.locator('.badge img').evaluateAll((imgs) => imgs.map((i) => i.naturalWidth));
-  assert.ok(badges.length > 0 && badges.every((w) => w > 0), `badges ${badges}`);
+  assert.ok(list.badges.length > 0 && list.badges.every((w) => w > 0), `badges ${list.badges}`);
 
   const strip = paneFrame(page, 'wb1').locator('#chatline');
   await strip.fill('привет');
-  await room.locator('.nick').nth(3).click();
-  assert.equal(await strip.inputValue(), `to [${names[3]}] привет`);
-  await room.locator('.nick').nth(4).click();
-  assert.equal(await strip.inputValue(), `to [${names[4]}] привет`);
+  // The name clicked is the one the list showed at the click: a click that met a list drawn
+  // anew meanwhile is made again.
+  for (const n of [3, 4]) {
+    const click = await pollUntil(async () => {
+      await room.evaluate(() => { window.__drawing = true; });
+      const name = await room.locator('.nick').nth(n).textContent();
+      await room.locator('.nick').nth(n).click();
+      const sameDrawing = await room.evaluate(() => window.__drawing === true);
+      return { sameDrawing, name, line: await strip.inputValue() };
+    }, (c) => c.sameDrawing, { what: `a click on the name ${n}` });
+    assert.equal(click.line, `to [${click.name}] привет`);
+  }
 }));
 
 test('the game\'s name in the welcome line opens the game\'s own help page', () => withGame(async ({ page, context }) => {
@@ -376,7 +390,8 @@ test('Enter in the exit question keeps the game', () => withGame(async ({ page, 
   for (const leave of ways) {
     await leave();
     await waitForBox(page);
-    assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), 'box-no');
+    // The shell moves the focus to the preset button in the frame after the box shows.
+    await waitForFocus(page, 'box-no');
     await page.keyboard.press('Enter');
     await page.locator('#box').waitFor({ state: 'hidden' });
     assert.equal(child.exitCode, null);
@@ -387,7 +402,7 @@ test('Enter in the exit question keeps the game', () => withGame(async ({ page, 
   await waitForPaneText(page, 'wb', 'Возможных увеличений: 3');
   await mainFrame(page).locator('a[href*="riseStat=strength"]').click();
   await waitForBox(page, { text: 'Вы действительно хотите увеличить силу ?' });
-  assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.id), 'box-yes');
+  await waitForFocus(page, 'box-yes');
   await page.keyboard.press('Enter');
   await waitForPaneText(page, 'wb', 'Возможных увеличений: 2');
 }));
@@ -398,7 +413,9 @@ test('the login offers the character last played after a restart', async () => {
   const first = await startGame();
   const dir = first.dir;
   try {
-    assert.equal(await first.page.locator('#vhod-name').inputValue(), 'Игрок');
+    // The login window's field is filled when the program opens the window.
+    await first.page.locator('#win-vhod').waitFor({ state: 'visible' });
+    await expectPoll(() => first.page.locator('#vhod-name').inputValue(), 'Игрок');
     await enter(first.page, 'Памятливый');
     await menu(first.page, 'Файл', 'Save');
     await waitForBox(first.page);
@@ -410,7 +427,8 @@ test('the login offers the character last played after a restart', async () => {
   const second = await startGame({ dir });
   try {
     const name = second.page.locator('#vhod-name');
-    assert.equal(await name.inputValue(), 'Памятливый');
+    await second.page.locator('#win-vhod').waitFor({ state: 'visible' });
+    await expectPoll(() => name.inputValue(), 'Памятливый');
     await name.fill('Второй');
     await second.page.locator('#win-vhod .pic-button.enter').click();
     await waitForPaneText(second.page, 'wb', 'Центральная площадь');
@@ -419,7 +437,8 @@ test('the login offers the character last played after a restart', async () => {
   }
   const third = await startGame({ dir });
   try {
-    assert.equal(await third.page.locator('#vhod-name').inputValue(), 'Второй');
+    await third.page.locator('#win-vhod').waitFor({ state: 'visible' });
+    await expectPoll(() => third.page.locator('#vhod-name').inputValue(), 'Второй');
     assert.equal(fs.readFileSync(path.join(dir, 'settings.set'), 'latin1'), 'checked=0-0-0');
   } finally {
     await third.stop();
@@ -458,14 +477,16 @@ test('the room list never cuts its last row', () => withGame(async ({ page }) =>
   await enter(page, 'Считающий');
   for (const [width, height] of [[1280, 800], [1024, 700], [1280, 900]]) {
     await page.setViewportSize({ width, height });
-    await page.waitForTimeout(300);
-    const m = await paneFrame(page, 'wb3').evaluate(() => {
+    // The list fits its rows again when the pane's size changes.
+    const measure = () => paneFrame(page, 'wb3').evaluate(() => {
       const list = document.querySelector('.list').getBoundingClientRect();
       const rows = [...document.querySelectorAll('.who')].map((r) => r.getBoundingClientRect());
       const cut = rows.filter((r) => r.top < list.bottom && r.bottom > list.bottom + 0.5);
       const shown = rows.filter((r) => r.bottom <= list.bottom + 0.5);
       return { cut: cut.length, shown: shown.length, all: rows.length, bottom: list.bottom, height: innerHeight };
     });
+    const m = await pollUntil(measure, (v) => v.cut === 0 && v.shown >= 8 && v.bottom <= v.height)
+      .catch(() => measure());
     const where = `${width}x${height}`;
     assert.equal(m.cut, 0, `${where}: a row is cut at ${m.bottom} of ${m.height}`);
     assert.ok(m.shown >= 8, `${where}: ${m.shown} rows shown`);

@@ -69,6 +69,9 @@ test('money from the state buys an engraving typed with spaces and markup', () =
   assert.equal(await mainFrame(page).locator('b', { hasText: /^честь$/ }).count(), 0);
 }));
 
+// The square a character logged in to stands on, by its city.
+const SQUARES = { 0: 'Центральная площадь', 1: 'Дворцовая площадь' };
+
 // The main pane's page once it is loaded with its pictures, after `before` (a mark of the page
 // that was there) has gone.
 async function settledPage(page) {
@@ -95,6 +98,7 @@ for (const { city, command, several } of SHOPS) {
     await page.setViewportSize({ width: 1024, height: 700 });
     makeSave(dir, 'Покупатель', '--credits', '9000', '--city', city);
     await login(page, 'Покупатель');
+    await waitForPaneText(page, 'wb', SQUARES[city]);
     await navigatePane(page, 'wb', command);
     await waitForPaneText(page, 'wb', 'купить');
     const frame = mainFrame(page);
@@ -141,10 +145,11 @@ for (const { city, commands } of FIGURED) {
   test(`the shops of city ${city} show the figure under the health bar`, () => withGame(async ({ page, dir }) => {
     makeSave(dir, 'Модник', '--city', city);
     await login(page, 'Модник');
+    await waitForPaneText(page, 'wb', SQUARES[city]);
     for (const [width, height] of [[1280, 800], [1024, 700]]) {
       await page.setViewportSize({ width, height });
       for (const command of commands) {
-        await markOld(page).catch(() => {});
+        await markOld(page);
         await navigatePane(page, 'wb', command);
         await settledPage(page);
         const m = await mainFrame(page).evaluate(() => {
@@ -168,6 +173,7 @@ for (const city of ['0', '1']) {
   test(`the blacksmith of city ${city} names the items to repair with their durability`, () => withGame(async ({ page, dir }) => {
     makeSave(dir, 'Кузнечный', '--city', city, '--wear', '7', 'knife1', 'armor7');
     await login(page, 'Кузнечный');
+    await waitForPaneText(page, 'wb', SQUARES[city]);
     await navigatePane(page, 'wb', city === '1' ? 'kuzcap' : 'kuz');
     const text = await waitForPaneText(page, 'wb', 'чинить за');
     for (const name of ['Нож Подмастерья']) {

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  createCharacter, follow, login, mainFrame, makeSave, navigatePane, paneText, pixelsApart,
-  takeTheGift, waitForPaneText, withGame,
+  createCharacter, follow, login, mainFrame, makeSave, navigatePane, newPageAfter, paneText,
+  pixelsApart, pollUntil, takeTheGift, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 // A new character, standing on the DedodaZoze square.
@@ -39,18 +39,23 @@ test('an item put on in the inventory shows on the figure', () => withGame(async
   await enterTown(page, 'Модник');
   await follow(page, 'Инвентарь', 'Рюкзак');
   const frame = mainFrame(page);
+  // The backpack's rows are read from the page itself: a row out of view shows no text yet.
+  const inBackpack = () => mainFrame(page).evaluate(() => [...document.querySelectorAll('table.backpack-list tr')]
+    .some((row) => row.textContent.includes('Рубаха Новобранца')));
+  assert.equal(await inBackpack(), true);
   assert.match(await frame.locator('img.s2').getAttribute('src'), /\/e2\.gif$/);
   await frame.locator('a', { hasText: 'надеть' }).first().click();
-  // The shirt takes the armour place of the figure and can be taken off from there.
+  // The shirt takes the armour place of the figure and can be taken off from there. (The page's
+  // script gives the pictures their titles once the page has been read.)
   await page.waitForFunction(() => {
     const d = document.getElementById('wb').contentDocument;
-    const img = d && d.querySelector('img.s2');
+    const img = d && d.readyState === 'complete' && d.querySelector('img.s2');
     return img && /shirt1\.gif$/.test(img.getAttribute('src'));
   });
   const worn = mainFrame(page).locator('img.s2');
   assert.match(await worn.getAttribute('onclick'), /layOff=13;/);
   assert.match(await worn.getAttribute('title'), /Рубаха Новобранца/);
-  assert.ok(!(await paneText(page)).includes('Рубаха Новобранца'), 'no longer in the backpack');
+  assert.equal(await inBackpack(), false, 'no longer in the backpack');
   // Its health shows in the bar's maximum: 3 vinos give 18, the shirt 3 more.
   assert.equal(await mainFrame(page).locator('#HP12').textContent(), '21');
 
@@ -71,11 +76,11 @@ test('an elixir drunk from the inventory shows its effect on the panel', () => w
   await mainFrame(page).evaluate(() => { location.href = '/p/wb/invent=3;'; });
   await waitForPaneText(page, 'wb', 'Игрушечный Монстр');
   page.once('dialog', (d) => d.accept());
-  await mainFrame(page).locator('a', { hasText: 'использовать' }).first().click();
-  const after = await waitForPaneText(page, 'wb', 'Характеристика');
-  assert.match(after, /сила\s+\+5/);
-  assert.match(after, /Игрушечный Монстр/);
-  assert.match(after, /Сила: 8/);
+  // The page before had the panel too: only the page that comes after the drink is read.
+  await newPageAfter(page, () => mainFrame(page).locator('a', { hasText: 'использовать' }).first().click(),
+    { text: 'Характеристика' });
+  for (const shown of [/сила\s+\+5/, /Игрушечный Монстр/, /Сила: 8/])
+    await pollUntil(() => paneText(page), (text) => shown.test(text), { what: `the page showing ${shown}` });
 }));
 
 test('the character sheet opens in a tab of its own', () => withGame(async ({ page, context }) => {

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, mainFrame, navigatePane, takeTheGift, waitForBox, waitForPaneText,
-  withGame,
+  answerBox, createCharacter, mainFrame, navigatePane, pollUntil, takeTheGift, waitForBox,
+  waitForPaneText, withGame,
 } from './support/game.mjs';
 
 // The fields of a save file: each byte was lowered by its 1-based position mod 13 plus 7, the
@@ -83,15 +83,13 @@ test('a sale sent while the chooser waits changes nothing and one knife is given
   await page.locator('#chooser .file', { hasText: 'Получатель.rgsav' }).click();
   await page.locator('#chooser-open').click();
   await page.locator('#chooser').waitFor({ state: 'hidden' });
-  // The transfer writes both files once the chooser is answered.
-  for (const deadline = Date.now() + 10000; knives(saveFields(other)) === 0;) {
-    assert.ok(Date.now() < deadline, 'the receiver never got the knife');
-    await page.waitForTimeout(50);
-  }
+  // The transfer writes both files once the chooser is answered, one after the other: both are
+  // read until the change has reached them.
+  const moved = await pollUntil(() => ({ own: saveFields(own), other: saveFields(other) }),
+    (f) => knives(f.other) > 0 && knives(f.own) < 3, { what: 'the two save files' });
 
   // Both files: one knife moved, none was sold.
-  const after = saveFields(own);
-  assert.equal(knives(after), 2);
-  assert.equal(Number(after[CREDITS]), credits);
-  assert.equal(knives(saveFields(other)), 1);
+  assert.equal(knives(moved.own), 2);
+  assert.equal(Number(moved.own[CREDITS]), credits);
+  assert.equal(knives(moved.other), 1);
 }));

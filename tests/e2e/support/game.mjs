@@ -10,11 +10,13 @@
 //
 // RISTGRAD_BINARY and RISTGRAD_GAME_STAGE name the built program and the staged game folder.
 // A Windows program (a name ending in ".exe") is run with Wine.
+import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
+import { isDeepStrictEqual } from 'node:util';
 import { chromium } from 'playwright-core';
 
 const CHROMIUM_FLAGS = [
@@ -220,17 +222,82 @@ export function mainFrame(page) {
   return paneFrame(page, 'wb');
 }
 
-// Waits until a pane shows a page whose text contains `text`.
+// What the page sets after an event, a timer or an animation frame is read until it is what a
+// test expects, never once: `read` (an async function) is called until `accept` takes what it
+// gives (a read that throws, such as one of a frame between two documents, counts as not yet),
+// and that value is returned; after `timeout` ms the last value read fails the test.
+export async function pollUntil(read, accept, { timeout = 10000, what = 'the value read' } = {}) {
+  const deadline = Date.now() + timeout;
+  let last;
+  for (;;) {
+    try {
+      last = await read();
+      if (accept(last)) return last;
+    } catch (e) {
+      last = e;
+    }
+    if (Date.now() > deadline) {
+      const shown = last instanceof Error ? last.message : JSON.stringify(last);
+      throw new Error(`${what} never became what was wanted; last: ${shown}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The same, until `read` gives a value equal to `expected` (as assert.deepStrictEqual compares);
+// after `timeout` the difference is reported as that assertion reports it.
+export async function expectPoll(read, expected, { timeout = 10000, message } = {}) {
+  let last;
+  try {
+    return await pollUntil(async () => (last = await read()), (v) => isDeepStrictEqual(v, expected), { timeout });
+  } catch (_) {
+    assert.deepStrictEqual(last, expected, message);
+    throw _;
+  }
+}
+
+// Waits until the element of the shell with this id has the focus (the shell moves it in the
+// animation frame after a box or window shows).
+export async function waitForFocus(page, id, timeout = 10000) {
+  await page.waitForFunction((want) => document.activeElement?.id === want, id, { timeout });
+}
+
+// Waits until a pane shows a page whose text contains `text`, read whole (its scripts have run
+// and its pictures have loaded).
 export async function waitForPaneText(page, name, text, timeout = 10000) {
   const deadline = Date.now() + timeout;
   for (;;) {
     try {
-      const body = await paneFrame(page, name).evaluate(() => document.body ? document.body.innerText : '');
+      const body = await paneFrame(page, name).evaluate(() =>
+        document.readyState === 'complete' && document.body ? document.body.innerText : '');
       if (body.includes(text)) return body;
     } catch (_) { /* the frame is between two documents */ }
     if (Date.now() > deadline) throw new Error(`pane ${name} never showed "${text}"`);
     await page.waitForTimeout(50);
   }
+}
+
+// Runs `act` (a click or a navigation that gives the pane a new page) and waits until the pane
+// shows a new page read whole, containing `text` when one is given; returns that page's text. The
+// page shown before is marked first, so that it is never taken for the new one, however long
+// the new one takes to come (a command that outlasts the host's wait comes through the event
+// stream).
+export async function newPageAfter(page, act, { name = 'wb', text = '', timeout = 10000 } = {}) {
+  await pollUntil(() => paneFrame(page, name).evaluate(() => { window.__ristgradOld = true; return true; }),
+    (marked) => marked, { timeout, what: `the page of pane ${name}` });
+  await act();
+  const handle = await page.waitForFunction(([pane, want]) => {
+    const w = document.getElementById(pane).contentWindow;
+    try {
+      const d = w && w.document;
+      if (!d || w.__ristgradOld || d.readyState !== 'complete' || !d.body) return false;
+      const shown = d.body.innerText;
+      return shown.includes(want) ? { shown } : false;
+    } catch (_) {
+      return false;
+    }
+  }, [name, text], { timeout });
+  return (await handle.jsonValue()).shown;
 }
 
 // Navigates a pane as one of its page's links would ("about:vokz" -> "/p/wb/vokz"). It is done
@@ -256,11 +323,15 @@ export async function waitForBox(page, { text, timeout = 10000 } = {}) {
   };
 }
 
-// Answers the shown box with one of its buttons: 'ОК', 'Да' or 'Нет'.
+// Answers the shown box with one of its buttons: 'ОК', 'Да' or 'Нет'. The shell hides the box at
+// the click; this returns once the program has taken the answer, so that what the test does next
+// reaches the game after it (a command sent while the box still waits there is refused).
 export async function answerBox(page, button = 'ОК') {
   const id = { 'ОК': '#box-ok', 'Да': '#box-yes', 'Нет': '#box-no' }[button];
   if (!id) throw new Error(`no box button ${button}`);
+  const taken = page.waitForResponse((r) => new URL(r.url()).pathname === '/answer' && r.request().method() === 'POST');
   await page.locator(id).click();
+  await taken;
 }
 
 export async function waitForCaption(page, pattern, timeout = 10000) {
@@ -330,8 +401,8 @@ export async function paneText(page) {
 // Clicks a link of the main pane's page by its text and waits for the next page to show
 // `expected`; returns that page's text.
 export async function follow(page, linkText, expected) {
-  await mainFrame(page).locator('a', { hasText: linkText }).first().click();
-  return waitForPaneText(page, 'wb', expected);
+  return newPageAfter(page, () => mainFrame(page).locator('a', { hasText: linkText }).first().click(),
+    { text: expected });
 }
 
 // Runs `fn` with a started game and always stops it.
