@@ -169,7 +169,7 @@ item* usable_spell(World& w, const Command& c, SpellSource source) {
 void use_spell(World& w, Command& c, SpellSource source) {
     c.redirect_to(battle_or_location(w));
     player& u = w.user();
-    if (!battle_live(w) || !zone_strings_fit(u, c.arg(0), c.arg(1))) return;
+    if (!user_fights(w) || !zone_strings_fit(u, c.arg(0), c.arg(1))) return;
     if (!usable_spell(w, c, source)) return;
     const auto index = static_cast<size_t>(*index_arg(c, 2));
 
@@ -193,7 +193,7 @@ void use_spell(World& w, Command& c, SpellSource source) {
         return;
     }
     // The turn that came with the spell may have ended the battle.
-    if (u.hp > 0 && battle_live(w)) apply_spell(w, c, index);
+    if (user_fights(w)) apply_spell(w, c, index);
 }
 
 }  // namespace
