@@ -15,7 +15,6 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
@@ -23,6 +22,7 @@
 #include "combat/history_page.h"
 #include "combat/setup.h"
 #include "run_command.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -627,6 +627,42 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
     const std::string empty = history_block(e.w(), History{}, HistoryView{});
     EXPECT_TRUE(has(empty, "Боёв пока не было"));
     EXPECT_TRUE(has(empty, "<title>Деньги после каждого боя: пока нет боёв.</title>"));
+}
+
+// The character sheet opens in a tab of its own: the user's sheet carries the history as a
+// section of its own page, which its "Мои бои" shows in that tab; nothing on it leads into the
+// game's panes. Another character's sheet has no history.
+TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
+    for (int battles : {2, 60}) {
+        Ending e;
+        e.w().battle.running = false;
+        std::string file = std::string(kHistoryHeader) + "\n";
+        for (int i = 0; i < battles; ++i)
+            file += history_line(battle("2026-12-20 10:00:00", BattleOutcome::win,
+                                        BattleKind::group, BattleArms::armed, 1, 0));
+        write_text(e.history(), file);
+        run(e.w(), "info");
+        ASSERT_EQ(e.platform.documents, std::vector<std::string>{"info/Ратибор.html"});
+        const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Ратибор.html"));
+        EXPECT_TRUE(has(sheet, "<a class=\"btn\" href=\"#boi\">Мои бои</a>")) << sheet;
+        EXPECT_TRUE(has(sheet,
+                        "<div class=\"sheetboi\" id=\"boi\"><div class=\"section\">Мои "
+                        "бои</div>"));
+        EXPECT_TRUE(has(sheet, "Боёв: <b>" + std::to_string(battles) + "</b>"));
+        EXPECT_EQ(count_of(sheet, "<svg "), 3u);
+        EXPECT_EQ(count_of(sheet, "<td class=\"opp\""), static_cast<size_t>(std::min(battles, 50)));
+        EXPECT_EQ(has(sheet, "Здесь последние 50 боёв из 60."), battles == 60);
+        EXPECT_FALSE(has(sheet, "/p/wb/"));
+        EXPECT_FALSE(has(sheet, "target=\"wb\""));
+        EXPECT_FALSE(has(sheet, "about:"));
+    }
+    // The sheet of the opponent in front of the user during a battle.
+    Ending e;
+    e.w().battle.running = true;
+    run(e.w(), "info");
+    const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Велес.html"));
+    EXPECT_FALSE(has(sheet, "Мои бои"));
+    EXPECT_FALSE(has(sheet, "id=\"boi\""));
 }
 
 TEST(HistoryPage, DuringABattleThePageLeadsBackToIt) {

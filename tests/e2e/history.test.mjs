@@ -165,12 +165,25 @@ test('a battle fought to its end is in the history, reached from the character s
     mainFrame(page).locator('input[value="Анкета"]').click(),
   ]);
   await sheet.waitForLoadState();
+  await sheet.setViewportSize({ width: 1024, height: 700 });
+  // The sheet is a tab of its own: its "Мои бои" shows the history there, and the game's tab
+  // keeps its page.
+  const section = sheet.locator('#boi');
+  assert.equal(await section.isVisible(), false);
   await sheet.locator('a', { hasText: 'Мои бои' }).click();
-  const list = await waitForPaneText(page, 'wb', 'Боёв: 1');
+  await section.waitFor({ state: 'visible' });
+  const list = await section.innerText();
+  assert.match(list, /Боёв: 1\b/);
   assert.match(list, /новички/);
-  const only = await rows(page);
+  const only = await section.locator('table.history tr[bgcolor]').allInnerTexts();
   assert.equal(only.length, 1);
   assert.match(only[0], { 'Победа!': /Победа/, 'Поражение': /Поражение/, 'Ничья': /Ничья/ }[result]);
-  assert.equal(await overflowsSideways(page), false);
-  await shot(page, 'history-one-1024');
+  assert.equal(await sheet.locator('svg.chart').count(), 3);
+  assert.equal(await sheet.evaluate(() =>
+    document.documentElement.scrollWidth > document.documentElement.clientWidth), false);
+  await shot(sheet, 'history-sheet-1024');
+  assert.match(await paneText(page), /Рюкзак/);
+  assert.doesNotMatch(await paneText(page), /Боёв:/);
+  await sheet.locator('.sheetboi a', { hasText: 'Скрыть' }).click();
+  await section.waitFor({ state: 'hidden' });
 }));
