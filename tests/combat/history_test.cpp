@@ -19,6 +19,7 @@
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/history.h"
+#include "combat/history_charts.h"
 #include "combat/history_page.h"
 #include "combat/setup.h"
 #include "run_command.h"
@@ -610,12 +611,12 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
                     "<title>Опыт и уровень по боям: опыт от 100 до 1099, уровень от 0 до 9, "
                     "боёв: 1000.</title>"));
     EXPECT_TRUE(has(block,
-                    "<title>Победы и поражения по дням: 19.12 — побед 333, поражений 167; "
-                    "20.12 — побед 333, поражений 167.</title>"));
+                    "<title>Победы, поражения и ничьи по дням: 19.12 — побед 333, поражений 167, "
+                    "ничьих 0; 20.12 — побед 333, поражений 167, ничьих 0.</title>"));
     EXPECT_TRUE(has(block,
                     "<title>Деньги после каждого боя: от 10 до 509.5 кр., больше всего "
                     "509.5 кр.</title>"));
-    EXPECT_TRUE(has(block, "<tr><td>19.12</td><td>333</td><td>167</td></tr>"));
+    EXPECT_TRUE(has(block, "<tr><td>19.12</td><td>333</td><td>167</td><td>0</td></tr>"));
     EXPECT_TRUE(has(block, "<tr><td>1000</td><td>509.5</td></tr>"));
     EXPECT_TRUE(has(block, ">номер боя</text>"));
     // A thousand battles are drawn through at most 190 points a line.
@@ -663,6 +664,40 @@ TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
     const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Велес.html"));
     EXPECT_FALSE(has(sheet, "Мои бои"));
     EXPECT_FALSE(has(sheet, "id=\"boi\""));
+}
+
+// The chart of the days draws three series: wins, losses and draws, each its own bar in its own
+// colour, named in the key, the text alternative and the table of numbers.
+TEST(HistoryPage, TheDaysChartDrawsTheDrawsAsTheirOwnSeries) {
+    Ending e;
+    History h;
+    using O = BattleOutcome;
+    for (O r : {O::win, O::loss, O::draw, O::win})
+        h.entries.push_back(
+            battle("2026-12-19 10:00:00", r, BattleKind::group, BattleArms::armed, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        h.entries.push_back(
+            battle("2026-12-20 10:00:00", O::draw, BattleKind::single, BattleArms::armed, 0, 0));
+    const std::string chart = days_chart(h.entries);
+    EXPECT_TRUE(has(chart,
+                    "<title>Победы, поражения и ничьи по дням: 19.12 — побед 2, поражений 1, "
+                    "ничьих 1; 20.12 — побед 0, поражений 0, ничьих 3.</title>"))
+        << chart;
+    EXPECT_TRUE(has(chart, "<th>День</th><th>Побед</th><th>Поражений</th><th>Ничьих</th>"));
+    EXPECT_TRUE(has(chart, "<tr><td>20.12</td><td>0</td><td>0</td><td>3</td></tr>"));
+    EXPECT_TRUE(has(chart, "fill=\"#7a7468\">ничьи</text>"));
+    // Each day three bars; the second day's draws reach the top (three is the most in a day).
+    EXPECT_EQ(count_of(chart, "<rect "), 1u + 2 * 3 + 3);
+    EXPECT_TRUE(has(chart, "height=\"98\" fill=\"#7a7468\"/>"));
+    EXPECT_TRUE(has(chart, "height=\"65.3\" fill=\"#0033aa\"/>"));  // two wins of three
+    // The draws' bar stands right of the losses', which stands right of the wins'.
+    const auto x_of = [&](std::string_view colour) {
+        const size_t at = chart.find(std::string("fill=\"") + std::string(colour) + "\"/>");
+        const size_t x = chart.rfind("<rect x=\"", at);
+        return std::stod(chart.substr(x + 9));
+    };
+    EXPECT_LT(x_of("#0033aa"), x_of("#aa0000"));
+    EXPECT_LT(x_of("#aa0000"), x_of("#7a7468"));
 }
 
 TEST(HistoryPage, DuringABattleThePageLeadsBackToIt) {

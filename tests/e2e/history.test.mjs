@@ -120,6 +120,47 @@ test('the history lists its battles with totals, charts, a filter and pages', ()
   await follow(page, 'Бойцовский зал', 'Бои новичков');
 }));
 
+// Draws are a series of their own in the chart of the days, and a group battle names every
+// opponent in its row: the first three, the rest counted, all of them in the row's tooltip.
+test('the chart of the days draws the draws, and a group battle names all its opponents', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await createCharacter(page, 'Миротворец');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  const folder = path.join(dir, 'logs', 'Миротворец');
+  fs.mkdirSync(folder, { recursive: true });
+  const foes = ['Змей [3]', 'Кощей [4]', 'Леший [2]', 'Водяной [5]', 'Баба Яга [6]'].join('|');
+  const line = (date, result, opponents = 'Велес [2]') =>
+    [date, 'DedodaZoze', 'group', 'armed', opponents, result, 5, 0, 0, 2, 100, 5, ''].join('\t');
+  fs.writeFileSync(path.join(folder, 'history.tsv'), [HEADER,
+    line('2026-12-19 10:00:00', 'win'), line('2026-12-19 11:00:00', 'draw'),
+    line('2026-12-19 12:00:00', 'loss'), line('2026-12-20 10:00:00', 'draw'),
+    line('2026-12-20 11:00:00', 'draw'), line('2026-12-20 12:00:00', 'draw', foes)].join('\n') + '\n');
+
+  await follow(page, 'Бойцовский зал', 'Бои новичков');
+  const text = await follow(page, 'Мои бои', 'Боёв:');
+  assert.match(text, /Ничьих: 4/);
+  const frame = mainFrame(page);
+  const chart = frame.locator('figure.chartbox').nth(1);
+  assert.equal(await chart.locator('svg.chart > title').textContent(),
+    'Победы, поражения и ничьи по дням: 19.12 — побед 1, поражений 1, ничьих 1; ' +
+    '20.12 — побед 0, поражений 0, ничьих 3.');
+  // The draws' bars are drawn (the last day's reach the top), and the key names them.
+  const grey = await chart.locator('rect[fill="#7a7468"]').evaluateAll(
+    (rs) => rs.map((r) => r.getBoundingClientRect().height));
+  assert.equal(grey.length, 3, 'two bars and the key');
+  assert.ok(grey[1] > 2 * grey[0] && grey[0] > 0, grey.join(' '));
+  assert.match(await chart.locator('svg.chart').innerHTML(), />ничьи<\/text>/);
+  await chart.locator('summary').click();
+  assert.deepEqual(await chart.locator('table.chartnums tr').allInnerTexts(),
+    ['День\tПобед\tПоражений\tНичьих', '19.12\t1\t1\t1', '20.12\t0\t0\t3']);
+  await shot(page, 'history-draws-1024');
+
+  const newest = frame.locator('table.history tr[bgcolor]').first().locator('td.opp');
+  assert.equal((await newest.innerText()).trim(), 'Змей [3], Кощей [4], Леший [2] и ещё 2');
+  assert.equal(await newest.getAttribute('title'),
+    'Змей [3], Кощей [4], Леший [2], Водяной [5], Баба Яга [6]');
+}));
+
 // A beginners' battle, from the square to its end view, struck with the mouse.
 async function fightABeginnersBattle(page) {
   await follow(page, 'Бойцовский зал', 'Бои новичков');
