@@ -275,8 +275,8 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
         s.high = most;
         body += value_axis(s, false, kInk, "боёв", whole_label) +
                 text_at(kLeft + kPlotW / 2, kHeight - 2, "middle", kInk, "день") +
-                legend(kLeft + 28, kBlue, "победы") + legend(kLeft + 78, kRed, "поражения") +
-                legend(kLeft + 144, kGrey, "ничьи");
+                legend(kLeft + 2, kBlue, "победы") + legend(kLeft + 52, kRed, "поражения") +
+                legend(kLeft + 120, kGrey, "ничьи");
     }
     return figure("Победы, поражения и ничьи по дням", svg_open(title) + body + "</svg>",
                   "<th>День</th><th>Побед</th><th>Поражений</th><th>Ничьих</th>", rows);
