@@ -11,14 +11,14 @@
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
 #include "pages/router.h"
 #include "run_command.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -515,6 +515,18 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
     w.user().level = 1;
     EXPECT_FALSE(has(run(w, "zayavkacap").page, "name=\"k\""));
     EXPECT_TRUE(has(run(w, "zayavka").page, "name=\"k\""));
+    // The "travma" box changes nothing in a battle: ticked, it says so under itself.
+    for (const char* command : {"zayavka", "zayavkanov", "zayavkagroup"}) {
+        w.user().level = std::string_view(command) == "zayavkanov" ? 0 : 2;
+        const std::string form = run(w, command).page;
+        EXPECT_TRUE(has(form,
+                        "бой без правил (<font class=dsc>проигравшая сторона получает "
+                        "инвалидность</font>)</label><div class=\"note\" id=\"travmanote\" "
+                        "style=\"display:none\">В этой игре бой без правил идёт как обычный: "
+                        "проигравший не получает ни травмы, ни инвалидности.</div>"))
+            << command;
+        EXPECT_TRUE(has(form, "name=\"travma\" onclick=\"document.getElementById('travmanote')"));
+    }
 }
 
 TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {

@@ -277,6 +277,46 @@ for (const { city, page: applied, title } of [
   }));
 }
 
+// "Записки Комментатора" do nothing in a battle: used from a spell slot they say so in the log
+// and keep their charges. The "бой без правил" box says under itself, once ticked, that it
+// changes nothing.
+test('a scroll without an effect says so and keeps its charge; the no-rules box says it changes nothing', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  makeSave(dir, 'Читатель', '--exp', '2500', '--stat', 'intellect=5', 'note');
+  await login(page, 'Читатель');
+  await waitForPaneText(page, 'wb3', 'Читатель [4]');
+  await navigatePane(page, 'wb', 'invent=2;');
+  await waitForPaneText(page, 'wb', 'Рюкзак');
+  await mainFrame(page).locator('a', { hasText: 'надеть' }).first().click();
+  await mainFrame(page).locator('.figure img[src$="/note.gif"]').waitFor();
+
+  await navigatePane(page, 'wb', 'zayavka');
+  await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+  const note = mainFrame(page).locator('#travmanote');
+  assert.equal(await note.isVisible(), false);
+  await mainFrame(page).locator('input[name="travma"]').check();
+  await note.waitFor({ state: 'visible' });
+  assert.equal(await note.innerText(),
+    'В этой игре бой без правил идёт как обычный: проигравший не получает ни травмы, ни инвалидности.');
+  await shot(page, 'travma-note-1024');
+  await mainFrame(page).locator('input[value="Начать бой"]').click();
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+
+  const scroll = () => mainFrame(page).locator('.figure img[src$="/note.gif"]');
+  assert.match(await scroll().getAttribute('alt'), /\(осталось: 10\)$/);
+  const frame = mainFrame(page);
+  await frame.locator('#a0_1').click();
+  await frame.locator('#b_2').click();
+  await frame.locator('#b_3').click();
+  await markPage(page);
+  await scroll().click();
+  await waitForNewPage(page);
+  const log = await mainFrame(page).locator('.log').innerText();
+  assert.match(log, /У «Записки Комментатора» нет действия в бою: заряд не потрачен\./);
+  assert.match(await scroll().getAttribute('alt'), /\(осталось: 10\)$/);
+  await shot(page, 'note-scroll-1024');
+}));
+
 // A newcomer rests in the inn's big room, where health comes back fastest, and goes from there
 // into a group battle against strong fighters. Fallen, the player watches the battle timer
 // carry the rest of the battle to its lost end: every refresh of the page is the onlooker's
