@@ -74,7 +74,7 @@ test('the history lists its battles with totals, charts, a filter and pages', ()
   const titles = await mainFrame(page).locator('svg.chart > title').allTextContents();
   assert.equal(titles.length, 3);
   assert.match(titles[0], /^Опыт и уровень по боям: опыт от 100 до 1390, уровень от 1 до 5, боёв: 130\.$/);
-  assert.match(titles[1], /19\.12 — побед 9, поражений 4\.$/);
+  assert.match(titles[1], /19\.12 — побед 9, поражений 4, ничьих 0\.$/);
   assert.match(titles[2], /^Деньги после каждого боя: от 5 до 37\.25 кр\./);
   assert.equal(await mainFrame(page).locator('.chartbox table.chartnums').count(), 3);
 
