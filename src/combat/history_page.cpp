@@ -18,7 +18,8 @@ namespace rg {
 namespace {
 
 constexpr size_t kPerPage = 50;
-// Opponents named in a row; the rest are counted, and the row's hint names them all.
+// Opponents named in a row of a longer list; the rest are counted, and the row's hint names them
+// all. One more than these is named rather than counted.
 constexpr size_t kNamedOpponents = 3;
 
 struct Choice {
@@ -93,14 +94,15 @@ std::string opponent_text(const HistoryOpponent& o) {
 std::string opponents_cell(const HistoryEntry& e) {
     const std::vector<HistoryOpponent> opponents = opponents_of(e);
     if (opponents.empty()) return "<td>" + kNone + "</td>";
+    const bool shortened = opponents.size() > kNamedOpponents + 1;
     std::string all;
     std::string named;
     for (size_t i = 0; i < opponents.size(); ++i) {
         const std::string one = opponent_text(opponents[i]);
         all += (i > 0 ? ", " : "") + one;
-        if (i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
+        if (!shortened || i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
     }
-    if (opponents.size() > kNamedOpponents)
+    if (shortened)
         named += " <span class=\"dsc\">и ещё " +
                  itos(static_cast<long long>(opponents.size() - kNamedOpponents)) + "</span>";
     return "<td class=\"opp\" title=\"" + all + "\">" + named + "</td>";

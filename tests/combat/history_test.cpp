@@ -666,6 +666,37 @@ TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
     EXPECT_FALSE(has(sheet, "id=\"boi\""));
 }
 
+// A row names every opponent of its battle: up to four by name, a longer list by its first three
+// and a count of the rest; the cell's tooltip names them all.
+TEST(HistoryPage, ARowNamesEveryOpponentShorteningALongList) {
+    Ending e;
+    const std::vector<HistoryOpponent> five = {
+        {"Змей", 3}, {"Кощей", 4}, {"Леший", std::nullopt}, {"Водяной", 5}, {"Яга", 6}};
+    struct Case {
+        size_t count;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "Змей [3]"},
+        {4, "Змей [3], Кощей [4], Леший, Водяной [5]"},
+        {5, "Змей [3], Кощей [4], Леший <span class=\"dsc\">и ещё 2</span>"},
+    };
+    for (const Case& c : cases) {
+        History h;
+        h.entries.push_back(battle("2026-12-20 10:00:00", BattleOutcome::loss, BattleKind::group,
+                                   BattleArms::armed, 0, 0));
+        const std::vector<HistoryOpponent> these(five.begin(), five.begin() + c.count);
+        h.entries[0].opponents = opponents_field(these);
+        std::string all;
+        for (size_t i = 0; i < c.count; ++i)
+            all += (i > 0 ? ", " : "") + these[i].name +
+                   (these[i].level ? " [" + std::to_string(*these[i].level) + "]" : "");
+        const std::string block = history_block(e.w(), h, HistoryView{});
+        EXPECT_TRUE(has(block, "<td class=\"opp\" title=\"" + all + "\">" + c.shown + "</td>"))
+            << c.count << block;
+    }
+}
+
 // The chart of the days draws three series: wins, losses and draws, each its own bar in its own
 // colour, named in the key, the text alternative and the table of numbers.
 TEST(HistoryPage, TheDaysChartDrawsTheDrawsAsTheirOwnSeries) {
