@@ -9,8 +9,18 @@
 
 namespace rg {
 
+void open_window(World& w, Window win) {
+    w.open_windows[static_cast<size_t>(win)] = true;
+    w.platform.open_window(win);
+}
+
+void close_window(World& w, Window win) {
+    w.open_windows[static_cast<size_t>(win)] = false;
+    w.platform.close_window(win);
+}
+
 void on_activate(World& w) {
-    w.platform.open_window(Window::vhod);
+    open_window(w, Window::vhod);
 }
 
 void on_login_closed(World& w) {
@@ -20,17 +30,21 @@ void on_login_closed(World& w) {
 }
 
 void close_login(World& w) {
-    w.platform.close_window(Window::regpl);
-    w.platform.close_window(Window::vhod);
+    close_window(w, Window::regpl);
+    close_window(w, Window::vhod);
     on_login_closed(w);
 }
 
-void redraw_main_pane(World& w) {
-    if (w.st.empty()) return;  // no page shown yet
+std::optional<std::string> location_url(const World& w) {
+    if (w.st.empty()) return std::nullopt;  // no page shown yet
     // The stat raising commands record their own name; the page they show is the raising page.
     std::string command = w.st;
     if (command.starts_with("rise")) command = w.user().city == 1 ? "riseParamscap" : "riseParams";
-    w.platform.navigate(Pane::wb, "about:" + command);
+    return "about:" + command;
+}
+
+void redraw_main_pane(World& w) {
+    if (auto url = location_url(w)) w.platform.navigate(Pane::wb, *url);
 }
 
 namespace {
@@ -104,35 +118,45 @@ void about_key_action(World& w, const UiAction& a) {
 
 template <Window win>
 void close_only(World& w, const UiAction&) {
-    w.platform.close_window(win);
+    close_window(w, win);
+}
+
+bool any_window_open(const World& w) {
+    for (bool open : w.open_windows)
+        if (open) return true;
+    return false;
 }
 
 struct UiEntry {
     std::string_view action;
+    Window window;  // the window whose action it is
     void (*run)(World&, const UiAction&);
 };
 
 constexpr UiEntry kActions[] = {
-    {"vhod.enter", vhod_enter},
-    {"vhod.new", [](World& w, const UiAction&) { w.platform.open_window(Window::regpl); }},
-    {"regpl.create", regpl_create},
-    {"regpl.close", close_only<Window::regpl>},
-    {"nastr.toggle", nastr_toggle},
-    {"nastr.close", [](World& w, const UiAction&) { settings_close(w); }},
-    {"about.key", about_key_action},
-    {"about.close", close_only<Window::about>},
-    {"tableur.close", close_only<Window::tableur>},
-    {"tableopit.close", close_only<Window::tableopit>},
+    {"vhod.enter", Window::vhod, vhod_enter},
+    {"vhod.new", Window::vhod, [](World& w, const UiAction&) { open_window(w, Window::regpl); }},
+    {"regpl.create", Window::regpl, regpl_create},
+    {"regpl.close", Window::regpl, close_only<Window::regpl>},
+    {"nastr.toggle", Window::nastr, nastr_toggle},
+    {"nastr.close", Window::nastr, [](World& w, const UiAction&) { settings_close(w); }},
+    {"about.key", Window::about, about_key_action},
+    {"about.close", Window::about, close_only<Window::about>},
+    {"tableur.close", Window::tableur, close_only<Window::tableur>},
+    {"tableopit.close", Window::tableopit, close_only<Window::tableopit>},
 };
 
 }  // namespace
 
 void handle_ui_action(World& w, const UiAction& a) {
     std::string_view action = a.action;
-    if (action.starts_with("menu.")) return menu_action(w, action.substr(5));
+    if (action.starts_with("menu.")) {
+        if (!any_window_open(w)) menu_action(w, action.substr(5));
+        return;
+    }
     if (action.starts_with("tray.")) return tray_action(w, action.substr(5));
     for (const auto& e : kActions)
-        if (e.action == action) return e.run(w, a);
+        if (e.action == action && window_open(w, e.window)) return e.run(w, a);
 }
 
 }  // namespace rg

@@ -78,14 +78,16 @@ TEST(CreationRules, TheTypedTextBecomesTheNameByTheSixRules) {
 TEST(Creation, CreatingNamesTheDefaultCharacterAndEntersTheGame) {
     TestWorld t;
     t.user().credits = 7;
+    on_activate(t.w());
     act(t.w(), "vhod.new");
     act(t.w(), "regpl.create", {{"name", "Velmar"}});
     EXPECT_EQ(t.user().name, "Неа, не пойдёт");
     EXPECT_EQ(t.user().credits, 7);
     using W = std::pair<Window, bool>;
-    EXPECT_EQ(
-        t.platform.windows,
-        (std::vector<W>{{Window::regpl, true}, {Window::regpl, false}, {Window::vhod, false}}));
+    EXPECT_EQ(t.platform.windows, (std::vector<W>{{Window::vhod, true},
+                                                  {Window::regpl, true},
+                                                  {Window::regpl, false},
+                                                  {Window::vhod, false}}));
     EXPECT_EQ(t.platform.urls(Pane::wb1), std::vector<std::string>{"about:kn"});
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:main"});
 }
@@ -96,6 +98,8 @@ TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
                             "Вася ", "    ", "CONIN$", "com1", "LPT²", "nul.x", "Я?"}) {
         TestWorld t;
         t.user().name = "Игрок";
+        open_window(t.w(), Window::regpl);
+        t.platform.windows.clear();
         act(t.w(), "regpl.create", {{"name", bad}});
         EXPECT_EQ(t.user().name, "Игрок") << bad;
         EXPECT_TRUE(t.platform.windows.empty()) << bad;
@@ -107,6 +111,7 @@ TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
 
 TEST(Creation, TheCloseButtonReturnsToTheLogin) {
     TestWorld t;
+    on_activate(t.w());
     act(t.w(), "vhod.new");
     act(t.w(), "regpl.close");
     EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::regpl, false));
@@ -144,6 +149,8 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         t.write_cp1251("kn.txt", "#kuku#");
         t.write_cp1251("settings.set", c.settings);
 
+        on_activate(t.w());
+        if (c.action == std::string("regpl.create")) act(t.w(), "vhod.new");
         act(t.w(), c.action, {{"name", "Герой"}});
         const std::string strip = run_navigations(t.w(), t.platform);
         const std::string label = std::string(c.action) + " " + c.settings;
@@ -184,6 +191,11 @@ struct Saved : ::testing::Test {
         ASSERT_TRUE(save_game(t.w(), name + ".rgsav"));
         t.user() = keep;
     }
+    // The login window opens, as at the start of the game.
+    void at_login() {
+        on_activate(t.w());
+        t.platform.windows.clear();
+    }
     bool exists(const std::string& file) {
         return std::filesystem::exists(t.dir / path_from_utf8(file));
     }
@@ -191,6 +203,7 @@ struct Saved : ::testing::Test {
 };
 
 TEST_F(Saved, EnteringWithASavedNameLoadsItAndLeavesTheLogin) {
+    at_login();
     act(t.w(), "vhod.enter", {{"name", "Герой"}});
     EXPECT_EQ(t.w().login_name, "Герой");
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:loadpl"});
@@ -216,6 +229,7 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
     t.write_cp1251("settings.set", "checked=0-2-0");
     EXPECT_EQ(last_player(t.w()), "Игрок");  // nothing played yet
 
+    at_login();
     t.w().login_name = "Никто";  // no such save: nothing is noted
     run("about:loadpl");
     EXPECT_EQ(noted(), "-");
@@ -246,11 +260,13 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
 
 TEST_F(Saved, ACharacterInCapitalCityArrivesThere) {
     save_character("Столичный", 1, 0);
+    at_login();
     t.w().login_name = "Столичный";
     EXPECT_EQ(run("about:loadpl").redirect, "about:maincap");
 }
 
 TEST_F(Saved, AnUnknownNameWarnsAndTheLoginStaysOpen) {
+    at_login();
     for (const char* name : {"Никто", "../Герой", "", "a/b"}) {
         t.platform.boxes.clear();
         t.platform.windows.clear();
@@ -268,6 +284,7 @@ TEST_F(Saved, AnUnknownNameWarnsAndTheLoginStaysOpen) {
 
 TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
     write_file_bytes(utf8_of(t.dir / path_from_utf8("Битый.rgsav")), "garbage");
+    at_login();
     t.w().login_name = "Битый";
     RouteResult r = run("about:loadpl");
     ASSERT_EQ(t.platform.boxes.size(), 1u);
@@ -279,6 +296,7 @@ TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
 
 TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
     save_character("Блок", 0, 3);
+    at_login();
     t.w().login_name = "Блок";
     run("about:loadpl");
     ASSERT_FALSE(t.platform.boxes.empty());
@@ -287,6 +305,7 @@ TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
 
     // Two transfers are still allowed.
     save_character("Почти", 0, 2);
+    at_login();
     t.w().login_name = "Почти";
     run("about:loadpl");
     EXPECT_EQ(t.platform.closed, 1);
@@ -481,6 +500,95 @@ TEST_F(Saved, ThePeriodicSaveRunsEveryHalfHourWhenTicked) {
     EXPECT_TRUE(t.platform.boxes.empty());  // silently
 }
 
+// Mid-game, with no window of the shell open, the actions of every window arrive as a page or a
+// hand-made request could send them: none changes anything.
+TEST(Windows, AnActionOfAWindowThatIsNotOpenChangesNothing) {
+    struct Case {
+        const char* action;
+        std::map<std::string, std::string> fields;
+    };
+    const Case cases[] = {
+        {"regpl.create", {{"name", "Другое имя"}}},
+        {"regpl.close", {}},
+        {"vhod.enter", {{"name", "Другой"}}},
+        {"vhod.new", {}},
+        {"nastr.toggle", {{"box", "avtosohr"}, {"checked", "true"}}},
+        {"nastr.toggle", {{"box", "autorun"}, {"checked", "1"}}},
+        {"nastr.close", {}},
+        {"about.key", {{"key", "s"}, {"code", "KeyS"}}},
+        {"about.close", {}},
+        {"tableur.close", {}},
+        {"tableopit.close", {}},
+        // The login's own command, typed into the main pane's address.
+        {"about:loadpl", {}},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        t.user().name = "Другой";
+        t.user().credits = 1000;
+        ASSERT_TRUE(save_game(t.w(), "Другой.rgsav"));
+        t.user().name = "Играющий";
+        t.user().credits = 5;  // progress since
+        t.w().st = "vokz";
+        t.w().login_name = "Другой";
+        t.w().settings = {.from_file = true};
+        t.write_cp1251("settings.set", "checked=0-0-0");
+        const std::string before = save_text(t.w());
+        const std::string label =
+            std::string(c.action) + " " + (c.fields.empty() ? "" : c.fields.begin()->second);
+
+        std::optional<std::string> redirect;
+        if (std::string_view(c.action).starts_with("about:"))
+            redirect = route_main(t.w(), c.action).redirect;
+        else
+            act(t.w(), c.action, c.fields);
+
+        EXPECT_EQ(save_text(t.w()), before) << label;
+        EXPECT_EQ(t.w().login_name, "Другой") << label;
+        EXPECT_FALSE(t.w().settings.set_avtosohr || t.w().settings.set_autorun) << label;
+        std::string settings;
+        ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / "settings.set"), settings));
+        EXPECT_EQ(settings, "checked=0-0-0") << label;
+        EXPECT_TRUE(timer_on(t.w(), TimerId::bottimer)) << label;
+        EXPECT_TRUE(t.platform.windows.empty()) << label;
+        EXPECT_TRUE(t.platform.boxes.empty()) << label;
+        EXPECT_TRUE(t.platform.questions.empty()) << label;
+        EXPECT_TRUE(t.platform.navigations.empty()) << label;
+        // The main pane draws the page it showed, nothing else.
+        if (redirect) EXPECT_EQ(*redirect, "about:vokz") << label;
+    }
+}
+
+// The menu bar belongs to the main window, which every window of the shell disables while it
+// is open (the login fills the screen): its entries do nothing then.
+TEST(Windows, TheMenuBarDoesNothingUnderAnOpenWindow) {
+    for (Window open : {Window::vhod, Window::regpl, Window::nastr, Window::about, Window::tableur,
+                        Window::tableopit}) {
+        TestWorld t;
+        t.user().name = "Под окном";
+        t.platform.chosen_files.push_back("Под окном.rgsav");
+        open_window(t.w(), open);
+        t.platform.windows.clear();
+        for (const char* entry : {"menu.Save", "menu.load", "menu.vihod", "menu.Nastoyki",
+                                  "menu.about", "menu.svernut", "menu.bonusi"})
+            act(t.w(), entry);
+        const auto label = static_cast<int>(open);
+        EXPECT_FALSE(std::filesystem::exists(t.dir / path_from_utf8("Под окном.rgsav"))) << label;
+        EXPECT_EQ(t.platform.chosen_files.size(), 1u) << label;
+        EXPECT_TRUE(t.platform.windows.empty()) << label;
+        EXPECT_TRUE(t.platform.questions.empty()) << label;
+        EXPECT_TRUE(t.platform.documents.empty()) << label;
+        EXPECT_EQ(t.platform.closed, 0) << label;
+        EXPECT_EQ(t.platform.tray_minimized, 0) << label;
+
+        // Closed again, the menu works.
+        close_window(t.w(), open);
+        act(t.w(), "menu.bonusi");
+        EXPECT_EQ(t.platform.documents.size(), 1u) << label;
+    }
+}
+
 TEST(Tray, MinimisingAndRestoringTwiceLeavesOneIconOrNone) {
     TestWorld t;
     act(t.w(), "menu.svernut");
@@ -507,15 +615,23 @@ TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
     act(t.w(), "menu.xpstyler");
     EXPECT_EQ(t.platform.menu_style, MenuStyle::xp);
     act(t.w(), "menu.Nastoyki");
+    act(t.w(), "nastr.close");
     act(t.w(), "menu.tablopita");
+    act(t.w(), "tableopit.close");
     act(t.w(), "menu.tablurona");
+    act(t.w(), "tableur.close");
     act(t.w(), "menu.about");
+    act(t.w(), "about.close");
     act(t.w(), "menu.nothing");
     using W = std::pair<Window, bool>;
     EXPECT_EQ(t.platform.windows, (std::vector<W>{{Window::nastr, true},
+                                                  {Window::nastr, false},
                                                   {Window::tableopit, true},
+                                                  {Window::tableopit, false},
                                                   {Window::tableur, true},
-                                                  {Window::about, true}}));
+                                                  {Window::tableur, false},
+                                                  {Window::about, true},
+                                                  {Window::about, false}}));
 }
 
 // The station's fare and money are drawn from the character: after the gift the main pane
@@ -536,6 +652,7 @@ TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
         TestWorld t;
         t.w().st = c.st;
         t.user().city = c.city;
+        open_window(t.w(), Window::about);
         act(t.w(), "about.key", {{"key", "s"}});
         EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
         // Nothing changed the second time: nothing is redrawn.
@@ -547,6 +664,7 @@ TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
 TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {
     TestWorld t;
     t.user().credits = 5;
+    open_window(t.w(), Window::about);
     act(t.w(), "about.key", {{"key", "a"}});
     act(t.w(), "about.key", {{"key", "Enter"}});
     EXPECT_TRUE(t.platform.boxes.empty());
@@ -570,6 +688,7 @@ TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {
 TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
     TestWorld t;
     init_timers(t.w(), 0);
+    open_window(t.w(), Window::nastr);
     act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "true"}});
     std::string text;
     read_file_bytes(utf8_of(t.dir / "settings.set"), text);
@@ -598,6 +717,7 @@ TEST(SettingsWindow, OpensFilledFromTheFileAndCloseWritesOnlyWhatItWasFilledWith
     t.write_cp1251("settings.set", "checked=1-2-3");
     std::string text;
     // Closing a window that the file never filled leaves the file as it is.
+    open_window(t.w(), Window::nastr);
     act(t.w(), "nastr.close");
     read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=1-2-3");
