@@ -5,6 +5,7 @@
 
 #include "character/names.h"
 #include "storage/battle_lock.h"
+#include "storage/saving.h"
 #include "world/world.h"
 
 namespace rg {
@@ -83,6 +84,22 @@ std::string field(const UiAction& a, const std::string& key) {
     return it == a.fields.end() ? std::string() : it->second;
 }
 
+// A new character saves to the file of its name, which may already hold a character (on
+// Windows under the same name written in other capitals): the player says first whether that
+// one may go. True when there is no such save, or the player agreed and the creation window is
+// still open after the question.
+bool replacing_agreed(World& w, const std::string& name) {
+    const std::string file = save_file_name(name);
+    const std::optional<std::string> existing = save_file_in_folder(w, file);
+    if (!existing) return true;
+    const std::string question = "Сохранение \"" + *existing +
+                                 "\" уже есть в папке игры. Новый персонаж \"" + name +
+                                 "\" при первом же сохранении запишется на его место, и прежний "
+                                 "персонаж пропадёт. Создать нового персонажа?";
+    return w.platform.ask_yes_no("Регистрация", question, Answer::no) &&
+           window_open(w, Window::regpl) && !refused_in_battle(w, kNoCreateInBattle);
+}
+
 // Creating a character: the start-up default character takes the name. A name that cannot
 // become a save file is refused and the creation window stays open.
 void regpl_create(World& w, const UiAction& a) {
@@ -93,6 +110,7 @@ void regpl_create(World& w, const UiAction& a) {
                            "Регистрация");
         return;
     }
+    if (!replacing_agreed(w, name)) return;
     w.user().name = std::move(name);
     w.bank_visit.logged_in = false;
     // The city page goes first: it reads the settings, which may stop the chatter, and the

@@ -1,5 +1,9 @@
 #include "storage/saving.h"
 
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/utf8_path.h"
 #include "character/names.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"
@@ -28,10 +32,30 @@ void set_refresh_marks(World& w) {
 }
 
 bool save_user(World& w) {
+    // The start-up default character under the login's name is nobody's yet.
+    if (!character_in_play(w)) return false;
     FileResult r = save_game(w, save_file_name(w.user().name));
     report(w, r);
     if (r.ok) remember_player(w);
     return r.ok;
+}
+
+std::optional<std::string> save_file_in_folder(const World& w, std::string_view file_name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = path_from_utf8(w.base_path.empty() ? "." : w.base_path);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        if (it->symlink_status(type_ec).type() == fs::file_type::directory) continue;
+        std::string name = utf8_of(it->path().filename());
+        if (same_file_name(name, file_name)) return name;
+    }
+    // A folder that cannot be listed still answers for the name itself.
+    const std::string path = game_file_path(w, file_name);
+    if (is_plain_file_name(file_name) && name_taken(path) &&
+        !fs::is_directory(path_from_utf8(path), ec))
+        return std::string(file_name);
+    return std::nullopt;
 }
 
 std::string return_page(const World& w) {

@@ -123,6 +123,12 @@ struct World {
 inline bool window_open(const World& w, Window win) {
     return w.open_windows[static_cast<size_t>(win)];
 }
+// While the login window is open no character is in play yet: the user's character is the
+// start-up default, whose name may be any saved character's, so nothing of it is saved and
+// leaving loses nothing.
+inline bool character_in_play(const World& w) {
+    return !window_open(w, Window::vhod);
+}
 
 // A file of a game folder by its name inside the folder ("settings.set", "info/x.html"); an
 // empty folder is the current one.

@@ -148,6 +148,8 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         t.write_cp1251("maincap.txt", "<p>площадь столицы</p>");
         t.write_cp1251("kn.txt", "#kuku#");
         t.write_cp1251("settings.set", c.settings);
+        // The character "Герой" is created anew over its save.
+        t.platform.answers.push_back(true);
 
         on_activate(t.w());
         if (c.action == std::string("regpl.create")) act(t.w(), "vhod.new");
@@ -168,6 +170,12 @@ TEST(Shell, TheFirstActivationOpensTheLoginWindow) {
     on_activate(t.w());
     EXPECT_EQ(t.platform.windows, (std::vector<std::pair<Window, bool>>{{Window::vhod, true}}));
 }
+
+#ifdef _WIN32
+constexpr bool kCaseBlindFolders = true;
+#else
+constexpr bool kCaseBlindFolders = false;
+#endif
 
 // A game folder with a small catalogue and a saved character "Герой".
 struct Saved : ::testing::Test {
@@ -309,6 +317,129 @@ TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
     t.w().login_name = "Почти";
     run("about:loadpl");
     EXPECT_EQ(t.platform.closed, 1);
+}
+
+// The reproduction: "Гость.rgsav" holds a character named "Даритель" (a copy of a poorer save,
+// renamed), beside the real "Даритель.rgsav" with 1,000 кр. and three items. Played, the copy
+// would be saved over the real one by every save there is.
+TEST_F(Saved, ASaveHoldingAnotherCharacterIsRefusedAndTheRealOneStaysWhole) {
+    const auto write_character = [&](const std::string& file, double credits, int items) {
+        player keep = t.user();
+        t.user() = player{};
+        t.user().name = "Даритель";
+        t.user().credits = credits;
+        for (int i = 0; i < items; ++i) give(t.user(), t.w().catalogue[1]);
+        ASSERT_TRUE(save_game(t.w(), file));
+        t.user() = keep;
+    };
+    write_character("Даритель.rgsav", 1000, 3);
+    write_character("Гость.rgsav", 0, 0);
+    std::string real;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Даритель.rgsav")), real));
+    const std::string refusal =
+        "В файле \"Гость.rgsav\" сохранён персонаж \"Даритель\", а его сохранение называется "
+        "\"Даритель.rgsav\". Загрузить его нельзя: персонаж сохранялся бы в чужой файл. Игра не "
+        "изменилась.";
+    for (const char* how : {"login", "about:load", "about:loadcap", "menu.load"}) {
+        TestWorld w;
+        std::filesystem::copy(t.dir, w.dir,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        set_catalogue(w.w(), {make_item("sword1", kSlotWeapon), make_item("helm1", kSlotHelmet)});
+        init_timers(w.w(), 0);
+        w.w().settings.set_avtosohr = true;
+        w.w().settings.set_sohrmin = true;
+        if (how == std::string("login")) {
+            on_activate(w.w());
+            w.w().login_name = "Гость";
+            route_main(w.w(), "about:loadpl");
+            EXPECT_TRUE(window_open(w.w(), Window::vhod));
+        } else {
+            w.user().name = "Играющий";
+            ASSERT_TRUE(save_game(w.w(), "Играющий.rgsav"));  // in play, just saved
+            w.platform.chosen_files.push_back("Гость.rgsav");
+            leave_by(w.w(), how);
+        }
+        ASSERT_EQ(w.platform.boxes.size(), 1u) << how;
+        EXPECT_EQ(w.platform.boxes[0].text, refusal) << how;
+        EXPECT_EQ(w.platform.boxes[0].kind, BoxKind::warning) << how;
+        EXPECT_NE(w.user().name, "Даритель") << how;
+        // Every save there is: the command, the periodic one, the auto-save of leaving.
+        route_main(w.w(), "about:save");
+        fire_due_timers(w.w(), 1800000);
+        on_close(w.w());
+        std::string after;
+        ASSERT_TRUE(read_file_bytes(utf8_of(w.dir / path_from_utf8("Даритель.rgsav")), after));
+        EXPECT_EQ(after, real) << how;
+    }
+}
+
+// A new character saves to the file of its name; where that file holds a character already
+// (on Windows also under the name in other capitals), the player is asked, "Нет" preset.
+TEST_F(Saved, CreatingACharacterWhoseSaveExistsAsksBeforeReplacingIt) {
+    struct Case {
+        const char* typed;
+        bool yes;
+        bool asks;
+        bool created;
+    };
+    const Case cases[] = {
+        {"Герой", false, true, false},
+        {"Герой", true, true, true},
+        {"Новенький", false, false, true},
+        {"герой", false, kCaseBlindFolders, !kCaseBlindFolders},
+        {"герой", true, kCaseBlindFolders, true},
+    };
+    std::string saved;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Герой.rgsav")), saved));
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.typed) + (c.yes ? " yes" : " no");
+        t.platform = FakePlatform{};
+        t.user().name = "Игрок";
+        at_login();
+        act(t.w(), "vhod.new");
+        t.platform.answers.push_back(c.yes);
+        act(t.w(), "regpl.create", {{"name", c.typed}});
+        if (c.asks) {
+            ASSERT_EQ(t.platform.questions.size(), 1u) << label;
+            EXPECT_EQ(t.platform.questions[0].first, "Регистрация");
+            EXPECT_EQ(t.platform.questions[0].second,
+                      "Сохранение \"Герой.rgsav\" уже есть в папке игры. Новый персонаж \"" +
+                          std::string(c.typed) +
+                          "\" при первом же сохранении запишется на его место, и прежний "
+                          "персонаж пропадёт. Создать нового персонажа?");
+            EXPECT_EQ(t.platform.question_presets[0], Answer::no) << label;
+        } else {
+            EXPECT_TRUE(t.platform.questions.empty()) << label;
+        }
+        EXPECT_EQ(t.user().name, c.created ? c.typed : "Игрок") << label;
+        // "Нет" leaves the creation window open over the login.
+        EXPECT_EQ(window_open(t.w(), Window::regpl), !c.created) << label;
+        EXPECT_EQ(window_open(t.w(), Window::vhod), !c.created) << label;
+        std::string now;
+        ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Герой.rgsav")), now));
+        EXPECT_EQ(now, saved) << label;  // creating writes nothing by itself
+    }
+}
+
+// Until the login window closes, the character in play is the start-up default under the
+// name "Игрок", the name of many a saved character: no save of any kind may write it.
+TEST_F(Saved, NothingIsSavedWhileTheLoginWindowIsOpen) {
+    save_character("Игрок", 0, 0);
+    std::string saved;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Игрок.rgsav")), saved));
+    init_timers(t.w(), 0);
+    t.w().settings.set_avtosohr = true;
+    t.w().settings.set_sohrmin = true;
+    at_login();
+    EXPECT_TRUE(on_close(t.w()));
+    fire_due_timers(t.w(), 1800000);
+    run("about:save");
+    act(t.w(), "menu.Save");
+    std::string now;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Игрок.rgsav")), now));
+    EXPECT_EQ(now, saved);
+    EXPECT_TRUE(t.platform.boxes.empty());
 }
 
 TEST_F(Saved, TheSaveCommandsWriteTheFileAndReturnToTheirCity) {

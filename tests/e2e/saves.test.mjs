@@ -1,0 +1,57 @@
+// A save file is its character's: a new character whose save exists asks before it takes that
+// save's place, and a renamed copy of another character's save does not load.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { answerBox, makeSave, waitForBox, waitForPaneText, withGame } from './support/game.mjs';
+
+// The shell moves the focus into a box in the frame after it shows it: wait for it to arrive.
+async function waitForFocus(page, id) {
+  await page.waitForFunction((want) => document.activeElement && document.activeElement.id === want, id);
+}
+
+test('a new character whose save exists asks before taking its place, "Нет" preset', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Даритель', '--credits', '1000');
+  const file = path.join(dir, 'Даритель.rgsav');
+  const saved = fs.readFileSync(file);
+  const question = 'Сохранение "Даритель.rgsav" уже есть в папке игры. Новый персонаж "Даритель" при первом же сохранении запишется на его место, и прежний персонаж пропадёт. Создать нового персонажа?';
+
+  await page.locator('#win-vhod .pic-button.new').click();
+  const edit = page.locator('#regpl-name');
+  await edit.click();
+  await edit.pressSequentially('Даритель');
+  await page.locator('#win-regpl .pic-button.create').click();
+  const box = await waitForBox(page, { text: question });
+  assert.equal(box.kind, 'yesno');
+  assert.equal(box.title, 'Регистрация');
+  await waitForFocus(page, 'box-no');
+  await page.keyboard.press('Enter');
+  await page.locator('#box').waitFor({ state: 'hidden' });
+  // The creation window stays over the login, and the save is as it was.
+  await page.locator('#win-regpl').waitFor({ state: 'visible' });
+  assert.ok(await page.locator('#win-vhod').isVisible());
+  assert.deepEqual(fs.readFileSync(file), saved);
+
+  await page.locator('#win-regpl .pic-button.create').click();
+  await waitForBox(page, { text: question });
+  await answerBox(page, 'Да');
+  await page.locator('#win-regpl').waitFor({ state: 'hidden' });
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+}));
+
+test('a renamed copy of another character\'s save does not log in', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Даритель', '--credits', '1000');
+  fs.copyFileSync(path.join(dir, 'Даритель.rgsav'), path.join(dir, 'Гость.rgsav'));
+  await page.locator('#win-vhod').waitFor({ state: 'visible' });
+  await page.locator('#vhod-name').fill('Гость');
+  await page.locator('#win-vhod .pic-button.enter').click();
+  const box = await waitForBox(page, {
+    text: 'В файле "Гость.rgsav" сохранён персонаж "Даритель", а его сохранение называется "Даритель.rgsav". Загрузить его нельзя: персонаж сохранялся бы в чужой файл. Игра не изменилась.',
+  });
+  assert.equal(box.kind, 'warning');
+  await answerBox(page, 'ОК');
+  await page.locator('#box').waitFor({ state: 'hidden' });
+  // The login stays open for another name.
+  assert.ok(await page.locator('#win-vhod').isVisible());
+}));
