@@ -5,6 +5,7 @@
 
 #include "character/names.h"
 #include "storage/battle_lock.h"
+#include "storage/leaving.h"
 #include "storage/saving.h"
 #include "world/world.h"
 
@@ -168,6 +169,12 @@ constexpr UiEntry kActions[] = {
 
 void handle_ui_action(World& w, const UiAction& a) {
     std::string_view action = a.action;
+    // The main window's close button asks as "Выход" does; it is the window's frame, which a
+    // modal window above it does not disable.
+    if (action == "window.close") {
+        leave_asking(w);
+        return;
+    }
     if (action.starts_with("menu.")) {
         if (!any_window_open(w)) menu_action(w, action.substr(5));
         return;

@@ -22,7 +22,8 @@ void act(World& w, std::string action, std::map<std::string, std::string> fields
 }
 
 // One way of leaving: a main-pane command ("about:close"), a command of the bottom strip
-// ("strip:exit") or a shell action ("menu.vihod"); gives the command's redirect.
+// ("strip:exit") or a shell action ("menu.vihod", the close button's "window.close"); gives the
+// command's redirect.
 std::optional<std::string> leave_by(World& w, const std::string& how) {
     if (how.starts_with("about:")) return route_main(w, how).redirect;
     if (how.starts_with("strip:")) return route_strip(w, "about:" + how.substr(6)).redirect;
@@ -436,10 +437,14 @@ TEST_F(Saved, NothingIsSavedWhileTheLoginWindowIsOpen) {
     fire_due_timers(t.w(), 1800000);
     run("about:save");
     act(t.w(), "menu.Save");
+    act(t.w(), "window.close");
     std::string now;
     ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Игрок.rgsav")), now));
     EXPECT_EQ(now, saved);
     EXPECT_TRUE(t.platform.boxes.empty());
+    // Nothing played is nothing lost: the close button leaves at once.
+    EXPECT_TRUE(t.platform.questions.empty());
+    EXPECT_EQ(t.platform.closed, 1);
 }
 
 TEST_F(Saved, TheSaveCommandsWriteTheFileAndReturnToTheirCity) {
@@ -521,9 +526,13 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         {"tray.exit", true, false, false, false, std::nullopt},
         {"strip:exit", true, true, true, true, std::nullopt},
         {"strip:exit", false, true, false, true, std::nullopt},
-        // Never saved and no auto-save: the menu and the strip ask, and "Нет" keeps the game.
+        {"window.close", true, true, true, true, std::nullopt},
+        {"window.close", false, true, false, true, std::nullopt},
+        // Never saved and no auto-save: the menu, the strip and the close button ask, and "Нет"
+        // keeps the game.
         {"menu.vihod", false, false, false, false, std::nullopt},
         {"strip:exit", false, false, false, false, "about:kn"},
+        {"window.close", false, false, false, false, std::nullopt},
     };
     for (const auto& c : cases) {
         TestWorld w;
@@ -539,7 +548,7 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         EXPECT_EQ(redirect, c.redirect) << label;
         // Every question of leaving presets "Нет": Enter keeps the game.
         for (Answer preset : w.platform.question_presets) EXPECT_EQ(preset, Answer::no) << label;
-        if (how != "menu.vihod" && how != "strip:exit") {
+        if (how != "menu.vihod" && how != "strip:exit" && how != "window.close") {
             ASSERT_EQ(w.platform.questions.size(), 1u) << label;
             EXPECT_EQ(w.platform.questions[0].first, "Зарвик");
             EXPECT_EQ(w.platform.questions[0].second, "Вы действительно хотите выйти ?");
@@ -554,9 +563,10 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
     }
 }
 
-// "Выход" of the menu and of the strip asks only when leaving would lose something.
+// "Выход" of the menu and of the strip, and the close button, ask only when leaving would lose
+// something.
 TEST(Leaving, TheMenuAndTheStripAskOnlyAboutChangesSinceTheLastSaveOrLoad) {
-    for (const char* how : {"menu.vihod", "strip:exit"}) {
+    for (const char* how : {"menu.vihod", "strip:exit", "window.close"}) {
         TestWorld w;
         init_timers(w.w(), 0);
         w.user().name = "Бережливый";
@@ -602,7 +612,7 @@ TEST(Leaving, AFailedAutoSaveKeepsTheProgramOpen) {
     const Case cases[] = {
         {"menu.vihod", std::nullopt},   {"tray.exit", std::nullopt},
         {"about:close", "about:glavn"}, {"about:closecap", "about:glavncap"},
-        {"strip:exit", "about:kn"},
+        {"strip:exit", "about:kn"},     {"window.close", std::nullopt},
     };
     for (const auto& c : cases) {
         TestWorld t;

@@ -1,15 +1,58 @@
-// A save file is its character's: a new character whose save exists asks before it takes that
-// save's place, and a renamed copy of another character's save does not load.
+// A save file is its character's, and nothing played is lost by a click: the shell's close
+// button asks first, as "Выход" does; a new character whose save exists asks before it takes
+// that save's place; a renamed copy of another character's save does not load.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
-import { answerBox, makeSave, waitForBox, waitForPaneText, withGame } from './support/game.mjs';
+import {
+  answerBox, createCharacter, makeSave, menu, paneFrame, waitForBox, waitForPaneText, withGame,
+} from './support/game.mjs';
+
+const LEAVE_QUESTION = 'Выйти из игры? Несохранённые изменения будут потеряны.';
+
+async function enter(page, name) {
+  await createCharacter(page, name);
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await paneFrame(page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
+}
 
 // The shell moves the focus into a box in the frame after it shows it: wait for it to arrive.
 async function waitForFocus(page, id) {
   await page.waitForFunction((want) => document.activeElement && document.activeElement.id === want, id);
 }
+
+test('the close button asks before unsaved play is lost, "Нет" preset', () => withGame(async ({ page, process: child, exited }) => {
+  await enter(page, 'Забывчивый');
+  await page.locator('#close-game').click();
+  const box = await waitForBox(page, { text: LEAVE_QUESTION });
+  assert.equal(box.kind, 'yesno');
+  assert.equal(box.title, 'Зарвик');
+  await waitForFocus(page, 'box-no');
+  await page.keyboard.press('Enter');
+  await page.locator('#box').waitFor({ state: 'hidden' });
+  // Still playing.
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  assert.equal(child.exitCode, null);
+
+  await page.locator('#close-game').click();
+  await waitForBox(page, { text: LEAVE_QUESTION });
+  await answerBox(page, 'Да');
+  const end = await exited;
+  assert.equal(end.code, 0);
+  await page.locator('#notice', { hasText: 'Игра закрыта' }).waitFor({ state: 'visible' });
+}));
+
+test('a game just saved is left by the close button at once', () => withGame(async ({ page, exited }) => {
+  await enter(page, 'Аккуратный');
+  await menu(page, 'Файл', 'Save');
+  await waitForBox(page);
+  await answerBox(page, 'ОК');
+  await page.locator('#box').waitFor({ state: 'hidden' });
+  await page.locator('#close-game').click();
+  const end = await exited;
+  assert.equal(end.code, 0);
+}));
 
 test('a new character whose save exists asks before taking its place, "Нет" preset', () => withGame(async ({ page, dir }) => {
   makeSave(dir, 'Даритель', '--credits', '1000');
