@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/utf8_path.h"
+#include "character/box_resume.h"
 #include "character/names.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"
@@ -70,6 +71,30 @@ bool blocked_check(World& w) {
     return true;
 }
 
+namespace {
+
+// Loading replaces the character in play as leaving does: what changed since it was last saved
+// or loaded is lost, so the player is asked first ("Нет" preset), auto-save or not, since loading
+// saves nothing. True when nothing would be lost, or the player agreed and nothing changed
+// while asked.
+bool loading_agreed(World& w, const std::string& file) {
+    if (!unsaved_changes(w)) return true;
+    const BoxResume before(w);
+    return w.platform.ask_yes_no(
+               "Зарвик", "Загрузить \"" + file + "\"? Несохранённые изменения будут потеряны.",
+               Answer::no) &&
+           !before.changed_and_said(w, "Игра не загружена.");
+}
+
+void load_chosen(World& w, const std::string& file) {
+    if (FileResult r = load_game(w, file); r.ok)
+        remember_player(w);
+    else
+        report(w, r);
+}
+
+}  // namespace
+
 std::string load_from_dialog(World& w) {
     const auto chosen = w.platform.choose_save_file();
     // The dialog may have outlasted the start of a battle, which keeps the character.
@@ -77,10 +102,8 @@ std::string load_from_dialog(World& w) {
         if (!is_plain_file_name(*chosen))
             w.platform.message("Файл \"" + *chosen + "\" не лежит в папке игры.", BoxKind::warning,
                                std::string(kTitle));
-        else if (FileResult r = load_game(w, *chosen); r.ok)
-            remember_player(w);
-        else
-            report(w, r);
+        else if (loading_agreed(w, *chosen))
+            load_chosen(w, *chosen);
     }
     std::string page = return_page(w);
     blocked_check(w);

@@ -34,7 +34,8 @@ std::string return_page(const World& w);
 // ends. Returns true when it did.
 bool blocked_check(World& w);
 
-// The load dialog: loads the chosen file (a damaged one is reported and changes nothing),
+// The load dialog: loads the chosen file (a damaged one is reported and changes nothing; with
+// unsaved changes the player is asked first, and "Нет" keeps the character in play),
 // then, chosen or not, runs the blocked-character check and sets both refresh marks of the
 // commission shop. Returns the return page for the city the character is in afterwards.
 std::string load_from_dialog(World& w);

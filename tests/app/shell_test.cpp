@@ -467,6 +467,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
 
     save_character("Столичный", 1, 0);
     t.platform.chosen_files.push_back("Столичный.rgsav");
+    t.platform.answers.push_back(true);  // the never saved "Игрок" may go
     r = run("about:loadcap");
     EXPECT_EQ(t.user().name, "Столичный");
     EXPECT_EQ(r.redirect, "about:glavncap");
@@ -480,6 +481,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
 
 TEST_F(Saved, TheMenuLoadAndSaveActLikeTheCommands) {
     t.platform.chosen_files.push_back("Герой.rgsav");
+    t.platform.answers.push_back(true);  // the never saved "Игрок" may go
     act(t.w(), "menu.load");
     EXPECT_EQ(t.user().name, "Герой");
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:glavn"});
@@ -488,6 +490,80 @@ TEST_F(Saved, TheMenuLoadAndSaveActLikeTheCommands) {
     act(t.w(), "menu.Save");
     EXPECT_TRUE(exists("Герой.rgsav"));
     EXPECT_EQ(t.platform.boxes.back().text, "Игра успешно сохранена в \"Герой.rgsav\" .");
+}
+
+// Loading replaces the character in play as leaving does: with changes since the last save or
+// load it asks first, "Нет" preset, by every way of loading, with auto-save ticked or not (a load
+// saves nothing), and whether the file is another character's or the same one's.
+TEST_F(Saved, LoadingOverUnsavedChangesAsksFirst) {
+    struct Case {
+        const char* how;
+        bool changed;  // since the character in play was last saved
+        bool autosave;
+        bool yes;
+        bool asks;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"about:load", true, false, false, true, false},
+        {"about:load", true, false, true, true, true},
+        {"about:loadcap", true, false, false, true, false},
+        {"about:loadcap", true, false, true, true, true},
+        {"menu.load", true, false, false, true, false},
+        {"menu.load", true, false, true, true, true},
+        {"menu.load", true, true, false, true, false},
+        {"about:load", false, false, false, false, true},
+        {"menu.load", false, true, false, false, true},
+    };
+    for (const char* file : {"Герой.rgsav", "Играющий.rgsav"}) {
+        for (const auto& c : cases) {
+            const std::string label = std::string(file) + " " + c.how +
+                                      (c.changed ? " changed" : "") +
+                                      (c.autosave ? " autosave" : "") + (c.yes ? " yes" : " no");
+            t.platform = FakePlatform{};
+            t.user().name = "Играющий";
+            t.user().credits = 1;
+            ASSERT_TRUE(save_game(t.w(), "Играющий.rgsav"));
+            if (c.changed) t.user().credits = 500;
+            t.w().settings.set_avtosohr = c.autosave;
+            t.platform.chosen_files.push_back(file);
+            t.platform.answers.push_back(c.yes);
+            leave_by(t.w(), c.how);
+            if (c.asks) {
+                ASSERT_EQ(t.platform.questions.size(), 1u) << label;
+                EXPECT_EQ(t.platform.questions[0].first, "Зарвик");
+                EXPECT_EQ(t.platform.questions[0].second,
+                          "Загрузить \"" + std::string(file) +
+                              "\"? Несохранённые изменения будут потеряны.");
+                EXPECT_EQ(t.platform.question_presets[0], Answer::no) << label;
+            } else {
+                EXPECT_TRUE(t.platform.questions.empty()) << label;
+            }
+            const bool own = file == std::string("Играющий.rgsav");
+            const double credits = c.loads ? (own ? 1 : 42) : (c.changed ? 500 : 1);
+            EXPECT_EQ(t.user().credits, credits) << label;
+            EXPECT_EQ(t.user().name, c.loads && !own ? "Герой" : "Играющий") << label;
+            // "Нет" returns to the city's page all the same and writes nothing.
+            EXPECT_FALSE(exists("Герой.rgsav.tmp")) << label;
+        }
+    }
+}
+
+// The question waits; what changes meanwhile (the clock's timers run) is not what the player
+// agreed to lose: nothing is loaded and the player is told.
+TEST_F(Saved, AChangeWhileTheLoadQuestionWaitsKeepsTheCharacter) {
+    t.user().name = "Играющий";
+    t.user().credits = 3;
+    t.platform.chosen_files.push_back("Герой.rgsav");
+    t.platform.answers.push_back(true);
+    t.platform.inside_boxes.push_back(nullptr);  // the chooser
+    t.platform.inside_boxes.push_back([&] { t.user().credits = 4; });
+    act(t.w(), "menu.load");
+    EXPECT_EQ(t.user().name, "Играющий");
+    EXPECT_EQ(t.user().credits, 4);
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_EQ(t.platform.boxes[0].text,
+              "Пока окно было открыто, персонаж изменился. Игра не загружена.");
 }
 
 TEST_F(Saved, TheFileEntriesDoNothingWhileHidden) {

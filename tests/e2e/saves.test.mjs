@@ -1,12 +1,13 @@
 // A save file is its character's, and nothing played is lost by a click: the shell's close
-// button asks first, as "Выход" does; a new character whose save exists asks before it takes
-// that save's place; a renamed copy of another character's save does not load.
+// button and loading a save ask first, as "Выход" does; a new character whose save exists asks
+// before it takes that save's place; a renamed copy of another character's save does not load.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, makeSave, menu, paneFrame, waitForBox, waitForPaneText, withGame,
+  answerBox, createCharacter, makeSave, menu, navigatePane, paneFrame, takeTheGift, waitForBox,
+  waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const LEAVE_QUESTION = 'Выйти из игры? Несохранённые изменения будут потеряны.';
@@ -52,6 +53,55 @@ test('a game just saved is left by the close button at once', () => withGame(asy
   await page.locator('#close-game').click();
   const end = await exited;
   assert.equal(end.code, 0);
+}));
+
+// Loads a save from the menu, from the station's page: the city's square that the load returns
+// to comes after the load, or after its question was answered.
+async function loadFromMenu(page, file) {
+  await navigatePane(page, 'wb', 'vokz');
+  await waitForPaneText(page, 'wb', 'отправления');
+  await menu(page, 'Файл', 'load');
+  await page.locator('#chooser').waitFor({ state: 'visible' });
+  await page.locator('#chooser .file', { hasText: file }).click();
+  await page.locator('#chooser-open').click();
+  await page.locator('#chooser').waitFor({ state: 'hidden' });
+}
+const SQUARE = 'Сердце DedodaZoze';
+const LOAD_QUESTION = 'Загрузить "Сохранённый.rgsav"? Несохранённые изменения будут потеряны.';
+
+test('loading a save over unsaved play asks first, and "Нет" keeps the character', () => withGame(async ({ page, dir }) => {
+  makeSave(dir, 'Сохранённый', '--credits', '777');
+  await enter(page, 'Новенький');
+
+  await loadFromMenu(page, 'Сохранённый.rgsav');
+  const box = await waitForBox(page, { text: LOAD_QUESTION });
+  assert.equal(box.kind, 'yesno');
+  assert.equal(box.title, 'Зарвик');
+  await waitForFocus(page, 'box-no');
+  await page.keyboard.press('Enter');
+  await page.locator('#box').waitFor({ state: 'hidden' });
+  const kept = await waitForPaneText(page, 'wb', SQUARE);
+  assert.ok(kept.includes('Новенький') && !kept.includes('Сохранённый'), kept);
+
+  // Asked again, "Да" loads.
+  await loadFromMenu(page, 'Сохранённый.rgsav');
+  await waitForBox(page, { text: LOAD_QUESTION });
+  await answerBox(page, 'Да');
+  const loaded = await waitForPaneText(page, 'wb', SQUARE);
+  assert.ok(loaded.includes('Сохранённый') && loaded.includes('Деньги: 777 кр.'), loaded);
+
+  // Just loaded, nothing is lost: loading the same save again asks nothing (a question would
+  // hold the square back).
+  await loadFromMenu(page, 'Сохранённый.rgsav');
+  await waitForPaneText(page, 'wb', SQUARE);
+  assert.ok(await page.locator('#box').isHidden());
+
+  // Changed since (the about box's 10 кр.), the same save asks too.
+  await takeTheGift(page);
+  await loadFromMenu(page, 'Сохранённый.rgsav');
+  await waitForBox(page, { text: LOAD_QUESTION });
+  await answerBox(page, 'Нет');
+  assert.ok((await waitForPaneText(page, 'wb', SQUARE)).includes('Деньги: 787 кр.'));
 }));
 
 test('a new character whose save exists asks before taking its place, "Нет" preset', () => withGame(async ({ page, dir }) => {
