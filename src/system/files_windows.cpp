@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <climits>
 
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 namespace {
