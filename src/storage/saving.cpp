@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "base/files.h"
-#include "base/utf8_path.h"
 #include "character/box_resume.h"
 #include "character/names.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {

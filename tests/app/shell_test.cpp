@@ -6,12 +6,12 @@
 #include "app/shell.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "item_fixtures.h"
 #include "storage/last_player.h"
 #include "storage/leaving.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 
 namespace rg {
@@ -772,8 +772,10 @@ TEST(Windows, AnActionOfAWindowThatIsNotOpenChangesNothing) {
         EXPECT_TRUE(t.platform.boxes.empty()) << label;
         EXPECT_TRUE(t.platform.questions.empty()) << label;
         EXPECT_TRUE(t.platform.navigations.empty()) << label;
-        // The main pane draws the page it showed, nothing else.
-        if (redirect) EXPECT_EQ(*redirect, "about:vokz") << label;
+        // The login's command draws the page the main pane showed, nothing else.
+        if (std::string_view(c.action).starts_with("about:")) {
+            EXPECT_EQ(redirect, "about:vokz") << label;
+        }
     }
 }
 
