@@ -323,30 +323,28 @@ TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
 // The reproduction: "Гость.rgsav" holds a character named "Даритель" (a copy of a poorer save,
 // renamed), beside the real "Даритель.rgsav" with 1,000 кр. and three items. Played, the copy
 // would be saved over the real one by every save there is.
-TEST_F(Saved, ASaveHoldingAnotherCharacterIsRefusedAndTheRealOneStaysWhole) {
-    const auto write_character = [&](const std::string& file, double credits, int items) {
-        player keep = t.user();
-        t.user() = player{};
-        t.user().name = "Даритель";
-        t.user().credits = credits;
-        for (int i = 0; i < items; ++i) give(t.user(), t.w().catalogue[1]);
-        ASSERT_TRUE(save_game(t.w(), file));
-        t.user() = keep;
+TEST(SaveFiles, ASaveHoldingAnotherCharacterIsRefusedAndTheRealOneStaysWhole) {
+    const auto write_character = [](TestWorld& w, const std::string& file, double credits,
+                                    int items) {
+        player keep = w.user();
+        w.user() = player{};
+        w.user().name = "Даритель";
+        w.user().credits = credits;
+        for (int i = 0; i < items; ++i) give(w.user(), w.w().catalogue[1]);
+        ASSERT_TRUE(save_game(w.w(), file));
+        w.user() = keep;
     };
-    write_character("Даритель.rgsav", 1000, 3);
-    write_character("Гость.rgsav", 0, 0);
-    std::string real;
-    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Даритель.rgsav")), real));
     const std::string refusal =
         "В файле \"Гость.rgsav\" сохранён персонаж \"Даритель\", а его сохранение называется "
         "\"Даритель.rgsav\". Загрузить его нельзя: персонаж сохранялся бы в чужой файл. Игра не "
         "изменилась.";
     for (const char* how : {"login", "about:load", "about:loadcap", "menu.load"}) {
         TestWorld w;
-        std::filesystem::copy(t.dir, w.dir,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
         set_catalogue(w.w(), {make_item("sword1", kSlotWeapon), make_item("helm1", kSlotHelmet)});
+        write_character(w, "Даритель.rgsav", 1000, 3);
+        write_character(w, "Гость.rgsav", 0, 0);
+        std::string real;
+        ASSERT_TRUE(read_file_bytes(utf8_of(w.dir / path_from_utf8("Даритель.rgsav")), real));
         init_timers(w.w(), 0);
         w.w().settings.set_avtosohr = true;
         w.w().settings.set_sohrmin = true;
