@@ -108,12 +108,14 @@ test('a new character whose save exists asks before taking its place, "Нет" p
   makeSave(dir, 'Даритель', '--credits', '1000');
   const file = path.join(dir, 'Даритель.rgsav');
   const saved = fs.readFileSync(file);
-  const question = 'Сохранение "Даритель.rgsav" уже есть в папке игры. Новый персонаж "Даритель" при первом же сохранении запишется на его место, и прежний персонаж пропадёт. Создать нового персонажа?';
+  // Windows's folders take a name in other capitals for the same file.
+  const typed = process.env.RISTGRAD_BINARY.endsWith('.exe') ? 'даритель' : 'Даритель';
+  const question = `Сохранение "Даритель.rgsav" уже есть в папке игры. Новый персонаж "${typed}" при первом же сохранении запишется на его место, и прежний персонаж пропадёт. Создать нового персонажа?`;
 
   await page.locator('#win-vhod .pic-button.new').click();
   const edit = page.locator('#regpl-name');
   await edit.click();
-  await edit.pressSequentially('Даритель');
+  await edit.pressSequentially(typed);
   await page.locator('#win-regpl .pic-button.create').click();
   const box = await waitForBox(page, { text: question });
   assert.equal(box.kind, 'yesno');
