@@ -59,14 +59,14 @@ void open_settings(World& w) {
         w.platform.message(std::string("Настройки не прочитаны: ") + e.what(), BoxKind::warning,
                            "Ристград");
     }
-    w.platform.open_window(Window::nastr);
+    open_window(w, Window::nastr);
 }
 
 // Closing writes the boxes back only when they came from the file: a window that was never
 // filled from it must not overwrite the player's settings with unticked boxes.
 void settings_close(World& w) {
     if (w.settings.from_file) write_settings(w);
-    w.platform.close_window(Window::nastr);
+    close_window(w, Window::nastr);
 }
 
 }  // namespace rg

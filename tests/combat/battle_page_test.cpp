@@ -399,6 +399,8 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
         a.w().login_name = "Ратибор";
         a.write_cp1251("Ратибор.rgsav", "x");
         a.platform.chosen_files.push_back("Ратибор.rgsav");
+        // The login's command runs only while its window is open.
+        if (cmd[0] == "loadpl") open_window(a.w(), Window::vhod);
         Command c = run(a.w(), cmd[0]);
         EXPECT_EQ(c.redirect, "about:fiz") << cmd[0];
         ASSERT_EQ(a.platform.boxes.size(), 1u) << cmd[0];
@@ -412,6 +414,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
     }
 
     PageArena a;
+    open_window(a.w(), Window::regpl);
     handle_ui_action(a.w(), {"regpl.create", {{"name", "Новичок"}}});
     EXPECT_EQ(a.user().name, "Ратибор");
     ASSERT_EQ(a.platform.boxes.size(), 1u);

@@ -387,6 +387,7 @@ TEST(Bank, CreatingACharacterEndsTheOpenSession) {
     const int32_t number = t.open_account("тайна");
     t.go("about:bankvhod=" + itos(number) + ";тайна;");
     ASSERT_TRUE(t.w().bank_visit.logged_in);
+    open_window(t.w(), Window::regpl);
     handle_ui_action(t.w(), {"regpl.create", {{"name", "Новичок"}}});
     EXPECT_EQ(t.user().name, "Новичок");
     EXPECT_FALSE(t.w().bank_visit.logged_in);
