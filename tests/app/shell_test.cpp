@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 #include "app/commands.h"
@@ -264,6 +266,46 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
     for (const char* text : {"", "a/b", "..", "CON", "x\ny"}) {
         t.write_cp1251("settings.login", text);
         EXPECT_EQ(last_player(t.w()), "Игрок") << text;
+    }
+}
+
+// A login file that is no file, or far larger than a name, offers the default and says why; one
+// that merely holds no name offers the default silently.
+TEST_F(Saved, ALoginFileThatCannotBeReadIsReportedAndOffersTheDefault) {
+    const std::filesystem::path file = t.dir / "settings.login";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;  // nothing: no box
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); },
+         "на его месте не обычный файл, а папка, устройство или канал"},
+        {"a gibibyte",
+         [&] {
+             t.write_cp1251("settings.login", "Герой");
+             std::filesystem::resize_file(file, 1ull << 30);
+         },
+         "он больше 256 байт"},
+        {"a byte over the bound", [&] { t.write_cp1251("settings.login", std::string(257, 'x')); },
+         "он больше 256 байт"},
+        {"the bound", [&] { t.write_cp1251("settings.login", std::string(256, 'x')); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file);
+        t.platform.boxes.clear();
+        c.make();
+        EXPECT_EQ(last_player(t.w()), "Игрок") << c.what;
+        if (!c.reason) {
+            EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(t.platform.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(t.platform.boxes[0].text,
+                  std::string("Не удалось прочитать имя последнего персонажа из файла "
+                              "\"settings.login\": ") +
+                      c.reason + ".")
+            << c.what;
     }
 }
 

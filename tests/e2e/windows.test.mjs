@@ -99,3 +99,24 @@ test('under Wine a FIFO in the place of a file the game reads is reported and th
     fs.rmSync(folder.dir, { recursive: true, force: true });
   }
 });
+
+test('under Wine bodies nested past what the shell sends are refused and the game answers on', { skip, timeout: 240000 }, () => withGame(async ({ page }) => {
+  await createCharacter(page, 'Вася');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  // The largest body the host takes, nested 32,000 deep, forty times to each of the two POSTs.
+  const statuses = await page.evaluate(async () => {
+    const deep = '['.repeat(32000) + ']'.repeat(32000);
+    const post = (path, body) => fetch(path, {
+      method: 'POST', headers: { 'Content-Type': 'application/json' }, body,
+    }).then((r) => r.status);
+    const sent = [];
+    for (let i = 0; i < 40; i++) {
+      sent.push(post('/answer', `{"id":1,"value":${deep}}`));
+      sent.push(post('/ui', `{"action":"test.nothing","x":${deep}}`));
+    }
+    return Promise.all(sent);
+  });
+  assert.deepEqual([...new Set(statuses)], [400]);
+  await navigatePane(page, 'wb', 'vokz');
+  await waitForPaneText(page, 'wb', 'CapitalCity');
+}));

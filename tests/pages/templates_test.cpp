@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/timers.h"
 #include "base/cp1251.h"
 #include "base/text.h"
@@ -110,6 +112,27 @@ TEST(Timers, ATimerSwitchedOnStartsItsIntervalAndADisabledOneNeverFires) {
     EXPECT_EQ(fire_due_timers(t.w(), 1000), 1);  // only the clock
     EXPECT_EQ(fire_due_timers(t.w(), 1500), 1);  // the small room, 1000 ms after switching on
     EXPECT_EQ(next_timer_due(t.w()), 2000);
+}
+
+// A template that is no file, or one of megabytes, stops its command with the reason.
+TEST(Templates, ATemplateThatIsNoFileOrTooLargeSaysWhy) {
+    TestWorld t;
+    std::filesystem::create_directory(t.dir / "folder.txt");
+    t.write_cp1251("huge.txt", "");
+    std::filesystem::resize_file(t.dir / "huge.txt", 1ull << 30);
+    for (const auto& [file, reason] :
+         {std::pair{"folder.txt",
+                    "на его месте не обычный файл, а "
+                    "папка, устройство или канал"},
+          std::pair{"huge.txt", "он больше 4 МБ"}, std::pair{"missing.txt", "его нет"}}) {
+        try {
+            load_template(t.w(), file);
+            ADD_FAILURE() << file << ": read";
+        } catch (const CommandError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "не удалось прочитать файл \"" + std::string(file) + "\": " + reason);
+        }
+    }
 }
 
 }  // namespace

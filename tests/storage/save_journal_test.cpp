@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 
@@ -163,6 +165,41 @@ TEST(SaveJournal, TheStartUpCompletesAJournalAndRemovesStaleFiles) {
     EXPECT_FALSE(f.exists("saves.journal"));
     EXPECT_FALSE(f.exists("Аня.rgsav.tmp"));
     EXPECT_TRUE(f.platform.boxes.empty());
+}
+
+// A journal far larger than any this program writes, or something that is no file in its place,
+// is not read: its change is undone and the player is told why. What is no file is left there.
+TEST(SaveJournal, AJournalThatIsNoFileOrTooLargeIsNotReadAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void(const Folder&)> make;
+        const char* reason;
+        bool left;
+    };
+    const Case cases[] = {
+        {"a gibibyte",
+         [](const Folder& f) {
+             f.put("saves.journal", "ristgrad saves journal\nА.rgsav\nend\n");
+             std::filesystem::resize_file(f.dir / "saves.journal", 1ull << 30);
+         },
+         "он больше 64 КБ", false},
+        {"a folder",
+         [](const Folder& f) { std::filesystem::create_directory(f.dir / "saves.journal"); },
+         "на его месте не обычный файл, а папка, устройство или канал", true},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.put("А.rgsav", "old A");
+        f.put("А.rgsav.staged", "new A");
+        c.make(f);
+        const Recovery r = recover_saves(f.dir.string());
+        EXPECT_EQ(r.problem, std::string("Журнал сохранений \"saves.journal\" не прочитан: ") +
+                                 c.reason + "; прерванное изменение отменено.")
+            << c.what;
+        EXPECT_EQ(f.get("А.rgsav"), "old A") << c.what;
+        EXPECT_FALSE(f.exists("А.rgsav.staged")) << c.what;
+        EXPECT_EQ(f.exists("saves.journal"), c.left) << c.what;
+    }
 }
 
 }  // namespace

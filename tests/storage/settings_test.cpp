@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/timers.h"
+#include "pages/command.h"
+#include "storage/settings.h"
 #include "system/files.h"
 #include "system/utf8_path.h"
-#include "storage/settings.h"
 #include "test_world.h"
 
 namespace rg {
@@ -122,6 +125,53 @@ TEST(Settings, AMissingFileIsCreatedUnticked) {
     read_settings(t.w());
     EXPECT_EQ(settings_file(t), "checked=0-0-0");
     EXPECT_TRUE(timer_on(t.w(), TimerId::bottimer));
+}
+
+// What stands in the file's place and is no settings text stops the square that reads it, with
+// the reason, and changes nothing; a file far larger than the eight texts is refused unread.
+TEST(Settings, SomethingElseInTheFilesPlaceStopsTheReadingWithTheReason) {
+    const std::filesystem::path name = "settings.set";
+    struct Case {
+        const char* what;
+        std::function<void(const TestWorld&)> make;
+        const char* reason;  // nothing: read, and changes nothing
+    };
+    const Case cases[] = {
+        {"a folder", [&](const TestWorld& t) { std::filesystem::create_directory(t.dir / name); },
+         "на его месте не обычный файл, а папка, устройство или канал"},
+        {"a gibibyte",
+         [&](const TestWorld& t) {
+             t.write_cp1251("settings.set", "checked=1-2-3");
+             std::filesystem::resize_file(t.dir / name, 1ull << 30);
+         },
+         "он больше 1 КБ"},
+        {"a byte over the bound",
+         [&](const TestWorld& t) { t.write_cp1251("settings.set", std::string(1025, 'x')); },
+         "он больше 1 КБ"},
+        {"the bound",
+         [&](const TestWorld& t) { t.write_cp1251("settings.set", std::string(1024, 'x')); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        t.w().settings.set_avtosohr = true;
+        c.make(t);
+        if (c.reason) {
+            try {
+                read_settings(t.w());
+                ADD_FAILURE() << c.what << ": read";
+            } catch (const CommandError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          std::string("не удалось прочитать файл \"settings.set\": ") + c.reason)
+                    << c.what;
+            }
+        } else {
+            EXPECT_NO_THROW(read_settings(t.w())) << c.what;
+        }
+        EXPECT_TRUE(t.w().settings.set_avtosohr) << c.what;
+        EXPECT_FALSE(t.w().settings.from_file) << c.what;
+    }
 }
 
 }  // namespace
