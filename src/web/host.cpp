@@ -8,13 +8,14 @@
 #include "app/startup.h"
 #include "app/timers.h"
 #include "base/random.h"
-#include "system/utf8_path.h"
 #include "system/browser.h"
+#include "system/folder_lock.h"
+#include "system/program.h"
+#include "system/signals.h"
+#include "system/utf8_path.h"
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
-#include "system/signals.h"
-#include "system/program.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -34,6 +35,15 @@ IntakeOptions intake_options() {
     o.limits.body = kMaxBody;
     o.workers = kHttpThreads;
     return o;
+}
+
+// The one line a start that cannot have the folder says.
+std::string folder_lock_refusal(const FolderLock& lock, const fs::path& folder) {
+    if (lock.state() == FolderLockState::in_use)
+        return "the game folder " + utf8_of(folder) +
+               " is in use by another running program of the game; this one plays nothing";
+    return "the game folder " + utf8_of(folder) + " cannot be locked (" +
+           std::string(kFolderLockFile) + ": " + lock.error() + "); the game is not started";
 }
 
 }  // namespace
@@ -126,9 +136,17 @@ int run_game(const HostOptions& options) {
         return 0;
     }
     prepare_process_for_end_requests();
-    auto folder = prepare_game_folder(options);
+    auto folder = open_game_folder(options);
     if (!folder) return 1;
     log_to_game_folder_without_console(*folder);
+    // One program per folder, for the whole run: the shipped files' refresh, the journal's
+    // recovery and every save happen under the lock.
+    FolderLock lock(*folder);
+    if (!lock.held()) {
+        host_log(folder_lock_refusal(lock, *folder));
+        return 1;
+    }
+    if (!prepare_game_folder(*folder)) return 1;
     auto host = std::make_unique<HttpHost>(*folder, options);
     return host->run();
 }
