@@ -18,7 +18,11 @@ inline constexpr std::string_view kFolderLockFile = "ristgrad.lock";
 
 // What an attempt to lock a game folder found.
 enum class FolderLockState {
-    held,    // this process holds the folder until the lock is let go
+    held,  // this process holds the folder until the lock is let go
+    // This process may not write the folder, which has no lock file yet: nothing it can do
+    // there clashes with another program (it can neither save nor remove a file), so it plays
+    // without a lock.
+    unwritable,
     in_use,  // another running program holds it (a second start of the game)
     failed,  // the lock's file could not be opened or locked: see error()
 };
@@ -35,6 +39,8 @@ class FolderLock {
 
     FolderLockState state() const { return state_; }
     bool held() const { return state_ == FolderLockState::held; }
+    // Whether the game may play in the folder: held, or nothing to guard.
+    bool may_play() const { return held() || state_ == FolderLockState::unwritable; }
     // The system's words for a failure; empty otherwise.
     const std::string& error() const { return error_; }
 

@@ -14,9 +14,18 @@ namespace rg {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::string file = (folder / kFolderLockFile).string();
-    // Never through a link, and never waiting on a FIFO put in the file's place.
-    const int fd =
-        ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    // Never through a link, and never waiting on a FIFO put in the file's place. A folder this
+    // process may not write still has its lock taken on the file that is there (flock needs no
+    // right to write).
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        fd = ::open(file.c_str(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == ENOENT) {
+            state_ = FolderLockState::unwritable;
+            return;
+        }
+    }
     if (fd < 0) {
         error_ = std::strerror(errno);
         return;

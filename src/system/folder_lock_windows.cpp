@@ -10,11 +10,21 @@ namespace rg {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     const std::wstring file = (folder / kFolderLockFile).wstring();
-    // The reparse point itself, never what it points to.
-    HANDLE h =
-        ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // The reparse point itself, never what it points to. A folder this process may not write
+    // still has its lock taken on the file that is there (reading suffices to lock).
+    auto open = [&](DWORD access, DWORD disposition) {
+        return ::CreateFileW(
+            file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+            disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    };
+    HANDLE h = open(GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+    if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED) {
+        h = open(GENERIC_READ, OPEN_EXISTING);
+        if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+            state_ = FolderLockState::unwritable;
+            return;
+        }
+    }
     if (h == INVALID_HANDLE_VALUE) {
         error_ = "system error " + std::to_string(::GetLastError());
         return;

@@ -142,7 +142,7 @@ int run_game(const HostOptions& options) {
     // One program per folder, for the whole run: the shipped files' refresh, the journal's
     // recovery and every save happen under the lock.
     FolderLock lock(*folder);
-    if (!lock.held()) {
+    if (!lock.may_play()) {
         host_log(folder_lock_refusal(lock, *folder));
         return 1;
     }

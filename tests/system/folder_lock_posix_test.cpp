@@ -65,5 +65,35 @@ TEST(FolderLock, ALinkInTheLockFilesPlaceIsNotFollowed) {
     EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
+// The state a process that may not write `dir` finds (root may write any folder: the attempt runs
+// in a child that has become another user).
+FolderLockState state_without_write_right(const std::filesystem::path& dir) {
+    if (::geteuid() != 0) return FolderLock(dir).state();
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return FolderLockState::failed;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+        const char c = static_cast<char>(FolderLock(dir).state());
+        ::_exit(::write(pipe_fds[1], &c, 1) == 1 ? 0 : 1);
+    }
+    char c = static_cast<char>(FolderLockState::failed);
+    if (child < 0 || ::read(pipe_fds[0], &c, 1) != 1)
+        c = static_cast<char>(FolderLockState::failed);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+    return static_cast<FolderLockState>(c);
+}
+
+TEST(FolderLock, AFolderThatCannotBeWrittenIsPlayedWithoutALock) {
+    TestWorld t;
+    std::filesystem::permissions(t.dir, std::filesystem::perms(0555));
+    const FolderLockState state = state_without_write_right(t.dir);
+    std::filesystem::permissions(t.dir, std::filesystem::perms(0755));
+    EXPECT_EQ(state, FolderLockState::unwritable);
+    EXPECT_FALSE(std::filesystem::exists(t.dir / kFolderLockFile));
+}
+
 }  // namespace
 }  // namespace rg
