@@ -16,6 +16,7 @@
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
+#include "web/redirect_file.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -55,7 +56,7 @@ HttpHost::HttpHost(fs::path folder, const HostOptions& options)
       platform_(loop_, hub_, pages_, folder_),
       world_(platform_),
       server_(intake_options(), [this](const RequestFacts& facts) {
-          return check_access(facts, site_, token_) != Access::refused;
+          return check_access(facts, site_, keys_) != Access::refused;
       }) {
     platform_.attach(world_);
     statics_.load(folder_);
@@ -108,11 +109,12 @@ int HttpHost::run() {
         });
         // The address goes out only once the game has started: a first request must not wait
         // behind the start-up (it would be let go with 204 after the host's wait).
-        std::string url = site_origin(site_) + "/?t=" + token_;
-        std::cout << url << std::endl;
+        const std::string key = keys_.new_key();
+        // Without a browser of its own the printed key is also the automation's (the header).
+        if (!options_.open_browser) keys_.keep_for_automation(key);
+        std::cout << site_origin(site_) << "/?t=" << key << std::endl;
         host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
-        if (options_.open_browser && !open_in_browser(url))
-            host_log("the browser could not be started; open the address printed above");
+        if (options_.open_browser) open_in_browser_tab();
     });
     loop_.run_until(nullptr);
 
@@ -121,8 +123,50 @@ int HttpHost::run() {
     server_.stop();
     listener.join();
     end_requests.reset();
+    forget_redirects();
     host_log("the game has ended");
     return 0;
+}
+
+std::string HttpHost::new_address() {
+    return site_origin(site_) + "/?t=" + keys_.new_key();
+}
+
+bool HttpHost::open_in_browser_tab() {
+    const std::string key = keys_.new_key();
+    const std::optional<fs::path> file =
+        write_redirect_file(folder_, site_origin(site_) + "/?t=" + key);
+    if (!file) {
+        keys_.use_key(key);
+        host_log(
+            "no private file for the browser could be written; open the address printed "
+            "above");
+        return false;
+    }
+    {
+        std::lock_guard lock(redirects_mutex_);
+        redirects_.emplace(key, *file);
+    }
+    if (open_in_browser(utf8_of(*file))) return true;
+    host_log("the browser could not be started; open the address printed above");
+    if (keys_.use_key(key)) forget_redirect(key);
+    return false;
+}
+
+void HttpHost::forget_redirect(std::string_view key) {
+    std::lock_guard lock(redirects_mutex_);
+    auto it = redirects_.find(key);
+    if (it == redirects_.end()) return;
+    std::error_code ec;
+    fs::remove(it->second, ec);
+    redirects_.erase(it);
+}
+
+void HttpHost::forget_redirects() {
+    std::lock_guard lock(redirects_mutex_);
+    std::error_code ec;
+    for (const auto& [key, file] : redirects_) fs::remove(file, ec);
+    redirects_.clear();
 }
 
 int run_game(const HostOptions& options) {
