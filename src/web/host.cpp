@@ -88,7 +88,9 @@ int HttpHost::run() {
         [this] { loop_.post([this] { platform_.close_by_user(); }); });
 
     loop_.on_error = [](const char*) { host_log("an event of the game failed"); };
-    platform_.on_box_waiting = [this] {
+    platform_.on_box_waiting = [this](const nlohmann::json& box) {
+        // What the start-up has to say waits for the shell in its box, and goes to the log.
+        if (starting_) host_log("at start: " + box.value("text", std::string()));
         for (const auto& job : running_) {
             {
                 std::lock_guard lock(job->mutex);
@@ -102,19 +104,31 @@ int HttpHost::run() {
                           platform_.run_outside_command([&] { fire_due_timers(world_, now); });
                       }});
     loop_.post([this] {
-        platform_.run_outside_command([this] {
-            seed(world_.rng, options_.seed ? *options_.seed : random_seed());
-            start_up(world_, utf8_of(folder_), loop_.now_ms(), statics_.root_url());
-            on_activate(world_);
-        });
-        // The address goes out only once the game has started: a first request must not wait
-        // behind the start-up (it would be let go with 204 after the host's wait).
+        // The address goes out before the start-up runs: a box the start-up opens (a damaged
+        // item base, a journal that cannot be applied) waits for the shell, which can connect
+        // only once the browser has the address. A request that comes meanwhile waits behind
+        // the start-up on this thread like any other.
         const std::string key = keys_.new_key();
         // Without a browser of its own the printed key is also the automation's (the header).
         if (!options_.open_browser) keys_.keep_for_automation(key);
         std::cout << site_origin(site_) << "/?t=" << key << std::endl;
         host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
         if (options_.open_browser) open_in_browser_tab();
+        platform_.run_outside_command([this] {
+            seed(world_.rng, options_.seed ? *options_.seed : random_seed());
+            starting_ = true;
+            try {
+                start_up(world_, utf8_of(folder_), loop_.now_ms(), statics_.root_url());
+            } catch (const std::exception&) {
+                // Only a fault of the program gets here. The rest of the start-up is skipped
+                // and the windows open all the same, as after an item base that cannot be read.
+                host_log("the start-up failed");
+                platform_.message("Запуск игры не завершён: внутренняя ошибка программы.",
+                                  BoxKind::warning, "Ристград");
+            }
+            starting_ = false;
+            on_activate(world_);
+        });
     });
     loop_.run_until(nullptr);
 

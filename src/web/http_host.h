@@ -98,6 +98,8 @@ class HttpHost {
     GuardedServer server_;
     // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
+    // While the start-up runs (game thread only).
+    bool starting_ = false;
 };
 
 }  // namespace rg

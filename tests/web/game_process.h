@@ -29,11 +29,12 @@ namespace rg::testing {
 class GameProcess {
   public:
     // `prefix` is a command the game is started through (such as "prlimit --fsize=N", or
-    // "wine" for the Windows `program`).
+    // "wine" for the Windows `program`); with `error_file` its standard error goes there.
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> extra = {"--seed", "1"},
                          std::vector<std::string> prefix = {},
-                         std::string program = RISTGRAD_BINARY) {
+                         std::string program = RISTGRAD_BINARY,
+                         const std::filesystem::path& error_file = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -42,6 +43,10 @@ class GameProcess {
         posix_spawn_file_actions_addclose(&fa, out[0]);
         posix_spawn_file_actions_addclose(&fa, out[1]);
         std::string dir = folder.string();
+        const std::string err = error_file.string();
+        if (!err.empty())
+            posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                             0600);
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
         std::vector<std::string> args = prefix;
         args.push_back(program);
