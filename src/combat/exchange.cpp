@@ -433,7 +433,7 @@ std::string death_line(const World& w, const player& dead, int side, DeathLine s
 
 void death_check_side(World& w, int side, std::string& text, DeathLine style) {
     auto& alive = w.battle.sides.alive[static_cast<size_t>(side)];
-    uint8_t& count = w.battle.sides.alive_count[static_cast<size_t>(side)];
+    uint16_t& count = w.battle.sides.alive_count[static_cast<size_t>(side)];
     size_t pos = 0;
     while (pos < count) {
         const player& f = w.players[alive[pos]];

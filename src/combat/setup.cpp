@@ -18,9 +18,11 @@ namespace {
 
 constexpr int kLastFighterSlot = static_cast<int>(kCharacterCount) - 1;
 
+// A requested side size: 1 for anything but a number from 1, at most what a side holds
+// (fitting_sizes then cuts it to the free slots).
 int size_arg(const Command& c, size_t i) {
     const auto v = parse_int32(c.arg(i));
-    return v && *v >= 1 ? std::min(*v, 255) : 1;
+    return v && *v >= 1 ? std::min(*v, static_cast<int>(kSideMax)) : 1;
 }
 
 int code_arg(const Command& c, size_t i) {
@@ -101,18 +103,18 @@ BattleSides setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t,
     for (size_t t = 0; t < 2; ++t) {
         size_t n = 0;
         for (uint16_t slot : presets[t]) {
-            if (n >= kRosterMax || slot >= w.players.size()) continue;
+            if (n >= kSideMax || slot >= w.players.size()) continue;
             b.roster[t][n++] = slot;
             w.players[slot].team = static_cast<uint8_t>(t + 1);
         }
-        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kRosterMax; ++i) {
+        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kSideMax; ++i) {
             const int level = lows[t] + Random(w.rng, highs[t] + 1 - lows[t]);
             const int slot = generate_into_next_slot(w, level, 0, "");
             if (slot < 0) break;
             b.roster[t][n++] = static_cast<uint16_t>(slot);
             w.players[static_cast<size_t>(slot)].team = static_cast<uint8_t>(t + 1);
         }
-        b.roster_size[t] = b.alive_count[t] = static_cast<uint8_t>(std::min<size_t>(n, 255));
+        b.roster_size[t] = b.alive_count[t] = static_cast<uint16_t>(n);
     }
     b.alive = b.roster;
     return b;

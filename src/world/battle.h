@@ -7,19 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "world/player.h"
+
 namespace rg {
 
-inline constexpr size_t kRosterMax = 1000;
+// The most fighters one side can hold: every character slot but the blank template (slot 0).
+// Both sides share the slots, so together they never hold more either.
+inline constexpr size_t kSideMax = kCharacterCount - 1;
 
 // Which application page the battle came from, for the character's history.
 enum class BattleKind : uint8_t { single, beginners, group };
 
-// Both sides of a battle as character slot numbers.
+// Both sides of a battle as character slot numbers; index 0 is side 1 (the user's), index 1
+// side 2.
 struct BattleSides {
-    std::array<uint8_t, 2> roster_size{};
-    std::array<uint8_t, 2> alive_count{};
-    std::array<std::array<uint16_t, kRosterMax>, 2> roster{};
-    std::array<std::array<uint16_t, kRosterMax>, 2> alive{};
+    // Fighters each side started with, 0 to kSideMax; a clone cast in the battle adds one.
+    std::array<uint16_t, 2> roster_size{};
+    // Fighters of each side still alive, 0 to roster_size; a side at 0 has lost.
+    std::array<uint16_t, 2> alive_count{};
+    // Character slots (1 to 205) of each side as the battle started, the first roster_size
+    // valid; entry 0 of side 1 is the user. Never reordered during the battle.
+    std::array<std::array<uint16_t, kSideMax>, 2> roster{};
+    // Character slots of the living fighters, the first alive_count valid: a copy of roster at
+    // the start; a fallen fighter's place is taken by the last living one.
+    std::array<std::array<uint16_t, kSideMax>, 2> alive{};
 };
 
 // The user's figures of the last finished battle, as decimal texts: the damage dealt and the

@@ -62,7 +62,7 @@ TEST(EndBattle, BothSidesFallenIsADrawWithoutExperience) {
     EXPECT_EQ(f.w().battle.result.experience, "0");
     f.expect_cleared();
     // The record keeps the final counts for the end-of-battle view.
-    EXPECT_EQ(f.w().battle.sides.alive_count, (std::array<uint8_t, 2>{0, 0}));
+    EXPECT_EQ(f.w().battle.sides.alive_count, (std::array<uint16_t, 2>{0, 0}));
 }
 
 TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {

@@ -56,7 +56,7 @@ struct Ending : Arena {
     fs::path history() const { return dir / "logs" / path_from_utf8("Ратибор") / "history.tsv"; }
     // Ends the battle with the given living counts and shows the end view once.
     void finish(int one, int two) {
-        w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
+        w().battle.sides.alive_count = {static_cast<uint16_t>(one), static_cast<uint16_t>(two)};
         prepend_battle_log(w(), end_battle(w()));
         run(w(), "fiz");
     }

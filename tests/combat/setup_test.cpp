@@ -115,8 +115,8 @@ TEST(StartBattle, ASingleFightGeneratesOneOpponentAndBeginsTheBattle) {
     const World& w = h.w();
     EXPECT_TRUE(w.battle.running);
     EXPECT_TRUE(w.battle.armed);
-    EXPECT_EQ(w.battle.sides.roster_size, (std::array<uint8_t, 2>{1, 1}));
-    EXPECT_EQ(w.battle.sides.alive_count, (std::array<uint8_t, 2>{1, 1}));
+    EXPECT_EQ(w.battle.sides.roster_size, (std::array<uint16_t, 2>{1, 1}));
+    EXPECT_EQ(w.battle.sides.alive_count, (std::array<uint16_t, 2>{1, 1}));
     EXPECT_EQ(w.battle.sides.roster[0][0], kUserSlot);
     EXPECT_EQ(w.battle.sides.roster[1][0], 2);
     EXPECT_EQ(w.battle.sides.alive[1][0], 2);
