@@ -36,7 +36,8 @@ constexpr size_t kLargestLog = 8 * 1024 * 1024;
 constexpr std::array<std::string_view, 3> kKindWords = {"single", "beginners", "group"};
 constexpr std::array<std::string_view, 4> kResultWords = {"", "win", "loss", "draw"};
 constexpr std::array<std::string_view, 3> kArmsWords = {"", "fist", "armed"};
-constexpr std::array<std::string_view, 2> kCityWords = {"DedodaZoze", "CapitalCity"};
+constexpr std::array<std::string_view, 2> kCityWords = {city_name(City::dedoda),
+                                                         city_name(City::capital)};
 
 // The words are a few bytes long: compared in place, they cost less than a call to compare.
 template <size_t N>
@@ -419,7 +420,7 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
     const player& u = w.user();
     HistoryEntry e;
     e.date = format_stamp(when);
-    e.city = u.city == 1 ? 1 : 0;
+    e.city = u.city == 1 ? City::capital : City::dedoda;
     e.kind = w.battle.kind;
     e.arms = w.battle.armed ? BattleArms::armed : BattleArms::fist;
     std::vector<HistoryOpponent> opponents;
@@ -453,7 +454,7 @@ std::string history_line(const HistoryEntry& e) {
     };
     std::string line(e.date.view());
     line += '\t';
-    if (e.city) line += kCityWords[*e.city == 1 ? 1 : 0];
+    if (e.city) line += city_name(*e.city);
     line += '\t';
     if (e.kind) line += kKindWords[static_cast<size_t>(*e.kind)];
     line += '\t';
@@ -491,7 +492,7 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     if (!city_word.empty()) {
         const auto city = word_index(kCityWords, city_word);
         if (!city) return false;
-        e.city = static_cast<int>(*city);
+        e.city = static_cast<City>(*city);
     }
     if (!kind_word.empty()) {
         const auto kind = word_index(kKindWords, kind_word);

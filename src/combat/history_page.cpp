@@ -124,7 +124,7 @@ std::string row(const HistoryEntry& e, std::string_view name, bool odd) {
     std::string out =
         std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") + "><td>" +
         shown_date(e.date.view()) + "</td><td>" +
-        (e.city ? (*e.city == 1 ? "CapitalCity" : "DedodaZoze") : kNone) + "</td><td>" +
+        (e.city ? std::string(city_name(*e.city)) : kNone) + "</td><td>" +
         kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
         "</td><td class=\"n\">" + or_none(e.damage) + "</td><td class=\"n\">" +
         or_none(e.exp_gained, "+") + "</td><td class=\"n\">" +

@@ -33,35 +33,35 @@ struct BattleSides {
     std::array<std::array<uint16_t, kSideMax>, 2> alive{};
 };
 
-// The user's figures of the last finished battle, as decimal texts: the damage dealt and the
-// experience credited ("0" after a draw or a loss). Kept from the end of one battle until the
-// next one ends; the end-of-battle view and its chat notice show them.
+// The user's figures of the last finished battle. Kept from the end of one battle until the
+// next one ends; the end-of-battle view and its chat notice show them, the history records them.
 struct BattleResult {
+    // The damage the user dealt (its damage_dealt, -32768 to 32767) as a decimal text.
     std::string damage = "0";
+    // The experience credited (0 to 4294967295) as a decimal text; "0" after a draw or a loss.
     std::string experience = "0";
-    // What the credited experience brought the user: the level it raised the user to (0 when
-    // it raised none), the free points it gave, and the money it paid (the history records it).
+    // The level the credited experience raised the user to (1 to 21); 0 when it raised none.
     int32_t level_reached = 0;
-    uint16_t free_stats = 0;
-    uint16_t free_skills = 0;
-    uint16_t free_osob = 0;
-    double money = 0;
+    uint16_t free_stats = 0;   // stat points the credited experience gave
+    uint16_t free_skills = 0;  // skill points it gave
+    uint16_t free_osob = 0;    // special-ability points it gave
+    double money = 0;          // кр. the experience table's steps paid on the way, 0 or more
 };
 
 // The battle in progress, or the last one until the next begins.
 struct BattleRecord {
-    BattleSides sides;
+    BattleSides sides;        // who fights on either side, and who still lives
     uint16_t next_slot = 1;   // the character slot the next generated fighter takes
     int16_t target_pos = -1;  // the user's current target: a position in the other side's list
     bool running = false;     // from the battle's start until the user has seen its end
     bool armed = false;       // an armed battle (weapons wear out), not a fist fight
-    BattleKind kind = BattleKind::single;
+    BattleKind kind = BattleKind::single;  // the kind of application it came from, for the history
     // The log as the battle page shows it: newest entry first, trimmed while the user fights.
     std::string log;
     // Every entry put in front of the log since the battle began, oldest first and never
     // trimmed: the kept page of a finished battle holds the whole of it.
     std::vector<std::string> log_entries;
-    BattleResult result;
+    BattleResult result;  // the user's figures of the last finished battle
     // The kept page of the last finished battle's log ("logs/<name>/<stamp>.html"), or empty.
     std::string log_file;
     // The application page the user last saw ("zayavka", ...): where a refused application

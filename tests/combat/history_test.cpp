@@ -241,7 +241,7 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
     ASSERT_EQ(h.entries.size(), 1u);
     const HistoryEntry& e = h.entries[0];
     EXPECT_EQ(e.date, "2026-12-20 10:00:00");
-    EXPECT_EQ(e.city, 0);
+    EXPECT_EQ(e.city, City::dedoda);
     EXPECT_EQ(e.kind, BattleKind::single);
     EXPECT_EQ(e.arms, BattleArms::armed);
     EXPECT_EQ(e.result, BattleOutcome::win);
@@ -469,7 +469,7 @@ HistoryEntry battle(std::string date, BattleOutcome r, BattleKind k, BattleArms 
                     double money) {
     HistoryEntry e;
     e.date = date;
-    e.city = 0;
+    e.city = City::dedoda;
     e.kind = k;
     e.arms = arms;
     e.result = r;
