@@ -25,7 +25,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/random.h"
 #include "character/inventory.h"
 #include "fuzz_world.h"

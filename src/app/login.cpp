@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/shell.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "character/names.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"

@@ -11,9 +11,9 @@
 #include <span>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/names.h"

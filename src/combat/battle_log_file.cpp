@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "character/names.h"
 #include "character/panel.h"
 #include "world/world.h"

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "combat/battle_log_file.h"
 #include "world/world.h"
 

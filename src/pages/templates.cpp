@@ -1,7 +1,7 @@
 #include "pages/templates.h"
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
 #include "pages/command.h"
 #include "world/world.h"

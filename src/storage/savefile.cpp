@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/money.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "pages/command.h"
 #include "world/timer.h"
 #include "world/world.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "web/pane_url.h"
 
 namespace rg {

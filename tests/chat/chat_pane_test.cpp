@@ -4,9 +4,9 @@
 
 #include "app/commands.h"
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"

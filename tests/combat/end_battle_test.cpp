@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "arena.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "chat/room.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"

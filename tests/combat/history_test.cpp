@@ -15,7 +15,7 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"

@@ -6,8 +6,8 @@
 
 #include "app/startup.h"
 #include "base/cp1251.h"
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "character/names.h"
 #include "item_fixtures.h"
 #include "items/keys.h"

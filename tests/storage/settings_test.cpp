@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/timers.h"
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "storage/settings.h"
 #include "test_world.h"
 

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "app/commands.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
 #include "storage/save_journal.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "base/files.h"
+#include "system/files.h"
 
 namespace rg {
 namespace {
