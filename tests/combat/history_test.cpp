@@ -206,6 +206,8 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
         {"Windows-1251 text", header + utf8_to_cp1251(good) + "\n" + good + "\n", 1, 1},
         {"a control character in a name",
          header + "2026-12-20 10:00:00\t\t\t\tВе\x1bлес\t\t\t\t\t\t\t\t\n", 0, 1},
+        {"a surrogate in a name",
+         header + "2026-12-20 10:00:00\t\t\t\tВе\xED\xA0\x80лес\t\t\t\t\t\t\t\t\n", 0, 1},
         // A byte of 8 just above a tab is what the eight-at-a-time search may mark falsely.
         {"a backspace after a tab",
          header + good.substr(0, 20) + "\x08" + good.substr(20) + "\n" + "\t\x08\t\x08\n" + good +
