@@ -29,16 +29,6 @@ bool is_sharpening(const item& it) {
 
 enum class Tab { wearables = 1, spells = 2, elixirs = 3, other = 4 };
 
-// Items worn or placed in a spell slot are on the figure, not in the backpack.
-std::vector<bool> in_backpack(const player& u) {
-    std::vector<bool> shown(u.inv_count, true);
-    for (size_t s = 0; s < 14; ++s)
-        if (u.equip[s] < shown.size()) shown[u.equip[s]] = false;
-    for (uint16_t k : u.magic_slots)
-        if (k < shown.size()) shown[k] = false;
-    return shown;
-}
-
 struct RowLinks {
     std::string links;
     bool picture = true;
@@ -99,16 +89,14 @@ bool listed(const item& it, Tab tab, bool sharpening_pass) {
 
 std::string item_list(const World& w, Tab tab) {
     const player& u = w.user();
-    const std::vector<bool> shown = in_backpack(u);
-    const size_t count = std::min<size_t>(u.inv_count, u.invent.size());
+    const std::vector<size_t> backpack = backpack_entries(u);
     std::string out;
     bool odd = false;
     // The spells tab lists the spell items first, then the sharpening scrolls.
     const int passes = tab == Tab::spells ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass)
-        for (size_t i = 1; i < count; ++i)
-            if (shown[i] && listed(u.invent[i], tab, pass == 1))
-                append_row(w, out, u.invent[i], i, tab, odd);
+        for (size_t i : backpack)
+            if (listed(u.invent[i], tab, pass == 1)) append_row(w, out, u.invent[i], i, tab, odd);
     if (out.empty()) return std::string(tab == Tab::elixirs ? kEmptyElixirRow : kEmptyRow);
     return out;
 }

@@ -156,8 +156,7 @@ std::string sell_list(const World& w, std::string_view command) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (worn_or_placed(u, e)) continue;
+    for (size_t e : backpack_entries(u)) {
         const std::string_view bg = colour.advance();
         const item& it = u.invent[e];
         if (it.art) continue;

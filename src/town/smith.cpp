@@ -49,8 +49,7 @@ std::string repair_list(const World& w, bool capital) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (worn_or_placed(u, e)) continue;
+    for (size_t e : backpack_entries(u)) {
         const std::string_view bg = colour.advance();
         const item& it = u.invent[e];
         const std::string entry = itos(static_cast<long long>(e));
@@ -120,8 +119,7 @@ std::string engraving_list(const World& w) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (worn_or_placed(u, e)) continue;
+    for (size_t e : backpack_entries(u)) {
         const std::string_view bg = colour.advance();
         const item& it = u.invent[e];
         if (it.slot != kSlotWeapon) continue;

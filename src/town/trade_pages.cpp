@@ -65,9 +65,8 @@ std::string sell_list(const World& w, const TradeCity& t) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
+    for (size_t e : backpack_entries(u)) {
         if (e - 1 >= w.trade.sell_table.size() || w.trade.sell_table[e - 1].empty()) continue;
-        if (worn_or_placed(u, e)) continue;
         out += "<TR bgcolor=";
         out += colour.advance();
         out += ">";
