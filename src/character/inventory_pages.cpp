@@ -186,7 +186,7 @@ void capital_inventory(World& w, Command& c) {
     replace_first(c.page, "#itemsob#", item_list(w, Tab::wearables));
     replace_first(c.page, "#itemszakl#", item_list(w, Tab::spells));
     replace_first(c.page, "#itemsel#", item_list(w, Tab::elixirs));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void inventory_page(World& w, Command& c) {
     normal_regen(w);
     replace_first(c.page, "#items#",
                   tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void use_item(World& w, Command& c) {

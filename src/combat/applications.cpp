@@ -167,7 +167,7 @@ void application_page(World& w, Command& c, const ApplicationPage& p) {
     replace_first(c.page, p.placeholder,
                   p.admits(w.user().level) ? form_text(p.form) : std::string(p.refusal));
     replace_all(c.page, "#hall#", p.hall);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 static_assert(std::size(kPages) == 7);
@@ -192,7 +192,7 @@ void battle_hall_page(World& w, Command& c) {
     w.st = c.name;
     c.page = load_template(w, c.name + ".txt");
     fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 void applications_page(World& w, Command& c) {
     // The row's number picks the page; the table lists only numbers of kPages.

@@ -14,6 +14,7 @@
 
 #include "base/text.h"
 #include "character/equipment.h"
+#include "character/names.h"
 #include "character/panel.h"
 #include "combat/applications.h"
 #include "combat/battle_log.h"
@@ -183,7 +184,7 @@ void build_battle_page(World& w, std::string& page) {
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
     replace_all(page, "#blocks#", itos(w.user().props[prop::b_blocks]));
     fill_figure(w, page, BlockMode::battle);
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
 }
 
 void battle_page(World& w, Command& c) {

@@ -124,10 +124,10 @@ std::string row(const HistoryEntry& e, std::string_view name, bool odd) {
     std::string out =
         std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") + "><td>" +
         shown_date(e.date.view()) + "</td><td>" +
-        (e.city ? std::string(city_name(*e.city)) : kNone) + "</td><td>" +
-        kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
-        "</td><td class=\"n\">" + or_none(e.damage) + "</td><td class=\"n\">" +
-        or_none(e.exp_gained, "+") + "</td><td class=\"n\">" +
+        (e.city ? std::string(city_name(*e.city)) : kNone) + "</td><td>" + kind_text(e) + "</td>" +
+        opponents_cell(e) + "<td>" + result_text(e.result) + "</td><td class=\"n\">" +
+        or_none(e.damage) + "</td><td class=\"n\">" + or_none(e.exp_gained, "+") +
+        "</td><td class=\"n\">" +
         (e.money_gained ? (*e.money_gained > 0 ? "+" : "") + history_money_text(*e.money_gained)
                         : kNone) +
         "</td><td class=\"n\">" + or_none(e.level) + "</td><td class=\"n\">" + or_none(e.exp) +
@@ -268,7 +268,7 @@ void history_page(World& w, Command& c) {
     replace_all(page, "#square#", capital ? "Дворцовая площадь" : "Центральная площадь");
     replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
     replace_first(page, "#history#", history_block(w, user_battle_history(w), v));
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
     c.page = std::move(page);
 }
 

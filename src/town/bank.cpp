@@ -85,7 +85,7 @@ void show_entry_page(World& w, Command& c) {
         replace_all(c.page, "#schet#", kOpeningOffer);
         replace_all(c.page, "#schetvhod#", "");
     }
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 std::string opening_text(const World& w) {
@@ -195,7 +195,7 @@ void show_account_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::plain);
     replace_all(c.page, "#schet#", text);
     replace_all(c.page, "#schetvhod#", "");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace
@@ -221,7 +221,7 @@ void bank_opening_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::plain);
     replace_all(c.page, "#schet#", opening_text(w));
     replace_all(c.page, "#schetvhod#", "");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void open_bank_account(World& w, Command& c) {

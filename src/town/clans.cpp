@@ -5,6 +5,7 @@
 
 #include "base/money.h"
 #include "base/text.h"
+#include "character/clan_badges.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/saving.h"
@@ -54,7 +55,7 @@ void show_with_list(World& w, Command& c, std::string_view tmpl, const std::stri
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#items#", list);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace

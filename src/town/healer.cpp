@@ -70,7 +70,7 @@ void healer_page(World& w, Command& c) {
     replace_first(c.page, "#ownParams#", own_params(u));
     replace_first(c.page, "#from#", from_options(u));
     replace_first(c.page, "#to#", to_options(w, u));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {

@@ -23,7 +23,7 @@ void show_location(World& w, Command& c, Regen mode, bool reads_settings) {
     set_regen(w, mode);
     fill_figure(w, c.page, BlockMode::plain);
     if (reads_settings) read_settings(w);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 // One railway route: the station that sells it, its timetable row, and where the journey
@@ -101,7 +101,7 @@ void station_page(World& w, Command& c) {
     c.page = load_template(w, std::string(r.station) + ".txt");
     replace_first(c.page, r.head_placeholder, kTimetableHead);
     replace_first(c.page, r.row_placeholder, timetable_row(w, r));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {

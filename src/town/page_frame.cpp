@@ -22,7 +22,7 @@ void show_list_page(World& w, Command& c, std::string_view location, std::string
     c.page = load_template(w, template_file);
     replace_first(c.page, placeholder, list);
     fill_figure(w, c.page, figure);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace rg

@@ -26,7 +26,7 @@ void portrait_gallery(World& w, Command& c) {
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#obrazi#", list);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void set_portrait(World& w, Command& c) {

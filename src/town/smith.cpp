@@ -167,7 +167,7 @@ std::optional<std::string> engraving_text(World& w, std::string_view typed) {
     std::string text(typed);
     replace_all(text, "%20", " ");
     if (utf8_length(text) > kMaxEngravingLength) return std::nullopt;
-    fill_placeholders(w, text);
+    fill_placeholders(w, text, character_panel());
     // An escaped character takes at most six ("&quot;").
     std::string stored = field_text(escape_html(text));
     if (utf8_length(stored) > 6 * kMaxEngravingLength) return std::nullopt;

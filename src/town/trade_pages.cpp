@@ -126,7 +126,7 @@ void commission_sell_page(World& w, Command& c) {
     replace_first(c.page, t.title, "Продажа");
     replace_first(c.page, t.items, sell_list(w, t));
     fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void commission_buy_page(World& w, Command& c) {
@@ -139,7 +139,7 @@ void commission_buy_page(World& w, Command& c) {
     replace_first(c.page, t.items, buy_list(w, t));
     replace_all(c.page, t.sort_func, "sortTradeBuyTable");
     fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void sell_to_buyer(World& w, Command& c) {

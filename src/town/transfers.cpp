@@ -161,7 +161,7 @@ void transfer_page(World& w, Command& c) {
     replace_first(c.page, "#pered#",
                   "<tr><td><BR><BR><input type=button value=\"Передать\" "
                   "onclick=\"AddCount('1')\"><BR></TD></TR>");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {

@@ -5,12 +5,15 @@
 #include "app/commands.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "character/levels.h"
 #include "character/panel.h"
+#include "character/sheet.h"
+#include "character/stat_texts.h"
 #include "item_fixtures.h"
+#include "pages/placeholders.h"
 #include "pages/templates.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 #include "text_checks.h"
 
@@ -18,7 +21,7 @@ namespace rg {
 namespace {
 
 std::string panel(World& w, std::string page) {
-    fill_character_panel(w, page);
+    fill_placeholder_table(w, page, character_panel());
     return page;
 }
 
