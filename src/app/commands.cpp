@@ -6,6 +6,7 @@
 #include "app/commands.h"
 
 #include <array>
+#include <span>
 
 #include "app/login.h"
 #include "character/derived.h"
@@ -197,6 +198,21 @@ constexpr CommandEntry kMainCommands[] = {
     {"usepos", use_pos},
     {"dosmotret", watch_to_the_end},
 };
+
+// The pages link to and return to a CapitalCity twin by city_command's rule (pages/command.h):
+// the twin of a DedodaZoze row "<name>" is the row "<name>cap". Every such pair of rows must run
+// the same handler, the twin in CapitalCity, or a link would lead to another page.
+constexpr bool twins_follow_the_rule(std::span<const CommandEntry> rows) {
+    for (const CommandEntry& d : rows) {
+        if (d.city != City::dedoda) continue;
+        for (const CommandEntry& t : rows)
+            if (t.name.size() == d.name.size() + 3 && t.name.starts_with(d.name) &&
+                t.name.ends_with("cap") && (t.handler != d.handler || t.city != City::capital))
+                return false;
+    }
+    return true;
+}
+static_assert(twins_follow_the_rule(kMainCommands));
 
 // Commands that differ only in a number: prefix, first and last number, handler.
 constexpr FamilyEntry kMainFamilies[] = {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "character/names.h"
+#include "pages/command.h"
 #include "storage/battle_lock.h"
 #include "world/world.h"
 
@@ -29,7 +30,7 @@ void redraw_main_pane(World& w) {
     if (w.st.empty()) return;  // no page shown yet
     // The stat raising commands record their own name; the page they show is the raising page.
     std::string command = w.st;
-    if (command.starts_with("rise")) command = w.user().city == 1 ? "riseParamscap" : "riseParams";
+    if (command.starts_with("rise")) command = city_command("riseParams", w.user().city);
     w.platform.navigate(Pane::wb, "about:" + command);
 }
 

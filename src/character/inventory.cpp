@@ -9,6 +9,7 @@
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "character/trade_rows.h"
+#include "pages/command.h"
 #include "world/world.h"
 
 namespace rg {
@@ -159,9 +160,13 @@ int add_item(World& w, player& c, const item& it) {
     return index;
 }
 
+std::string inventory_command(const player& u, int tab) {
+    if (u.city == City::capital) return city_command("invent", u.city);
+    return "invent=" + itos(tab) + ";";
+}
+
 std::string inventory_return(const player& u, int tab) {
-    if (u.city == 1) return "about:inventcap";
-    return "about:invent=" + itos(tab) + ";";
+    return "about:" + inventory_command(u, tab);
 }
 
 int add_user_item(World& w, const item& it) {

@@ -76,8 +76,10 @@ void remove_item(World& w, player& c, size_t a);
 // other key changes nothing.
 void sort_inventory(World& w, std::string_view key);
 
-// The page the inventory commands return to: "about:inventcap" in CapitalCity, otherwise
-// "about:invent=" + tab + ";".
+// The inventory's command in the city the character is in: "inventcap" (the capital's one page
+// of every list), otherwise "invent=" + tab + ";".
+std::string inventory_command(const player& u, int tab);
+// The page the inventory commands return to: "about:" and the inventory's command.
 std::string inventory_return(const player& u, int tab);
 
 // Empty one worn slot (0 to 14) / spell slot (0 to 11); a slot out of range changes nothing.

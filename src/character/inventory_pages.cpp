@@ -12,6 +12,7 @@
 #include "character/panel.h"
 #include "items/describe.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/timer.h"
 #include "world/world.h"
@@ -147,14 +148,15 @@ void fill_buttons(const World& w, std::string& page) {
 // The page sortInvent returns to: an inventory page ("invent=N" keeps its tab) or a commission
 // sell page.
 std::string sort_return(const player& u, const std::string& back) {
-    if (back == "inventcap") return "about:inventcap";
+    if (back == city_command("invent", City::capital)) return "about:" + back;
     if (back.starts_with("invent=")) {
         auto tab = parse_int32(std::string_view(back).substr(7));
         if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
     }
     if (back == "invent") return "about:invent=1;";
     // The commission shop's sell pages sort the backpack too.
-    if (back == "tradeSell" || back == "tradeSellcap") return "about:" + back;
+    for (City city : {City::dedoda, City::capital})
+        if (back == city_command("tradeSell", city)) return "about:" + back;
     return inventory_return(u, 1);
 }
 
@@ -204,9 +206,9 @@ void inventory_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);
     // The page's way back leads to the square of the city the character is in.
-    replace_all(c.page, "#back#", w.user().city == 1 ? "glavncap" : "glavn");
+    replace_all(c.page, "#back#", city_command("glavn", w.user().city));
     // The header names the city, as every other page does.
-    replace_all(c.page, "#city#", w.user().city == 1 ? "CapitalCity" : "DedodaZoze");
+    replace_all(c.page, "#city#", city_name(w.user().city));
     normal_regen(w);
     replace_first(c.page, "#items#",
                   tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");

@@ -15,6 +15,7 @@
 #include "character/regeneration.h"
 #include "character/stat_texts.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "world/world.h"
 
 namespace rg {
@@ -87,10 +88,9 @@ std::string strip_run(std::string_view name, int count, int odd, std::string_vie
     return out;
 }
 
-// "#verh#": the header strip of the city's pages; nothing for a city the game does not know.
-std::string city_header(double city) {
-    const bool capital = city == 1;
-    if (city != 0 && !capital) return {};
+// "#verh#": the header strip of the city's pages.
+std::string city_header(City city) {
+    const bool capital = city == City::capital;
     const std::string_view family = capital ? "capital" : "demons";
     auto own = [&](std::string_view piece) {
         return strip_image(std::string(family) + "_top_" + std::string(piece));
@@ -145,7 +145,10 @@ constexpr PagePlaceholder kPanel[] = {
     {.name = "riseChStats",
      .block = [](const World& w) { return rise_stats(w.user(), "riseStat"); }},
     {.name = "riseChStatscap",
-     .block = [](const World& w) { return rise_stats(w.user(), "riseStatcap"); }},
+     .block =
+         [](const World& w) {
+             return rise_stats(w.user(), city_command("riseStat", City::capital));
+         }},
     {.name = "strong", .block = [](const World& w) { return strong_text(w.user()); }},
     {.name = "riseChWeap",
      .block =
@@ -158,7 +161,7 @@ constexpr PagePlaceholder kPanel[] = {
          [](const World& w) {
              const player& u = w.user();
              return raise_lines(u, stat::dagger, stat::sword, u.free_skills != 0,
-                                "riseWeapSkillcap");
+                                city_command("riseWeapSkill", City::capital));
          }},
     {.name = "sost", .block = [](const World& w) { return effects_table(w, w.user()); }},
     {.name = "riseChMagic",
@@ -171,7 +174,8 @@ constexpr PagePlaceholder kPanel[] = {
      .block =
          [](const World& w) {
              const player& u = w.user();
-             return raise_lines(u, stat::earth, stat::dark, u.free_skills != 0, "riseMagiccap");
+             return raise_lines(u, stat::earth, stat::dark, u.free_skills != 0,
+                                city_command("riseMagic", City::capital));
          }},
     {.name = "osob", .block = [](const World& w) { return osob_text(w, w.user()); }},
     {.name = "plnowhp", .value = [](const player& c) { return itos(whole_part(c.hp)); }},

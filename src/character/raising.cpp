@@ -155,7 +155,7 @@ void rise(World& w, Command& c, Group g) {
         recompute(w, u);
     const char* tab = g == Group::magic ? "L2" : g == Group::osob ? "L3" : "L1";
     // The special-ability link is the same in both cities; the page follows the city.
-    const bool capital = c.capital() || (g == Group::osob && u.city == 1);
+    const bool capital = c.capital() || (g == Group::osob && u.city == City::capital);
     show_raising_page(w, c, capital ? kCapital : kDedodaZoze, tab);
 }
 

@@ -91,7 +91,7 @@ std::string info_sheet(World& w, const player& c, size_t slot) {
         "<script type=\"text/javascript\" src=\"../styles/game.js\"></script>"
         "<div class=\"sheet\"><div class=\"place\"><h1>Анкета персонажа</h1><span "
         "class=\"city\">" +
-        std::string(c.city == 1 ? "CapitalCity" : "DedodaZoze") +
+        std::string(city_name(c.city)) +
         "</span></div>\r\n<div class=\"frame\"><div class=\"figcol\"><div class=\"who\"><b>" +
         shown_name(c.name) + "</b> [" + itos(c.level) + "] " + clan_badge(c.clan) +
         "</div><div class=\"figure\">#equip=" + itos(static_cast<long long>(slot)) +
@@ -119,7 +119,7 @@ void character_sheet(World& w, Command& c) {
     if (w.battle.running)
         c.redirect_to("about:fiz");
     else
-        c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
+        c.redirect_to(inventory_return(w.user(), 1));
     if (stored_name_problem(who.name)) {
         w.platform.message(
             "Имя \"" + who.name + "\" не годится для имени файла: анкета не записана.",

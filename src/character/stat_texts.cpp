@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "character/names.h"
+#include "pages/command.h"
 #include "world/world.h"
 
 namespace rg {
@@ -52,10 +53,7 @@ std::string stats_block(const World& w, const player& c) {
     // The link offers points to spend, in either city: without any it would lead to a page of
     // nothing to raise.
     if (int{c.free_stats} + c.free_skills + c.free_osob != 0) {
-        if (c.city == 0)
-            out += "<a href=\"about:riseParams\">+ Способности</a> ";
-        else if (c.city == 1)
-            out += "<a href=\"about:riseParamscap\">+ Способности</a> ";
+        out += "<a href=\"about:" + city_command("riseParams", c.city) + "\">+ Способности</a> ";
     }
     // Past the last row the next threshold is that of the last row.
     const ExpRow& next = w.exp_table[std::min<size_t>(c.up, w.exp_table.size() - 1)];

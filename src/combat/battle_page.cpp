@@ -24,6 +24,7 @@
 #include "combat/history.h"
 #include "combat/setup.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -63,7 +64,7 @@ std::string growth_line(const World& w) {
     std::string out = "<div class=\"levelup\">";
     if (r.level_reached > 0) out += "<b>Вы достигли " + itos(r.level_reached) + "-го уровня!</b> ";
     if (!points.empty()) out += "Свободные очки: " + points + ". ";
-    out += "<a href=\"about:" + std::string(w.user().city == 1 ? "riseParamscap" : "riseParams") +
+    out += "<a href=\"about:" + city_command("riseParams", w.user().city) +
            "\">+ Способности</a></div>";
     return out;
 }
@@ -127,7 +128,7 @@ std::string page_template(World& w, View v) {
     std::string page = load_template(w, "endBattle.txt");
     replace_first(page, "#obraz#", portrait);
     const bool end = v == View::end;
-    const std::string back = w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    const std::string back = "about:" + city_command("glavn", w.user().city);
     replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
     replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
     replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));

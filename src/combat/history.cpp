@@ -394,7 +394,7 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
     const player& u = w.user();
     HistoryEntry e;
     e.date = format_stamp(when);
-    e.city = u.city == 1 ? City::capital : City::dedoda;
+    e.city = u.city;
     e.kind = w.battle.kind;
     e.arms = w.battle.armed ? BattleArms::armed : BattleArms::fist;
     std::vector<HistoryOpponent> opponents;

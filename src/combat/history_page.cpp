@@ -11,6 +11,7 @@
 #include "combat/battle_log_file.h"
 #include "combat/history_charts.h"
 #include "combat/setup.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -262,11 +263,12 @@ void history_page(World& w, Command& c) {
 
     std::string page = load_template(w, "moiboi.txt");
     // The ways back lead into the city the character is in.
-    const bool capital = w.user().city == 1;
-    replace_all(page, "#hall#", capital ? "poedinkicap" : "poedinki");
-    replace_all(page, "#back#", capital ? "glavncap" : "glavn");
-    replace_all(page, "#square#", capital ? "Дворцовая площадь" : "Центральная площадь");
-    replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
+    const City city = w.user().city;
+    replace_all(page, "#hall#", city_command("poedinki", city));
+    replace_all(page, "#back#", city_command("glavn", city));
+    replace_all(page, "#square#",
+                city == City::capital ? "Дворцовая площадь" : "Центральная площадь");
+    replace_all(page, "#city#", city_name(city));
     replace_first(page, "#history#", history_block(w, user_battle_history(w), v));
     fill_placeholders(w, page, character_panel());
     c.page = std::move(page);

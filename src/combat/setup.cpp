@@ -10,6 +10,7 @@
 #include "combat/applications.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "world/timer.h"
 #include "world/world.h"
 
@@ -137,7 +138,7 @@ int current_target(const World& w) {
 
 std::string battle_or_location(const World& w) {
     if (battle_in_progress(w)) return "about:fiz";
-    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    return "about:" + city_command("glavn", w.user().city);
 }
 
 void start_battle(World& w, Command& c) {

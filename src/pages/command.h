@@ -45,6 +45,12 @@ struct Command {
     void redirect_to(std::string url) { redirect = std::move(url); }
 };
 
+// The name of a command's row in `city`. A DedodaZoze page that CapitalCity has too is a row of
+// the same handler there, named with "cap" after the DedodaZoze name ("kuz", "kuzcap"); the
+// command table (app/commands.cpp) is checked against this rule when it is compiled. Every twin
+// a page links to or returns to is written by this function.
+std::string city_command(std::string_view name, City city);
+
 // An error a handler does not handle itself (a template that cannot be read, an argument that
 // is not a number where one is expected): it stops the command; the changes made so far stay.
 struct CommandError : std::runtime_error {

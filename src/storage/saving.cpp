@@ -1,6 +1,7 @@
 #include "storage/saving.h"
 
 #include "character/names.h"
+#include "pages/command.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"
 #include "storage/savefile.h"
@@ -35,7 +36,7 @@ bool save_user(World& w) {
 }
 
 std::string return_page(const World& w) {
-    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    return "about:" + city_command("glavn", w.user().city);
 }
 
 bool blocked_check(World& w) {

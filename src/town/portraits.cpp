@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "character/inventory.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/page_frame.h"
@@ -32,7 +33,7 @@ void portrait_gallery(World& w, Command& c) {
 void set_portrait(World& w, Command& c) {
     const int number = c.number;
     w.user().obraz = number;
-    c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
+    c.redirect_to(inventory_return(w.user(), 1));
 }
 
 }  // namespace rg

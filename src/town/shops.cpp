@@ -178,21 +178,19 @@ std::string sell_list(const World& w, std::string_view command) {
 
 }  // namespace
 
+// The command's own name ("prodgos" or "prodgoscap") names the template.
 void sell_page(World& w, Command& c) {
-    const bool capital = c.capital();
-    show_list_page(w, c, capital ? "prodgoscap" : "prodgos",
-                   capital ? "prodgoscap.txt" : "prodgos.txt", capital ? "#prodcap#" : "#prod#",
-                   sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
+    show_list_page(w, c, c.name, c.name + ".txt", c.capital() ? "#prodcap#" : "#prod#",
+                   sell_list(w, city_command("dropItemprod", c.city)));
 }
 
 void sell_to_state(World& w, Command& c) {
-    const bool capital = c.capital();
     player& u = w.user();
     if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e))) {
         add_money(u.credits, u.invent[static_cast<size_t>(*e)].cost / 2);
         remove_item(w, u, static_cast<size_t>(*e));
     }
-    c.redirect_to(capital ? "about:prodgoscap" : "about:prodgos");
+    c.redirect_to("about:" + city_command("prodgos", c.city));
 }
 
 void discard_item(World& w, Command& c) {

@@ -45,7 +45,8 @@ std::string picture_cell(std::string_view colour, const item& it) {
 }
 
 // The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.
-std::string repair_list(const World& w, bool capital) {
+std::string repair_list(const World& w, City city) {
+    const bool capital = city == City::capital;
     const player& u = w.user();
     std::string out;
     RowColour colour;
@@ -58,8 +59,8 @@ std::string repair_list(const World& w, bool capital) {
                     : it.wear != 0 && it.slot != kSlotElixir && it.slot != kSlotScroll &&
                           it.slot != kSlotOther && !it.art && !it.pos;
         if (repairable)
-            out += picture_cell(bg, it) + "<A HREF=\"about:" + (capital ? "repaircap" : "repair") +
-                   "=" + entry + ";\">чинить за " +
+            out += picture_cell(bg, it) + "<A HREF=\"about:" + city_command("repair", city) + "=" +
+                   entry + ";\">чинить за " +
                    format_general(repair_price(it), w.decimal_separator) + " кр.</A><BR><BR>";
         if (needs_recharge(it))
             out += picture_cell(bg, it) + "<A HREF=\"about:repairMagic=" + entry +
@@ -75,13 +76,13 @@ std::string repair_list(const World& w, bool capital) {
 
 void smith_repair_page(World& w, Command& c) {
     const bool capital = c.capital();
-    show_list_page(w, c, capital ? "kuzcap" : "kuz", capital ? "kuzcap.txt" : "kuz.txt",
-                   capital ? "#itemscap#" : "#items#", repair_list(w, capital));
+    const std::string page = city_command("kuz", c.city);
+    show_list_page(w, c, page, page + ".txt", c.capital() ? "#itemscap#" : "#items#",
+                   repair_list(w, c.city));
 }
 
 void repair_item(World& w, Command& c) {
-    const bool capital = c.capital();
-    c.redirect_to(capital ? "about:kuzcap" : "about:kuz");
+    c.redirect_to("about:" + city_command("kuz", c.city));
     player& u = w.user();
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
@@ -99,7 +100,7 @@ void repair_item(World& w, Command& c) {
 
 void recharge_item(World& w, Command& c) {
     player& u = w.user();
-    c.redirect_to(u.city == 1 ? "about:kuzcap" : "about:kuz");
+    c.redirect_to("about:" + city_command("kuz", u.city));
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
     const int price = recharge_price(u.invent[static_cast<size_t>(*e)]);

@@ -24,23 +24,19 @@ constexpr std::string_view LB = "<br>\n\r";
 constexpr std::string_view kEmptyList =
     "<TR bgcolor=#C7C7C7><td align=center>Список предложений пуст.</rd></tr>";
 
-// The placeholders and commands of one city's pages.
+// The template and placeholders of one city's pages; the commands are the city's twins.
 struct TradeCity {
-    std::string_view sell_page, buy_page;
-    std::string_view sell_item, buy_item;
+    City city;
     std::string_view template_file;
     std::string_view title, items, sort_func;
     std::string_view name_open;  // what follows the picture up to the item's name
 };
 
 constexpr TradeCity kDedodaZoze = {
-    "tradeSell",    "tradeBuy",     "tradeSellItem",  "tradeBuyItem", "trade.txt",
-    "#tradeTitle#", "#tradeItems#", "#sortFuncName#", "<a href=#>",
+    City::dedoda, "trade.txt", "#tradeTitle#", "#tradeItems#", "#sortFuncName#", "<a href=#>",
 };
 constexpr TradeCity kCapital = {
-    "tradeSellcap",    "tradeBuycap",       "tradeSellItemcap",
-    "tradeBuyItemcap", "tradecap.txt",      "#tradeTitlecap#",
-    "#tradeItemscap#", "#sortFuncNamecap#", "<a>",
+    City::capital, "tradecap.txt", "#tradeTitlecap#", "#tradeItemscap#", "#sortFuncNamecap#", "<a>",
 };
 
 const TradeCity& city(const Command& c) {
@@ -74,8 +70,8 @@ std::string sell_list(const World& w, const TradeCity& t) {
         const std::string entry = itos(static_cast<long long>(e));
         for (double p : w.trade.sell_table[e - 1]) {
             const std::string price = money(w, p);
-            out += "&nbsp; <a href='about:" + std::string(t.sell_item) + "=" + entry + ";" + price +
-                   ";'>продать за " + price + " кр.</a><br>";
+            out += "&nbsp; <a href='about:" + city_command("tradeSellItem", t.city) + "=" + entry +
+                   ";" + price + ";'>продать за " + price + " кр.</a><br>";
         }
         out += "</TD></TR>";
     }
@@ -105,10 +101,10 @@ std::string buy_list(World& w, const TradeCity& t) {
         out += item_cell(w, it, t.name_open);
         const std::string gs = itos(static_cast<long long>(g));
         for (size_t k = 0; k < n; ++k)
-            out += "&nbsp; <a href='about:" + std::string(t.buy_item) + "=" + gs + ";" +
-                   itos(static_cast<long long>(k)) + ";'>купить с износом " + itos(group.wear[k]) +
-                   "/" + itos(group.durability[k]) + " за " + money(w, group.price[k]) +
-                   " кр.</a><br>";
+            out += "&nbsp; <a href='about:" + city_command("tradeBuyItem", t.city) + "=" + gs +
+                   ";" + itos(static_cast<long long>(k)) + ";'>купить с износом " +
+                   itos(group.wear[k]) + "/" + itos(group.durability[k]) + " за " +
+                   money(w, group.price[k]) + " кр.</a><br>";
         out += "</TD></TR>";
     }
     return out.empty() ? std::string(kEmptyList) : out;
@@ -118,7 +114,7 @@ std::string buy_list(World& w, const TradeCity& t) {
 
 void commission_sell_page(World& w, Command& c) {
     const TradeCity& t = city(c);
-    w.st = std::string(t.sell_page);
+    w.st = city_command("tradeSell", t.city);
     if (w.trade.sell_table.empty() || w.trade.sell_refresh) draw_sell_table(w);
     w.trade.sell_refresh = false;
     c.page = load_template(w, t.template_file);
@@ -131,7 +127,7 @@ void commission_sell_page(World& w, Command& c) {
 
 void commission_buy_page(World& w, Command& c) {
     const TradeCity& t = city(c);
-    w.st = std::string(t.buy_page);
+    w.st = city_command("tradeBuy", t.city);
     if (w.trade.buy_refresh) draw_buy_table(w);
     w.trade.buy_refresh = false;
     c.page = load_template(w, t.template_file);
@@ -144,7 +140,7 @@ void commission_buy_page(World& w, Command& c) {
 
 void sell_to_buyer(World& w, Command& c) {
     const TradeCity& t = city(c);
-    c.redirect_to("about:" + std::string(t.sell_page));
+    c.redirect_to("about:" + city_command("tradeSell", t.city));
     player& u = w.user();
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
@@ -162,7 +158,7 @@ void sell_to_buyer(World& w, Command& c) {
 
 void buy_from_seller(World& w, Command& c) {
     const TradeCity& t = city(c);
-    c.redirect_to("about:" + std::string(t.buy_page));
+    c.redirect_to("about:" + city_command("tradeBuy", t.city));
     player& u = w.user();
     auto g = index_arg(c, 0);
     auto k = index_arg(c, 1);
@@ -199,7 +195,7 @@ void buy_from_seller(World& w, Command& c) {
 
 void sort_commission_offers(World& w, Command& c) {
     sort_buy_table(w, c.arg(1));
-    c.redirect_to(w.user().city == 1 ? "about:tradeBuycap" : "about:tradeBuy");
+    c.redirect_to("about:" + city_command("tradeBuy", w.user().city));
 }
 
 }  // namespace rg

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "world/city.h"
 #include "world/item.h"
 
 namespace rg {
@@ -62,7 +63,7 @@ struct player {
     int16_t crit_damage = 0;   // the part of damage_dealt that critical blows dealt
     double battle_exp = 0;     // experience earned in the current battle, credited at its end
     double credits = 0;        // money in hand in кр., kept on whole hundredths
-    double city = 0;           // 0 DedodaZoze, 1 CapitalCity
+    City city = City::dedoda;  // where the character is; the save file writes 0 or 1
     double euro_credits = 0;   // money in hand in екр., kept on whole hundredths
     std::array<uint16_t, kWornSlots> equip{};         // inventory index worn per slot code; 0 empty
     std::array<uint16_t, kSpellSlots> magic_slots{};  // scrolls placed for battle; 0 empty

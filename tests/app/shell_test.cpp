@@ -6,12 +6,12 @@
 #include "app/shell.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "item_fixtures.h"
 #include "storage/last_player.h"
 #include "storage/leaving.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 
 namespace rg {
@@ -120,7 +120,7 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         const char* action;
         const char* settings;
         bool chatter;
-        double city = 0;  // where the saved character is
+        City city = City::dedoda;  // where the saved character is
     };
     const Case cases[] = {
         {"regpl.create", "checked=1-0-0", false},
@@ -128,8 +128,8 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         {"vhod.enter", "checked=1-2-3", false},
         {"vhod.enter", "checked=0-0-0", true},
         // A character saved in CapitalCity finds its settings as well.
-        {"vhod.enter", "checked=1-2-3", false, 1},
-        {"vhod.enter", "checked=0-2-0", true, 1},
+        {"vhod.enter", "checked=1-2-3", false, City::capital},
+        {"vhod.enter", "checked=0-2-0", true, City::capital},
     };
     for (const auto& c : cases) {
         TestWorld t;
@@ -138,7 +138,7 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         t.user().name = "Герой";
         t.user().city = c.city;
         ASSERT_TRUE(save_game(t.w(), "Герой.rgsav"));
-        t.user().city = 0;
+        t.user().city = City::dedoda;
         t.write_cp1251("main.txt", "<p>площадь</p>");
         t.write_cp1251("maincap.txt", "<p>площадь столицы</p>");
         t.write_cp1251("kn.txt", "#kuku#");
@@ -167,13 +167,13 @@ struct Saved : ::testing::Test {
     TestWorld t;
     void SetUp() override {
         set_catalogue(t.w(), {make_item("sword1", kSlotWeapon), make_item("helm1", kSlotHelmet)});
-        save_character("Герой", 0, 0);
+        save_character("Герой", City::dedoda, 0);
         t.user() = player{};
         t.user().name = "Игрок";
         t.user().invent = {empty_item()};
         t.user().inv_count = 1;
     }
-    void save_character(const std::string& name, double city, int transfers) {
+    void save_character(const std::string& name, City city, int transfers) {
         player keep = t.user();
         player& u = t.user();
         u.name = name;
@@ -245,7 +245,7 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
 }
 
 TEST_F(Saved, ACharacterInCapitalCityArrivesThere) {
-    save_character("Столичный", 1, 0);
+    save_character("Столичный", City::capital, 0);
     t.w().login_name = "Столичный";
     EXPECT_EQ(run("about:loadpl").redirect, "about:maincap");
 }
@@ -278,7 +278,7 @@ TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
 }
 
 TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
-    save_character("Блок", 0, 3);
+    save_character("Блок", City::dedoda, 3);
     t.w().login_name = "Блок";
     run("about:loadpl");
     ASSERT_FALSE(t.platform.boxes.empty());
@@ -286,7 +286,7 @@ TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
     EXPECT_EQ(t.platform.closed, 1);
 
     // Two transfers are still allowed.
-    save_character("Почти", 0, 2);
+    save_character("Почти", City::dedoda, 2);
     t.w().login_name = "Почти";
     run("about:loadpl");
     EXPECT_EQ(t.platform.closed, 1);
@@ -310,7 +310,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
     EXPECT_EQ(t.user().name, "Игрок");
     EXPECT_TRUE(t.w().trade.sell_refresh && t.w().trade.buy_refresh);
 
-    save_character("Столичный", 1, 0);
+    save_character("Столичный", City::capital, 0);
     t.platform.chosen_files.push_back("Столичный.rgsav");
     r = run("about:loadcap");
     EXPECT_EQ(t.user().name, "Столичный");
@@ -523,14 +523,14 @@ TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
 TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
     struct Case {
         const char* st;
-        double city;
+        City city;
         std::vector<std::string> urls;
     };
     const Case cases[] = {
-        {"vokz", 0, {"about:vokz"}},
-        {"invent=2;", 0, {"about:invent=2;"}},
-        {"riseStatcap", 1, {"about:riseParamscap"}},
-        {"", 0, {}},
+        {"vokz", City::dedoda, {"about:vokz"}},
+        {"invent=2;", City::dedoda, {"about:invent=2;"}},
+        {"riseStatcap", City::capital, {"about:riseParamscap"}},
+        {"", City::dedoda, {}},
     };
     for (const auto& c : cases) {
         TestWorld t;

@@ -181,7 +181,7 @@ TEST(InventoryPage, ShowsPortraitFigureAndTheWayBackAndNameOfTheCity) {
     EXPECT_TRUE(has(page, "#gpath#/o4.gif"));
     EXPECT_TRUE(has(page, "<fig>"));
     EXPECT_TRUE(has(page, "<glavn>(DedodaZoze)"));
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_TRUE(has(t.tab(1), "<glavncap>(CapitalCity)"));
 }
 
@@ -198,7 +198,7 @@ TEST(InventoryPage, SwitchesToTheNormalRegeneration) {
 TEST(InventoryPage, CapitalPageFillsThreeListsAtOnce) {
     InventoryWorld t;
     player& u = t.user();
-    u.city = 1;
+    u.city = City::capital;
     give(u, make_item("helm", kSlotHelmet));
     give(u, spell_item("fire", kSlotScroll, "fireball"));
     give(u, elixir("potion", 1, 10));
@@ -260,15 +260,15 @@ TEST(UseItem, UnmetRequirementsDoNothing) {
 
 TEST(UseItem, ReturnsToTheTabOfTheItemOrTheCapitalPage) {
     struct Case {
-        double city;
+        City city;
         int32_t slot;
         const char* back;
     };
-    const Case cases[] = {{0, kSlotElixir, "about:invent=3;"},
-                          {0, kSlotOther, "about:invent=4;"},
-                          {0, kSlotHelmet, "about:invent=1;"},
-                          {1, kSlotElixir, "about:inventcap"},
-                          {1, kSlotOther, "about:inventcap"}};
+    const Case cases[] = {{City::dedoda, kSlotElixir, "about:invent=3;"},
+                          {City::dedoda, kSlotOther, "about:invent=4;"},
+                          {City::dedoda, kSlotHelmet, "about:invent=1;"},
+                          {City::capital, kSlotElixir, "about:inventcap"},
+                          {City::capital, kSlotOther, "about:inventcap"}};
     for (const auto& c : cases) {
         InventoryWorld t;
         t.user().city = c.city;

@@ -156,7 +156,7 @@ TEST(Raising, UnknownKeysAreReportedAndChangeNothing) {
 
 TEST(Raising, TheSpecialAbilityPageFollowsTheCity) {
     RaisingWorld t;
-    t.user().city = 1;
+    t.user().city = City::capital;
     t.user().free_osob = 1;
     EXPECT_TRUE(t.run("riseosob", {"zapas"}).page.starts_with("CC[setlevel (\"L3\")]"));
 }

@@ -11,14 +11,14 @@
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
 #include "pages/router.h"
 #include "run_command.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -140,7 +140,7 @@ TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
 
 TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     PageArena a;
-    a.user().city = 1;  // no chat notice, no auto-save: only the page and the log
+    a.user().city = City::capital;  // no chat notice, no auto-save: only the page and the log
     a.w().battle.sides.alive_count[1] = 0;
     a.w().battle.result = {"17", "4"};
     a.w().battle.log = "Победила команда <font class=B1>1</font>.<br>\n\r<script>dv ()</script>";
@@ -175,24 +175,24 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
 
 TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
     struct Case {
-        double city;
+        City city;
         int level_reached;
         uint16_t stats, skills, osob;
         const char* line;  // nullptr: the box ends with the figures
     };
     const Case cases[] = {
-        {0, 1, 3, 1, 1,
+        {City::dedoda, 1, 3, 1, 1,
          "<div class=\"levelup\"><b>Вы достигли 1-го уровня!</b> Свободные очки: возможных "
          "увеличений <b>+3</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
          "href=\"about:riseParams\">+ Способности</a></div>"},
-        {1, 12, 20, 1, 1,
+        {City::capital, 12, 20, 1, 1,
          "<div class=\"levelup\"><b>Вы достигли 12-го уровня!</b> Свободные очки: возможных "
          "увеличений <b>+20</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
          "href=\"about:riseParamscap\">+ Способности</a></div>"},
-        {0, 0, 2, 0, 0,
+        {City::dedoda, 0, 2, 0, 0,
          "<div class=\"levelup\">Свободные очки: возможных увеличений <b>+2</b>. <a "
          "href=\"about:riseParams\">+ Способности</a></div>"},
-        {0, 0, 0, 0, 0, nullptr},
+        {City::dedoda, 0, 0, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         PageArena a;
@@ -210,16 +210,18 @@ TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
 TEST(BattlePage, TheEndViewLeadsBackToTheApplicationPage) {
     struct Case {
         const char* applied_from;
-        double city;
+        City city;
         const char* button;
     };
     const Case cases[] = {
-        {"zayavkanov", 0, "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
-        {"zayavkagroupcap", 1,
+        {"zayavkanov", City::dedoda,
+         "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
+        {"zayavkagroupcap", City::capital,
          "Групповые бои\" onclick=\"document.location='about:zayavkagroupcap'\">"},
-        {"zayavkadog", 0, "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
-        {"zayavka", 1, nullptr},
-        {"", 0, nullptr},
+        {"zayavkadog", City::dedoda,
+         "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
+        {"zayavka", City::capital, nullptr},
+        {"", City::dedoda, nullptr},
     };
     for (const Case& c : cases) {
         PageArena a;
@@ -340,7 +342,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
         ASSERT_EQ(a.platform.boxes.size(), 1u) << cmd[0];
         EXPECT_TRUE(a.platform.boxes[0].text.starts_with("Во время боя")) << cmd[0];
         EXPECT_EQ(a.user().credits, 100) << cmd[0];
-        EXPECT_EQ(a.user().city, 0) << cmd[0];
+        EXPECT_EQ(a.user().city, City::dedoda) << cmd[0];
         EXPECT_EQ(a.platform.chosen_files.size(), 1u) << cmd[0];
         std::string bytes;
         ASSERT_TRUE(read_file_bytes(utf8_of(a.dir / path_from_utf8("Ратибор.rgsav")), bytes));
@@ -386,7 +388,7 @@ TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
                                       std::string(kLogSeparator));
     ASSERT_FALSE(has(a.w().battle.log, "удар номер 1 "));
 
-    a.user().city = 1;
+    a.user().city = City::capital;
     a.w().battle.sides.alive_count[1] = 0;
     a.fiz();
     std::string bytes;

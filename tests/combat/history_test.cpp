@@ -15,7 +15,6 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
@@ -23,6 +22,7 @@
 #include "combat/history_page.h"
 #include "combat/setup.h"
 #include "run_command.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -80,7 +80,7 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     struct Case {
         BattleKind kind;
         bool armed;
-        int city;
+        City city;
         int one, two;       // living fighters at the end
         double battle_exp;  // the user's
         std::string tail;   // the line after its date, up to the log's name
@@ -88,15 +88,15 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     // A won battle of 12.9 experience passes the row at 110 (2 кр. and a level); the others
     // credit nothing.
     const Case cases[] = {
-        {BattleKind::beginners, false, 0, 1, 0, 0,
+        {BattleKind::beginners, false, City::dedoda, 1, 0, 0,
          "DedodaZoze\tbeginners\tfist\tВелес [4]\twin\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::single, true, 0, 1, 0, 12.9,
+        {BattleKind::single, true, City::dedoda, 1, 0, 12.9,
          "DedodaZoze\tsingle\tarmed\tВелес [4]\twin\t57\t12\t2\t3\t112\t14.5\t"},
-        {BattleKind::single, true, 1, 0, 1, 12.9,
+        {BattleKind::single, true, City::capital, 0, 1, 12.9,
          "CapitalCity\tsingle\tarmed\tВелес [4]\tloss\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::group, true, 1, 0, 0, 12.9,
+        {BattleKind::group, true, City::capital, 0, 0, 12.9,
          "CapitalCity\tgroup\tarmed\tВелес [4]\tdraw\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::group, false, 0, 0, 1, 0,
+        {BattleKind::group, false, City::dedoda, 0, 1, 0,
          "DedodaZoze\tgroup\tfist\tВелес [4]\tloss\t57\t0\t0\t2\t100\t12.5\t"},
     };
     for (const Case& c : cases) {

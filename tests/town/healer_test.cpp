@@ -144,7 +144,7 @@ TEST(Portraits, TheGalleryOffersTwelveAndEverySetterLeadsToTheInventory) {
 
     EXPECT_EQ(t.go("about:setobraz12"), "INV");
     EXPECT_EQ(t.user().obraz, 12);
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_EQ(t.go("about:setobraz5"), "INVCAP");
     EXPECT_EQ(t.user().obraz, 5);
     t.go("about:setobraz13");

@@ -101,7 +101,7 @@ TEST(Smith, RepairAndRechargeCostMoney) {
     EXPECT_EQ(run(t.w(), "repairMagic", {"2"}).redirect, "about:kuz");
     EXPECT_EQ(u.invent[2].magic.charges_used, 4);  // 1.3 кр. do not pay 2
     u.credits = 2;
-    u.city = 1;
+    u.city = City::capital;
     EXPECT_EQ(run(t.w(), "repairMagic", {"2"}).redirect, "about:kuzcap");
     EXPECT_EQ(u.invent[2].magic.charges_used, 0);
     EXPECT_DOUBLE_EQ(u.credits, 0);

@@ -221,7 +221,7 @@ TEST(CommissionBuy, SortingByCostNameAndTypeKeepsEqualGroupsInOrder) {
     w.trade.buy_table = {group("c", {1}, {4}), group("b", {1}, {4})};
     run(w, "sortTradeBuyTable", {"", "cost"});
     EXPECT_EQ(order(), "cb");  // equal costs keep their order
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_EQ(run(w, "sortTradeBuyTable", {"", "price"}).redirect, "about:tradeBuycap");
     EXPECT_EQ(order(), "cb");
 }
