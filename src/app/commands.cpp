@@ -43,13 +43,13 @@ namespace {
 // --- main pane `wb` -------------------------------------------------------------------------
 constexpr CommandEntry kMainCommands[] = {
     // Locations and travel.
-    {"main", square_page},
+    {"main", arrival_page},
     {"glavn", square_page},
     {"glavncap", square_page, City::capital},
-    {"maincap", square_page, City::capital},
+    {"maincap", arrival_page, City::capital},
     {"strasch", street_page},
     {"straschcap", street_page, City::capital},
-    {"parkcap", street_page, City::capital},
+    {"parkcap", park_page, City::capital},
     {"nutrm", small_room_page},
     {"nutrs", medium_room_page},
     {"nutrb", big_room_page},

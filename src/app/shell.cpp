@@ -3,9 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "base/text.h"
 #include "character/names.h"
+#include "combat/applications.h"
+#include "combat/history_page.h"
 #include "pages/command.h"
 #include "storage/battle_lock.h"
+#include "town/flowers.h"
+#include "town/shops.h"
 #include "world/world.h"
 
 namespace rg {
@@ -26,11 +31,77 @@ void close_login(World& w) {
     on_login_closed(w);
 }
 
+std::string place_command(const World& w) {
+    const Place& p = w.place;
+    switch (p.page) {
+        case Page::none:
+            return {};
+        case Page::arrival:
+            return city_command("main", p.city);
+        case Page::square:
+            return city_command("glavn", p.city);
+        case Page::street:
+            return city_command("strasch", p.city);
+        case Page::park:
+            return city_command("park", City::capital);
+        case Page::small_room:
+            return city_command("nutrm", p.city);
+        case Page::medium_room:
+            return city_command("nutrs", p.city);
+        case Page::big_room:
+            return city_command("nutrb", p.city);
+        case Page::station:
+            return city_command("vokz", p.city);
+        case Page::inventory:
+            return p.city == City::capital ? city_command("invent", p.city)
+                                           : "invent=" + itos(p.number) + ";";
+        case Page::raising:
+            // Whichever city's link led there, the raising page comes back in the city the
+            // user is in.
+            return city_command("riseParams", w.user().city);
+        case Page::bank:
+            return "bank";
+        case Page::transfers:
+            return "pered";
+        case Page::clans:
+            return "clani";
+        case Page::clan_registration:
+            return "regclani";
+        case Page::portraits:
+            return "obrazi";
+        case Page::healer:
+            return city_command("heal", p.city);
+        case Page::shop_department:
+            return department_command(p.number, p.kind);
+        case Page::shop_section:
+            return section_command(p.number);
+        case Page::state_buying:
+            return city_command("prodgos", p.city);
+        case Page::flower_section:
+            return flower_section_command(p.number);
+        case Page::commission_sell:
+            return city_command("tradeSell", p.city);
+        case Page::commission_buy:
+            return city_command("tradeBuy", p.city);
+        case Page::smith:
+            return city_command("kuz", p.city);
+        case Page::engraving:
+            return "grav";
+        case Page::battle_hall:
+            return city_command("poedinki", p.city);
+        case Page::applications:
+            return application_command(p.number);
+        case Page::battle:
+            return "fiz";
+        case Page::history:
+            return history_command(p);
+    }
+    return {};
+}
+
 void redraw_main_pane(World& w) {
-    if (w.st.empty()) return;  // no page shown yet
-    // The stat raising commands record their own name; the page they show is the raising page.
-    std::string command = w.st;
-    if (command.starts_with("rise")) command = city_command("riseParams", w.user().city);
+    const std::string command = place_command(w);
+    if (command.empty()) return;  // no page shown yet
     w.platform.navigate(Pane::wb, "about:" + command);
 }
 

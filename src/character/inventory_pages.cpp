@@ -180,7 +180,7 @@ void sharpen(World& w, Command& c) {
 
 // The capital's inventory shows the three lists on one page.
 void capital_inventory(World& w, Command& c) {
-    w.st = "inventcap";
+    w.place = {Page::inventory, City::capital};
     c.page = load_template(w, "inventcap.txt");
     fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);
@@ -201,7 +201,7 @@ void inventory_page(World& w, Command& c) {
     // A missing or bad tab shows the first one.
     int tab = index_arg(c, 0).value_or(1);
     if (tab < 1 || tab > 4) tab = 1;
-    w.st = "invent=" + itos(tab) + ";";
+    w.place = {Page::inventory, City::dedoda, tab};
     c.page = load_template(w, "invent.txt");
     fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);

@@ -146,7 +146,7 @@ bool raise_confirmed(World& w, Group g, const std::string& key) {
 }
 
 void rise(World& w, Command& c, Group g) {
-    if (g == Group::stats) w.st = c.name;
+    if (g == Group::stats) w.place = {Page::raising, c.city};
     player& u = w.user();
     const BoxResume before(w);
     // A point is spent only on the character the player was asked about, as it was then.
@@ -162,7 +162,7 @@ void rise(World& w, Command& c, Group g) {
 }  // namespace
 
 void raising_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::raising, c.city};
     set_regen(w, Regen::normal);
     show_raising_page(w, c, c.capital() ? kCapital : kDedodaZoze, "L1");
 }

@@ -164,7 +164,7 @@ std::string form_text(Form f) {
 }
 
 void application_page(World& w, Command& c, const ApplicationPage& p) {
-    if (p.records_location) w.st = command(p);
+    if (p.records_location) w.place = {Page::applications, p.city, c.number};
     w.battle.application_page = command(p);
     c.page = load_template(w, p.template_file);
     replace_first(c.page, p.placeholder,
@@ -192,7 +192,7 @@ std::string application_return_button(const World& w) {
 // The command's own name ("poedinki" or "poedinkicap", as the table row has it) names the
 // template.
 void battle_hall_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::battle_hall, c.city};
     c.page = load_template(w, c.name + ".txt");
     fill_figure(w, c.page, BlockMode::plain);
     fill_placeholders(w, c.page, character_panel());
@@ -201,6 +201,21 @@ void applications_page(World& w, Command& c) {
     // The row's number picks the page; the table lists only numbers of kPages.
     if (c.number < 0 || static_cast<size_t>(c.number) >= std::size(kPages)) return;
     application_page(w, c, kPages[static_cast<size_t>(c.number)]);
+}
+
+std::string application_command(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= std::size(kPages)) return {};
+    return command(kPages[static_cast<size_t>(row)]);
+}
+
+BattleKind application_kind(const World& w, std::array<int, 2> sizes) {
+    const Place& p = w.place;
+    const bool applied = p.page == Page::applications && p.number >= 0 &&
+                         static_cast<size_t>(p.number) < std::size(kPages);
+    const Form form = applied ? kPages[static_cast<size_t>(p.number)].form : Form::single;
+    if (sizes[0] != 1 || sizes[1] != 1 || form == Form::group) return BattleKind::group;
+    return form == Form::beginners || form == Form::beginners_with_boxes ? BattleKind::beginners
+                                                                         : BattleKind::single;
 }
 
 }  // namespace rg

@@ -165,7 +165,7 @@ std::string fighter_list(const World& w, int side, std::string_view attr) {
 }
 
 void build_battle_page(World& w, std::string& page) {
-    w.st = "fiz";
+    w.place = {Page::battle};
     const View v = view_of(w);
     if (v == View::end) first_end_view(w);
     page = page_template(w, v);

@@ -42,6 +42,21 @@ std::string known_word(const std::array<Choice, N>& choices, std::string_view wo
     return "all";
 }
 
+// The place of a word in its list; 0 ("all") for a word it does not hold.
+template <size_t N>
+int32_t word_place(const std::array<Choice, N>& choices, std::string_view word) {
+    for (size_t i = 0; i < N; ++i)
+        if (choices[i].word == word) return static_cast<int32_t>(i);
+    return 0;
+}
+
+// The word at a place of its list; "all" for a place outside it.
+template <size_t N>
+std::string_view word_at(const std::array<Choice, N>& choices, int32_t place) {
+    return place >= 0 && static_cast<size_t>(place) < N ? choices[static_cast<size_t>(place)].word
+                                                        : choices[0].word;
+}
+
 bool kind_fits(const HistoryEntry& e, std::string_view kind) {
     if (kind == "all") return true;
     if (kind == "fist") return e.arms == BattleArms::fist;
@@ -259,7 +274,8 @@ void history_page(World& w, Command& c) {
     v.page = index_arg(c, 0).value_or(1);
     v.kind = known_word(kKinds, c.arg(1));
     v.result = known_word(kResults, c.arg(2));
-    w.st = command(v, v.page).substr(6);
+    w.place = {Page::history, City::dedoda, v.page, word_place(kKinds, v.kind),
+               word_place(kResults, v.result)};
 
     std::string page = load_template(w, "moiboi.txt");
     // The ways back lead into the city the character is in.
@@ -272,6 +288,13 @@ void history_page(World& w, Command& c) {
     replace_first(page, "#history#", history_block(w, user_battle_history(w), v));
     fill_placeholders(w, page, character_panel());
     c.page = std::move(page);
+}
+
+std::string history_command(const Place& p) {
+    HistoryView v;
+    v.kind = word_at(kKinds, p.kind);
+    v.result = word_at(kResults, p.result);
+    return command(v, p.number).substr(6);
 }
 
 }  // namespace rg

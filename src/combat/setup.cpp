@@ -52,13 +52,6 @@ void fist_fight(World& w) {
     w.battle.armed = false;
 }
 
-// The kind of battle the history records: the application page the user last opened (the
-// location command) for one against one, and a group battle for anything larger.
-BattleKind application_kind(std::string_view st, std::array<int, 2> sizes) {
-    if (sizes[0] != 1 || sizes[1] != 1 || st.starts_with("zayavkagroup")) return BattleKind::group;
-    return st.starts_with("zayavkanov") ? BattleKind::beginners : BattleKind::single;
-}
-
 }  // namespace
 
 LevelRange level_range(int code, int level) {
@@ -162,7 +155,7 @@ void start_battle(World& w, Command& c) {
     const LevelRange enemies = level_range(code_arg(c, 3), u.level);
     w.battle.sides = setup_battle(w, sizes, {allies.low, enemies.low}, {allies.high, enemies.high},
                                   {{{static_cast<uint16_t>(kUserSlot)}, {}}});
-    w.battle.kind = application_kind(w.st, sizes);
+    w.battle.kind = application_kind(w, sizes);
 
     w.battle.target_pos = -1;
     w.battle.log.clear();

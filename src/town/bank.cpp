@@ -204,12 +204,12 @@ void show_account_page(World& w, Command& c) {
 // Commands of the entry and opening pages
 
 void bank_entry_page(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     show_entry_page(w, c);
 }
 
 void bank_opening_page(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     seed(w.rng, static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     player& u = w.user();
     bankir& b = u.bank[1];
@@ -225,7 +225,7 @@ void bank_opening_page(World& w, Command& c) {
 }
 
 void open_bank_account(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     player& u = w.user();
     bankir& b = u.bank[1];
     const std::string p = typed(c.arg(0));
@@ -260,7 +260,7 @@ void open_bank_account(World& w, Command& c) {
 // number, which is enough while the mark stands. The digest runs only for a given password of
 // the right, open account.
 void bank_login(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     const player& u = w.user();
     auto n = parse_int32(c.arg(0));
     const std::string p = typed(c.arg(1));
@@ -286,7 +286,7 @@ using AccountAction = void (*)(World&, const Command&);
 
 template <AccountAction action>
 void on_account(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     if (!w.bank_visit.logged_in || !account_open(w.user())) {
         c.redirect_to(std::string(kBankPage));
         return;
@@ -375,7 +375,7 @@ void store_notepad(World& w, const Command& c) {
 }  // namespace
 
 void close_bank_account(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     if (w.bank_visit.logged_in && account_open(w.user())) {
         bankir& b = account(w);
         b.schet = 0;

@@ -63,7 +63,7 @@ std::string to_options(const World& w, const player& c) {
 
 // The command's own name ("heal" or "healcap") names the template.
 void healer_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::healer, c.city};
     const player& u = w.user();
     c.page = load_template(w, c.name + ".txt");
     fill_figure(w, c.page, BlockMode::plain);

@@ -17,8 +17,9 @@
 namespace rg {
 namespace {
 
-void show_location(World& w, Command& c, Regen mode, bool reads_settings) {
-    w.st = c.name;
+// The command's own name names the template.
+void show_location(World& w, Command& c, Page page, Regen mode, bool reads_settings) {
+    w.place = {page, c.city};
     c.page = load_template(w, c.name + ".txt");
     set_regen(w, mode);
     fill_figure(w, c.page, BlockMode::plain);
@@ -82,25 +83,31 @@ constexpr std::string_view kTimetableHead =
 
 // Both squares read the settings: a character loaded or arriving in either city must find the
 // boxes as the file keeps them.
+void arrival_page(World& w, Command& c) {
+    show_location(w, c, Page::arrival, Regen::unchanged, true);
+}
 void square_page(World& w, Command& c) {
-    show_location(w, c, Regen::unchanged, true);
+    show_location(w, c, Page::square, Regen::unchanged, true);
 }
 void street_page(World& w, Command& c) {
-    show_location(w, c, Regen::normal, false);
+    show_location(w, c, Page::street, Regen::normal, false);
+}
+void park_page(World& w, Command& c) {
+    show_location(w, c, Page::park, Regen::normal, false);
 }
 void small_room_page(World& w, Command& c) {
-    show_location(w, c, Regen::small_room, false);
+    show_location(w, c, Page::small_room, Regen::small_room, false);
 }
 void medium_room_page(World& w, Command& c) {
-    show_location(w, c, Regen::medium_room, false);
+    show_location(w, c, Page::medium_room, Regen::medium_room, false);
 }
 void big_room_page(World& w, Command& c) {
-    show_location(w, c, Regen::big_room, false);
+    show_location(w, c, Page::big_room, Regen::big_room, false);
 }
 
 void station_page(World& w, Command& c) {
     const Route& r = route_of(c);
-    w.st = station(r);
+    w.place = {Page::station, r.city};
     c.page = load_template(w, station(r) + ".txt");
     replace_first(c.page, r.head_placeholder, kTimetableHead);
     replace_first(c.page, r.row_placeholder, timetable_row(w, r));

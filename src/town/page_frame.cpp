@@ -19,9 +19,9 @@ void fill_way_back(const World& w, std::string& page) {
     replace_all(page, "#scenes#", capital ? "#cpath#" : "#gpath#");
 }
 
-void show_list_page(World& w, Command& c, std::string_view location, std::string_view template_file,
+void show_list_page(World& w, Command& c, const Place& place, std::string_view template_file,
                     std::string_view placeholder, const std::string& list, BlockMode figure) {
-    w.st = std::string(location);
+    w.place = place;
     c.page = load_template(w, template_file);
     replace_first(c.page, placeholder, list);
     fill_figure(w, c.page, figure);

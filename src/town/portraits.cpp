@@ -17,7 +17,7 @@ constexpr int kOfferedPortraits = 12;  // o0 .. o11
 }  // namespace
 
 void portrait_gallery(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::portraits};
     std::string list = "<br>\n\r";
     for (int k = 0; k < kOfferedPortraits; ++k)
         list += "<img src=\"#gpath#/o" + itos(k) +

@@ -76,9 +76,8 @@ std::string repair_list(const World& w, City city) {
 
 void smith_repair_page(World& w, Command& c) {
     const bool capital = c.capital();
-    const std::string page = city_command("kuz", c.city);
-    show_list_page(w, c, page, page + ".txt", c.capital() ? "#itemscap#" : "#items#",
-                   repair_list(w, c.city));
+    show_list_page(w, c, {Page::smith, c.city}, city_command("kuz", c.city) + ".txt",
+                   c.capital() ? "#itemscap#" : "#items#", repair_list(w, c.city));
 }
 
 void repair_item(World& w, Command& c) {
@@ -138,7 +137,7 @@ std::string engraving_list(const World& w) {
 }  // namespace
 
 void engraving_page(World& w, Command& c) {
-    show_list_page(w, c, "grav", "kuz.txt", "#items#", engraving_list(w));
+    show_list_page(w, c, {Page::engraving}, "kuz.txt", "#items#", engraving_list(w));
 }
 
 void engrave_item(World& w, Command& c) {

@@ -114,7 +114,7 @@ std::string buy_list(World& w, const TradeCity& t) {
 
 void commission_sell_page(World& w, Command& c) {
     const TradeCity& t = city(c);
-    w.st = city_command("tradeSell", t.city);
+    w.place = {Page::commission_sell, t.city};
     if (w.trade.sell_table.empty() || w.trade.sell_refresh) draw_sell_table(w);
     w.trade.sell_refresh = false;
     c.page = load_template(w, t.template_file);
@@ -127,7 +127,7 @@ void commission_sell_page(World& w, Command& c) {
 
 void commission_buy_page(World& w, Command& c) {
     const TradeCity& t = city(c);
-    w.st = city_command("tradeBuy", t.city);
+    w.place = {Page::commission_buy, t.city};
     if (w.trade.buy_refresh) draw_buy_table(w);
     w.trade.buy_refresh = false;
     c.page = load_template(w, t.template_file);

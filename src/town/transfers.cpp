@@ -151,7 +151,7 @@ std::string item_list(const player& u) {
 }  // namespace
 
 void transfer_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::transfers};
     c.page = load_template(w, "pered.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::inventory);

@@ -17,6 +17,7 @@
 #include "world/battle_history.h"
 #include "world/chat.h"
 #include "world/item.h"
+#include "world/place.h"
 #include "world/player.h"
 #include "world/timer.h"
 #include "world/trade.h"
@@ -98,7 +99,7 @@ struct World {
     std::array<TimerState, kTimerCount> timers{};  // the window timers' states, by TimerId
 
     // The few window controls whose contents the rules read or write.
-    std::string st;                    // command of the current location
+    Place place;                       // the page the user is at ("st")
     std::string login_name = "Игрок";  // login window's name edit
     bool file_entries_visible = true;  // the "Файл" menu's entries are shown
     bool tray_icon = false;            // minimised to the notification area

@@ -519,29 +519,102 @@ TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
 }
 
 // The station's fare and money are drawn from the character: after the gift the main pane
-// shows its page again (the raising page for a raise, which records the raise command).
+// shows its page again (the raising page in the city the user is in).
 TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
     struct Case {
-        const char* st;
+        Place place;
         City city;
         std::vector<std::string> urls;
     };
     const Case cases[] = {
-        {"vokz", City::dedoda, {"about:vokz"}},
-        {"invent=2;", City::dedoda, {"about:invent=2;"}},
-        {"riseStatcap", City::capital, {"about:riseParamscap"}},
-        {"", City::dedoda, {}},
+        {{Page::station}, City::dedoda, {"about:vokz"}},
+        {{Page::inventory, City::dedoda, 2}, City::dedoda, {"about:invent=2;"}},
+        {{Page::raising, City::capital}, City::capital, {"about:riseParamscap"}},
+        {{Page::raising, City::dedoda}, City::capital, {"about:riseParamscap"}},
+        {{}, City::dedoda, {}},
     };
     for (const auto& c : cases) {
         TestWorld t;
-        t.w().st = c.st;
+        t.w().place = c.place;
         t.user().city = c.city;
         act(t.w(), "about.key", {{"key", "s"}});
-        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
+        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << place_command(t.w());
         // Nothing changed the second time: nothing is redrawn.
         act(t.w(), "about.key", {{"key", "s"}});
-        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
+        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << place_command(t.w());
     }
+}
+
+// Every page that records itself as the place comes back, on a redraw, as the command that
+// showed it; the few that show another page's place say which.
+TEST(Place, EveryPageComesBackAsTheCommandThatShowedIt) {
+    struct Case {
+        const char* command;
+        const char* place;  // nullptr: the command itself
+    };
+    const Case cases[] = {
+        {"main"},
+        {"glavn"},
+        {"maincap"},
+        {"glavncap"},
+        {"strasch"},
+        {"straschcap"},
+        {"parkcap"},
+        {"nutrm"},
+        {"nutrscap"},
+        {"nutrb"},
+        {"vokz"},
+        {"vokzcap"},
+        {"invent=3;"},
+        {"invent", "invent=1;"},
+        {"invent=9;", "invent=1;"},
+        {"inventcap"},
+        {"riseParams"},
+        {"riseParamscap", "riseParams"},  // back in the city the user is in
+        {"bank"},
+        {"bankotkrit", "bank"},
+        {"pered"},
+        {"clani"},
+        {"regclani"},
+        {"obrazi"},
+        {"heal"},
+        {"healcap"},
+        {"shop=2;0;"},
+        {"shop", "shop=1;1;"},
+        {"shopcap6"},
+        {"prodgos"},
+        {"prodgoscap"},
+        {"shopcv2"},
+        {"shopcvcap1"},
+        {"tradeSell"},
+        {"tradeSellcap"},
+        {"tradeBuy"},
+        {"tradeBuycap"},
+        {"kuz"},
+        {"rem", "kuz"},
+        {"kuzcap"},
+        {"grav"},
+        {"poedinki"},
+        {"poedinkicap"},
+        {"zayavka"},
+        {"zayavkacap"},
+        {"zayavkanov"},
+        {"zayavkanovcap"},
+        {"zayavkagroup"},
+        {"zayavkagroupcap"},
+        {"zayavkadog", "zayavkagroupcap"},
+        {"moiboi=2;group;win;"},
+        {"moiboi=x;y;z;", "moiboi=1;all;all;"},
+    };
+    StartedWorld s;
+    World& w = *s.world;
+    EXPECT_EQ(place_command(w), "");
+    for (const Case& c : cases) {
+        const RouteResult r = route_main(w, std::string("about:") + c.command);
+        ASSERT_EQ(r.outcome, Outcome::show) << c.command;
+        EXPECT_EQ(place_command(w), c.place ? c.place : c.command) << c.command;
+    }
+    EXPECT_TRUE(s.platform.boxes.empty());
 }
 
 TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {

@@ -77,7 +77,7 @@ TEST(BattlePage, TheBattleViewFillsEveryPlaceholderOfTheTarget) {
     a.six();
     a.w().battle.target_pos = 1;
     const std::string page = a.fiz();
-    EXPECT_EQ(a.w().st, "fiz");
+    EXPECT_EQ(place_command(a.w()), "fiz");
     EXPECT_TRUE(page.starts_with("BATTLE|"));
     EXPECT_TRUE(has(page,
                     "alive:<font class=B1>Ратибор</font> [60/60], <font class=B1>Добрыня</font> "
@@ -439,10 +439,10 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
     World& w = *s.world;
     for (const Case& k : cases) {
         w.user().level = k.level;
-        w.st = "before";
+        w.place = {Page::bank};
         Command c = run(w, k.command);
         EXPECT_TRUE(has(c.page, k.expected)) << k.command << " " << k.level;
-        EXPECT_EQ(w.st, k.records_location ? k.command : "before") << k.command;
+        EXPECT_EQ(place_command(w), k.records_location ? k.command : "bank") << k.command;
         EXPECT_EQ(w.battle.application_page, k.command);
         EXPECT_FALSE(has(c.page, "#zayava")) << k.command;
         EXPECT_FALSE(has(c.page, "#hall#")) << k.command;
@@ -461,7 +461,7 @@ TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
     w.user().level = 0;
     for (const char* hall : {"poedinki", "poedinkicap"}) {
         Command c = run(w, hall);
-        EXPECT_EQ(w.st, hall);
+        EXPECT_EQ(place_command(w), hall);
         EXPECT_FALSE(has(c.page, "#equip=")) << hall;
         EXPECT_TRUE(has(c.page, "about:zayavkanov")) << hall;
     }

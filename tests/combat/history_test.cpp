@@ -3,6 +3,8 @@
 // from the logs kept before it existed, and the history page with its totals, filter and pages.
 #include <gtest/gtest.h>
 
+#include "app/shell.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -147,18 +149,22 @@ TEST(BattleHistory, ShowingTheEndViewAgainAddsNoSecondLine) {
 
 TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
     struct Case {
-        std::string st;
+        Place place;  // where the user applied: an application page by its row, or the hall
         std::vector<std::string> args;
         BattleKind kind;
     };
+    const Place beginners{Page::applications, City::dedoda, 3};  // zayavkanov
     const Case cases[] = {
-        {"zayavkanov", {"1", "1", "3", "3", "false"}, BattleKind::beginners},
-        {"zayavkanovcap", {"1", "1", "3", "3", "false"}, BattleKind::beginners},
-        {"zayavka", {"1", "1", "3", "3", "true"}, BattleKind::single},
-        {"poedinki", {"1", "1", "3", "3", "false"}, BattleKind::single},  // the level-4 page
-        {"zayavkagroup", {"2", "3", "3", "3", "false"}, BattleKind::group},
-        {"zayavkagroupcap", {"1", "1", "3", "3", "false"}, BattleKind::group},
-        {"zayavkanov", {"1", "2", "3", "3", "false"}, BattleKind::group},
+        {beginners, {"1", "1", "3", "3", "false"}, BattleKind::beginners},
+        {{Page::applications, City::capital, 4},
+         {"1", "1", "3", "3", "false"},
+         BattleKind::beginners},
+        {{Page::applications, City::dedoda, 0}, {"1", "1", "3", "3", "true"}, BattleKind::single},
+        // The level-4 page records no place of its own: the hall it was opened from stays.
+        {{Page::battle_hall}, {"1", "1", "3", "3", "false"}, BattleKind::single},
+        {{Page::applications, City::dedoda, 5}, {"2", "3", "3", "3", "false"}, BattleKind::group},
+        {{Page::applications, City::capital, 6}, {"1", "1", "3", "3", "false"}, BattleKind::group},
+        {beginners, {"1", "2", "3", "3", "false"}, BattleKind::group},
     };
     for (const Case& c : cases) {
         Arena a;
@@ -167,14 +173,15 @@ TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
         a.w().battle.next_slot = 2;
         a.user().team = 0;
         for (auto& k : a.w().kits) k.level = 99;
-        a.w().st = c.st;
+        a.w().place = c.place;
+        const std::string st = place_command(a.w());
         Command cmd;
         cmd.name = "startBattle";
         cmd.args = c.args;
         start_battle(a.w(), cmd);
-        ASSERT_TRUE(a.w().battle.running) << c.st;
-        EXPECT_EQ(a.w().battle.kind, c.kind) << c.st << " " << c.args[0] << c.args[1];
-        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << c.st;
+        ASSERT_TRUE(a.w().battle.running) << st;
+        EXPECT_EQ(a.w().battle.kind, c.kind) << st << " " << c.args[0] << c.args[1];
+        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << st;
     }
 }
 
@@ -529,7 +536,7 @@ TEST(HistoryPage, TheTotalsCountWhatTheFilterChooses) {
     EXPECT_TRUE(has(c.page, "Боёв: <b>2</b>")) << c.page;
     EXPECT_FALSE(has(c.page, "<script>"));
     EXPECT_TRUE(has(c.page, "|poedinki|glavn|Центральная площадь|DedodaZoze"));
-    EXPECT_EQ(e.w().st, "moiboi=1;all;all;");
+    EXPECT_EQ(place_command(e.w()), "moiboi=1;all;all;");
 }
 
 TEST(HistoryPage, FiftyBattlesAPageNewestFirst) {

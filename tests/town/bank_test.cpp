@@ -3,13 +3,13 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
 #include "item_fixtures.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 #include "text_checks.h"
 #include "town/bank.h"
@@ -54,7 +54,7 @@ TEST(Bank, AnAccountIsOpenedLoggedIntoUsedAndClosed) {
     std::string page = t.go("about:bank");
     EXPECT_TRUE(has(page, "Хотите открыть свой счёт? услуга платная: <B>3.00 кр.</B>"));
     EXPECT_TRUE(has(page, "][]"));  // no login form
-    EXPECT_EQ(w.st, "bank");
+    EXPECT_EQ(place_command(w), "bank");
 
     // The opening page draws a number and keeps it until the account is opened.
     page = t.go("about:bankotkrit");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
@@ -69,11 +70,11 @@ TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
                       std::vector<std::string>{"Недостаточно денег для переезда"});
             // Back at the station of the same city.
             EXPECT_TRUE(has(after.page, "<tr bgcolor=8C959B>"));
-            EXPECT_EQ(t.w().st, c.city == City::dedoda ? "vokz" : "vokzcap");
+            EXPECT_EQ(place_command(t.w()), c.city == City::dedoda ? "vokz" : "vokzcap");
         } else {
             EXPECT_TRUE(t.platform.boxes.empty());
             EXPECT_TRUE(has(after.page, c.arrival)) << c.credits;
-            EXPECT_EQ(t.w().st, c.city == City::dedoda ? "maincap" : "main");
+            EXPECT_EQ(place_command(t.w()), c.city == City::dedoda ? "maincap" : "main");
         }
     }
 }
@@ -148,7 +149,7 @@ TEST(Travel, AJourneyIsPaidOnceByItsTicket) {
         for (const auto& url : c.urls) navigate_fully(t.w(), Pane::wb, url);
         EXPECT_EQ(t.user().credits, c.credits_after) << c.what;
         EXPECT_EQ(t.user().city, c.city_after) << c.what;
-        EXPECT_EQ(t.w().st, c.st_after) << c.what;
+        EXPECT_EQ(place_command(t.w()), c.st_after) << c.what;
         EXPECT_GE(t.user().credits, 0) << c.what;
         EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
     }
@@ -165,7 +166,7 @@ TEST(Travel, ATicketServesOnlyTheCharacterWhoBoughtIt) {
     t.user().name = "Другой";
     navigate_fully(t.w(), Pane::wb, "about:capmainper");
     EXPECT_EQ(t.user().city, City::dedoda);
-    EXPECT_EQ(t.w().st, "vokz");
+    EXPECT_EQ(place_command(t.w()), "vokz");
 }
 
 TEST(Locations, EachPlaceSwitchesItsRegeneration) {
@@ -184,7 +185,7 @@ TEST(Locations, EachPlaceSwitchesItsRegeneration) {
         ShippedWorld t;
         RouteResult r = navigate_fully(t.w(), Pane::wb, std::string("about:") + c.command);
         ASSERT_EQ(r.outcome, Outcome::show) << c.command;
-        EXPECT_EQ(t.w().st, c.command);
+        EXPECT_EQ(place_command(t.w()), c.command);
         EXPECT_EQ(timer_on(t.w(), TimerId::healthRegenTimer), c.normal) << c.command;
         EXPECT_EQ(timer_on(t.w(), TimerId::regenhpbolsch), c.big) << c.command;
         EXPECT_EQ(timer_on(t.w(), TimerId::regenhpsredn), c.medium) << c.command;
