@@ -31,27 +31,45 @@ void close_login(World& w) {
     on_login_closed(w);
 }
 
+namespace {
+
+// The pages whose place is one command: its DedodaZoze name, whose twin shows a CapitalCity
+// place (city_command), or the one name of a page both cities share (recorded in DedodaZoze).
+struct PlaceCommand {
+    Page page;
+    std::string_view command;
+};
+constexpr PlaceCommand kPlaceCommands[] = {
+    {Page::arrival, "main"},
+    {Page::square, "glavn"},
+    {Page::street, "strasch"},
+    {Page::park, "park"},  // only "parkcap" is a row
+    {Page::small_room, "nutrm"},
+    {Page::medium_room, "nutrs"},
+    {Page::big_room, "nutrb"},
+    {Page::station, "vokz"},
+    {Page::bank, "bank"},
+    {Page::transfers, "pered"},
+    {Page::clans, "clani"},
+    {Page::clan_registration, "regclani"},
+    {Page::portraits, "obrazi"},
+    {Page::healer, "heal"},
+    {Page::state_buying, "prodgos"},
+    {Page::commission_sell, "tradeSell"},
+    {Page::commission_buy, "tradeBuy"},
+    {Page::smith, "kuz"},
+    {Page::engraving, "grav"},
+    {Page::battle_hall, "poedinki"},
+    {Page::battle, "fiz"},
+};
+
+}  // namespace
+
 std::string place_command(const World& w) {
     const Place& p = w.place;
     switch (p.page) {
         case Page::none:
             return {};
-        case Page::arrival:
-            return city_command("main", p.city);
-        case Page::square:
-            return city_command("glavn", p.city);
-        case Page::street:
-            return city_command("strasch", p.city);
-        case Page::park:
-            return city_command("park", City::capital);
-        case Page::small_room:
-            return city_command("nutrm", p.city);
-        case Page::medium_room:
-            return city_command("nutrs", p.city);
-        case Page::big_room:
-            return city_command("nutrb", p.city);
-        case Page::station:
-            return city_command("vokz", p.city);
         case Page::inventory:
             return p.city == City::capital ? city_command("invent", p.city)
                                            : "invent=" + itos(p.number) + ";";
@@ -59,43 +77,21 @@ std::string place_command(const World& w) {
             // Whichever city's link led there, the raising page comes back in the city the
             // user is in.
             return city_command("riseParams", w.user().city);
-        case Page::bank:
-            return "bank";
-        case Page::transfers:
-            return "pered";
-        case Page::clans:
-            return "clani";
-        case Page::clan_registration:
-            return "regclani";
-        case Page::portraits:
-            return "obrazi";
-        case Page::healer:
-            return city_command("heal", p.city);
         case Page::shop_department:
             return department_command(p.number, p.kind);
         case Page::shop_section:
             return section_command(p.number);
-        case Page::state_buying:
-            return city_command("prodgos", p.city);
         case Page::flower_section:
             return flower_section_command(p.number);
-        case Page::commission_sell:
-            return city_command("tradeSell", p.city);
-        case Page::commission_buy:
-            return city_command("tradeBuy", p.city);
-        case Page::smith:
-            return city_command("kuz", p.city);
-        case Page::engraving:
-            return "grav";
-        case Page::battle_hall:
-            return city_command("poedinki", p.city);
         case Page::applications:
             return application_command(p.number);
-        case Page::battle:
-            return "fiz";
         case Page::history:
             return history_command(p);
+        default:
+            break;
     }
+    for (const PlaceCommand& row : kPlaceCommands)
+        if (row.page == p.page) return city_command(row.command, p.city);
     return {};
 }
 
