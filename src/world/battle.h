@@ -33,6 +33,15 @@ struct BattleSides {
     std::array<std::array<uint16_t, kSideMax>, 2> alive{};
 };
 
+// True when `slot` is among the living fighters of side index `side` (0 or 1). A fighter who
+// died left that list, whatever its health became afterwards.
+inline bool among_living(const BattleSides& b, size_t side, uint16_t slot) {
+    if (side > 1) return false;
+    for (size_t i = 0; i < b.alive_count[side]; ++i)
+        if (b.alive[side][i] == slot) return true;
+    return false;
+}
+
 // The user's figures of the last finished battle. Kept from the end of one battle until the
 // next one ends; the end-of-battle view and its chat notice show them, the history records them.
 struct BattleResult {
