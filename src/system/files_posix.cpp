@@ -128,4 +128,8 @@ bool name_taken(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool same_file_name(std::string_view a, std::string_view b) {
+    return a == b;
+}
+
 }  // namespace rg
