@@ -14,6 +14,13 @@ using testing::Game;
 
 TEST(OneProgram, ASecondStartOnAFolderInUseServesNothingAndTouchesNothing) {
     Game g;
+    // Its own start-up has put the folder in order (and opened the login window).
+    {
+        testing::EventReader events(g.p());
+        ASSERT_TRUE(events.wait_for([](const testing::json& e) {
+            return e["type"] == "window" && e["name"] == "vhod" && e["open"] == true;
+        }));
+    }
     // What the running game has in flight: a save being written and one staged for a transfer.
     const auto tmp = g.folder.dir / "Игрок.rgsav.tmp";
     const auto staged = g.folder.dir / "Игрок.rgsav.staged";
