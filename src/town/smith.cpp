@@ -75,7 +75,6 @@ std::string repair_list(const World& w, City city) {
 }  // namespace
 
 void smith_repair_page(World& w, Command& c) {
-    const bool capital = c.capital();
     show_list_page(w, c, {Page::smith, c.city}, city_command("kuz", c.city) + ".txt",
                    c.capital() ? "#itemscap#" : "#items#", repair_list(w, c.city));
 }

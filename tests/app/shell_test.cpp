@@ -884,7 +884,7 @@ TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
 TEST(Place, EveryPageComesBackAsTheCommandThatShowedIt) {
     struct Case {
         const char* command;
-        const char* place;  // nullptr: the command itself
+        const char* place = nullptr;  // nullptr: the command itself
     };
     const Case cases[] = {
         {"main"},

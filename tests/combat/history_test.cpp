@@ -653,7 +653,8 @@ TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
         write_text(e.history(), file);
         run(e.w(), "info");
         ASSERT_EQ(e.platform.documents, std::vector<std::string>{"info/Ратибор.html"});
-        const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Ратибор.html"));
+        const std::string sheet =
+            cp1251_to_utf8(file_text(e.dir / "info" / path_from_utf8("Ратибор.html")));
         EXPECT_TRUE(has(sheet, "<a class=\"btn\" href=\"#boi\">Мои бои</a>")) << sheet;
         EXPECT_TRUE(has(sheet,
                         "<div class=\"sheetboi\" id=\"boi\"><div class=\"section\">Мои "
@@ -670,7 +671,8 @@ TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
     Ending e;
     e.w().battle.running = true;
     run(e.w(), "info");
-    const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Велес.html"));
+    const std::string sheet =
+        cp1251_to_utf8(file_text(e.dir / "info" / path_from_utf8("Велес.html")));
     EXPECT_FALSE(has(sheet, "Мои бои"));
     EXPECT_FALSE(has(sheet, "id=\"boi\""));
 }
