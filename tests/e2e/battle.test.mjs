@@ -341,21 +341,22 @@ test('a fallen player stays an onlooker through a lost group battle to its end',
   let views = 0;
   let text = '';
   for (;;) {
-    text = await paneText(page);
+    // Each view is read whole and at once: a view being replaced is read again when it has come.
+    const view = await pollUntil(() => mainFrame(page).evaluate(() => (document.readyState !== 'complete' ? null : {
+      text: document.body.innerText,
+      strikes: document.querySelectorAll('#hitButton').length,
+      watch: document.querySelectorAll('input[value="Досмотреть бой сразу"]').length,
+      hp: document.getElementById('HP11')?.innerText.trim(),
+    })), (v) => v !== null, { what: 'the onlooker\'s view' });
+    text = view.text;
     if (/Бой окончен/.test(text)) break;
     assert.ok(Date.now() < deadline, 'the battle timer ended the battle');
-    const frame = mainFrame(page);
-    try {
-      assert.doesNotMatch(text, /зоны удара по порядку/, 'the strike form never comes back');
-      assert.match(text, /Вы погибли/);
-      assert.equal(await frame.locator('#hitButton').count(), 0);
-      assert.equal(await frame.locator('input[value="Досмотреть бой сразу"]').count(), 1);
-      assert.equal((await frame.locator('#HP11').innerText()).trim(), '0');
-      views++;
-    } catch (e) {
-      // A view replaced while it was read is read again; a wrong one is the failure.
-      if (!/Target (page|frame).*closed|Execution context was destroyed|detached/i.test(String(e))) throw e;
-    }
+    assert.doesNotMatch(text, /зоны удара по порядку/, 'the strike form never comes back');
+    assert.match(text, /Вы погибли/);
+    assert.equal(view.strikes, 0);
+    assert.equal(view.watch, 1);
+    assert.equal(view.hp, '0');
+    views++;
     await page.waitForTimeout(500);
   }
   assert.ok(views >= 4, `the onlooker's view was seen ${views} times`);

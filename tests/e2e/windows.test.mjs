@@ -10,8 +10,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, copyGameFolder, createCharacter, follow, mainFrame, menu, navigatePane, paneText,
-  takeTheGift, waitForBox, waitForPaneText, withGame,
+  answerBox, copyGameFolder, createCharacter, follow, mainFrame, menu, navigatePane, newPageAfter,
+  paneText, takeTheGift, waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const binary = process.env.RISTGRAD_WINDOWS_BINARY;
@@ -57,13 +57,14 @@ test('the Windows program plays a battle, a purchase and a save under Wine', { s
   await takeTheGift(page);
   await follow(page, 'Государственный магазин', 'Ножи и кинжалы');
   await follow(page, 'Прочее', 'Подкова на Счастье');
-  const money = async () => /Деньги: ([^ ]+) кр\./.exec(await paneText(page))[1];
-  const before = await money();
-  await mainFrame(page).locator('tr').filter({
+  // The money of the shop's page before the purchase and of the page that comes after it.
+  const money = (text) => /Деньги: ([^ ]+) кр\./.exec(text)?.[1];
+  const before = money(await waitForPaneText(page, 'wb', 'Деньги:'));
+  const after = await newPageAfter(page, () => mainFrame(page).locator('tr').filter({
     has: mainFrame(page).locator('img[src$="/horseshoe.gif"]'),
-  }).locator('a', { hasText: 'купить' }).click();
-  for (let i = 0; i < 200 && await money() === before; i++) await page.waitForTimeout(50);
-  assert.notEqual(await money(), before);
+  }).locator('a', { hasText: 'купить' }).click(), { text: 'Деньги:' });
+  assert.ok(before);
+  assert.notEqual(money(after), before);
   await follow(page, 'Инвентарь', 'Рюкзак');
   await follow(page, 'Прочее', 'Подкова на Счастье');
   assert.equal(await mainFrame(page).locator('img[src$="/horseshoe.gif"]').count(), 1);

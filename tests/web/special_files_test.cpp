@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "host_fixture.h"
+#include "host_load.h"
 #include "system/utf8_path.h"
 
 namespace rg {
@@ -49,6 +50,45 @@ bool ends_when_asked(Game& g) {
     ::kill(g.p().pid(), SIGTERM);
     const std::optional<int> status = g.p().wait_exit(8s);
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+// The login's last name is read at start: a FIFO in its place once kept the address from ever
+// being printed, and a sparse file of 40 GiB was read whole (or never started). The program
+// starts at once, says why in its box when the shell connects, and offers the default name.
+TEST(SpecialFiles, SomethingElseAsTheLoginFileIsReportedAndTheGameStarts) {
+    struct Case {
+        const char* what;
+        std::function<void(TestWorld&)> prepare;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](TestWorld& t) { make_fifo(t, "settings.login"); },
+         "на его месте не обычный файл, а папка, устройство или канал"},
+        {"40 GiB",
+         [](TestWorld& t) {
+             t.write_cp1251("settings.login", "Герой");
+             fs::resize_file(t.dir / "settings.login", 40ull << 30);
+         },
+         "он больше 256 байт"},
+    };
+    for (const Case& c : cases) {
+        Game g(c.prepare);  // the address is printed, or this throws
+        EventReader events(g.p());
+        const auto box = events.wait_for([](const json& e) { return e["type"] == "box"; });
+        ASSERT_TRUE(box) << c.what;
+        EXPECT_EQ((*box)["text"],
+                  std::string("Не удалось прочитать имя последнего персонажа из файла "
+                              "\"settings.login\": ") +
+                      c.reason + ".")
+            << c.what;
+        EXPECT_EQ(g.post("/answer", json{{"id", (*box)["id"]}, {"value", true}}.dump()), 204);
+        const auto login = events.wait_for(
+            [](const json& e) { return e["type"] == "window" && e["name"] == "vhod"; });
+        ASSERT_TRUE(login) << c.what;
+        EXPECT_EQ((*login)["login"], "Игрок") << c.what;
+        EXPECT_LT(testing::rss_kb(g.p().pid()), 1024u * 1024u) << c.what;
+        EXPECT_TRUE(ends_when_asked(g)) << c.what;
+    }
 }
 
 // A FIFO (or a folder) as "settings.set": every visit to the square, which reads the file, is

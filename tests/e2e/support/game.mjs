@@ -390,15 +390,11 @@ export async function takeTheGift(page) {
   return box;
 }
 
-// The text of the main pane's page, once the pane has one.
+// The text of the main pane's page, once the pane has one read whole.
 export async function paneText(page) {
-  for (;;) {
-    try {
-      return await mainFrame(page).evaluate(() => document.body.innerText);
-    } catch (_) {
-      await page.waitForTimeout(50);  // between two documents
-    }
-  }
+  return pollUntil(() => mainFrame(page).evaluate(() =>
+    (document.readyState === 'complete' && document.body ? document.body.innerText : null)),
+  (text) => text !== null, { what: 'the main pane\'s page' });
 }
 
 // Clicks a link of the main pane's page by its text and waits for the next page to show
