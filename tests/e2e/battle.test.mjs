@@ -240,7 +240,13 @@ for (const { city, page: applied, title, rise } of APPLIED) {
     }
     const end = await waitForPaneText(page, 'wb', 'Бой окончен');
     assert.match(end, /Бой окончен\. Победа!/);
-    assert.match(end, /Вы достигли 1-го уровня! Свободные очки: возможных увеличений \+3, умений \+1, особенностей \+1\./);
+    // The blows' damage, and so the experience, is drawn: the battle may take the character
+    // past the step after the level's (160) as well, which gives one stat point more. (The
+    // simulated chat draws from the same generator while the battle is fought.)
+    const gained = Number(/Получено опыта: (\d+)/.exec(end)[1]);
+    const steps = [160, 215, 280, 350].filter((threshold) => 109 + gained >= threshold).length;
+    assert.match(end, new RegExp('Вы достигли 1-го уровня! Свободные очки: возможных увеличений ' +
+      `\\+${3 + steps}, умений \\+1, особенностей \\+1\\.`));
     // The room list shows the level at once.
     await waitForPaneText(page, 'wb3', 'Силач [1]');
     await shot(page, `levelup-${applied}-1024`);
