@@ -279,8 +279,7 @@ std::vector<uint8_t> write_gif(const std::vector<uint8_t>& index, int w, int h,
     ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK;
     ok = ok && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y)
-        ok = EGifPutLine(gif, const_cast<GifByteType*>(index.data()) + size_t(y) * w, w) ==
-             GIF_OK;
+        ok = EGifPutLine(gif, const_cast<GifByteType*>(index.data()) + size_t(y) * w, w) == GIF_OK;
     EGifCloseFile(gif, &error);
     if (map) GifFreeMapObject(map);
     if (!ok) return {};

@@ -26,50 +26,13 @@ void draw_empty_slot(cairo_t* cr, int w, int h, int slot) {
     cairo_line_to(cr, r, h - 0.5);
     set(cr, hex(0xD8D8D8));
     cairo_stroke(cr);
-    ItemKind kind = ItemKind::Sword;
-    switch (slot) {
-        case 0:
-            kind = ItemKind::Helmet;
-            break;
-        case 1:
-            kind = ItemKind::Sword;
-            break;
-        case 2:
-            kind = ItemKind::Armour;
-            break;
-        case 3:
-            kind = ItemKind::Belt;
-            break;
-        case 4:
-            kind = ItemKind::Earrings;
-            break;
-        case 5:
-            kind = ItemKind::Necklace;
-            break;
-        case 6:
-            kind = ItemKind::Bracers;
-            break;
-        case 7:
-            kind = ItemKind::Gloves;
-            break;
-        case 8:
-        case 9:
-        case 10:
-            kind = ItemKind::Ring;
-            break;
-        case 11:
-            kind = ItemKind::Shield;
-            break;
-        case 12:
-            kind = ItemKind::Boots;
-            break;
-        case 13:
-            kind = ItemKind::Robe;
-            break;
-        default:
-            kind = ItemKind::Scroll;
-            break;
-    }
+    // The outline of what the slot holds; slot -1 is the spell slot.
+    static constexpr ItemKind kBySlot[] = {
+        ItemKind::NasalHelm, ItemKind::Sword,  ItemKind::PlateArmour, ItemKind::LeatherBelt,
+        ItemKind::Earrings,  ItemKind::Amulet, ItemKind::Bracers,     ItemKind::Gloves,
+        ItemKind::Ring,      ItemKind::Ring,   ItemKind::Ring,        ItemKind::HeaterShield,
+        ItemKind::Boots,     ItemKind::Shirt};
+    const ItemKind kind = slot >= 0 && slot <= 13 ? kBySlot[slot] : ItemKind::Scroll;
     double s = (h <= 25) ? 0.86 : 0.8;
     cairo_save(cr);
     cairo_translate(cr, w * (1 - s) / 2, h * (1 - s) / 2);
