@@ -59,6 +59,10 @@ void wire(cairo_t* cr, const Metal& m, double width) {
 void earring(const Art& a, double x, int style) {
     cairo_t* cr = a.cr;
     const Metal& m = a.grade >= 2 ? a.k.trim : a.k.metal;
+    cairo_save(cr);
+    cairo_translate(cr, x, 0);
+    cairo_scale(cr, 1.45, 1.15);
+    x = 0;
     cairo_new_path(cr);
     cairo_arc(cr, x, 3.5, 1.8, M_PI, 2 * M_PI);
     wire(cr, m, 0.9);
@@ -66,7 +70,15 @@ void earring(const Art& a, double x, int style) {
     if (a.grade >= 3) gem(cr, x + 2.5, 2.5, 1.2, hex(0xF4F8FF));
     switch (style) {
         case 0:
-            stone(a, x, 6, 2.4 + a.grade * 0.25);
+            // A stud in a collet with a bead hanging below.
+            cairo_new_path(cr);
+            cairo_arc(cr, x, 6.5, 3.6 + a.grade * 0.25, 0, 2 * M_PI);
+            metal_shape(cr, m, x - 3.6, 3, x + 3.6, 10, 0.6);
+            stone(a, x, 6.5, 2.5 + a.grade * 0.25);
+            cairo_move_to(cr, x, 10);
+            cairo_line_to(cr, x, 12.5);
+            wire(cr, m, 0.8);
+            stone(a, x, 14, 1.7);
             break;
         case 1:
             cairo_new_path(cr);
@@ -90,6 +102,7 @@ void earring(const Art& a, double x, int style) {
             stone(a, x, 6, 1.6);
             break;
     }
+    cairo_restore(cr);
 }
 
 // The chain round the neck, seen as an arc across the top of the picture.
@@ -173,10 +186,9 @@ void earrings(const Art& a) {
     // The shape by the variant among the shapes the grade allows: studs and hoops first,
     // drops and chandeliers of stones later.
     const int style = (a.grade / 2 + d.take(4)) % 4;
-    const double gap = 10 + d.take(3) * 3;
+    const double gap = 11 + d.take(3) * 3;
     earring(a, 30 - gap, style);
     earring(a, 30 + gap, style);
-    if (a.grade >= 2) element_marks(a.cr, a.k.theme, 30, 6, 14, 5, 2);
 }
 
 void amulet(const Art& a) {
