@@ -198,6 +198,19 @@ void keep_only(std::vector<Job>& jobs, const std::string& only) {
     jobs.swap(some);
 }
 
+// The size each item's picture was drawn at, in the order of the plan.
+std::vector<SlotSize> drawn_sizes(const std::vector<PlannedItem>& plan,
+                                  const std::vector<Job>& jobs) {
+    std::map<std::string, SlotSize> by_path;
+    for (const Job& j : jobs) by_path[j.path] = {0, j.width, j.height};
+    std::vector<SlotSize> sizes;
+    for (const PlannedItem& p : plan) {
+        auto it = by_path.find(item_path(p.own));
+        sizes.push_back(it != by_path.end() ? it->second : slot_size(p.own.slot));
+    }
+    return sizes;
+}
+
 // Reports every pair of items that share a picture; the number of them.
 size_t check_pictures(const std::vector<PlannedItem>& plan, const std::vector<Job>& jobs,
                       const std::vector<Result>& results) {
@@ -229,7 +242,8 @@ int main(int argc, char** argv) {
     std::vector<Result> results = draw_all(jobs, o);
     int failed = report_unwritten(jobs, results);
     size_t shared = o.only.empty() ? check_pictures(plan, jobs, results) : 0;
-    if (!o.sheet_dir.empty() && !write_sheet(o.sheet_dir, o.out_dir, plan)) ++failed;
+    if (!o.sheet_dir.empty() && !write_sheet(o.sheet_dir, o.out_dir, plan, drawn_sizes(plan, jobs)))
+        ++failed;
 
     // Release the font caches so leak checkers see a clean exit.
     cairo_debug_reset_static_data();

@@ -11,9 +11,9 @@
 namespace picgen::portrait {
 
 enum class Hair { Short, Long, Ponytail, Braid, Bald, Curly };
-enum class Outfit { Plate, ChainTabard, Leather, Robe, DesertWrap };
+enum class Outfit { Plate, ChainTabard, Leather, Robe, DesertWrap, Shirt };
 enum class Head { None, Nasal, GreatHelm, Hood, Circlet, Horned, Turban };
-enum class Weapon { Sword, Scimitar, Axe, GreatAxe, Mace, Dagger, Staff, GreatSword };
+enum class Weapon { Sword, Scimitar, Axe, GreatAxe, Mace, Dagger, Staff, GreatSword, None };
 
 struct Fighter {
     bool female;
@@ -25,9 +25,10 @@ struct Fighter {
     Metal metal;
     Head head;
     Weapon weapon;
-    uint32_t orb;   // staff orb colour
-    int shield;     // 0 none, 1 heater, 2 round
-    uint32_t cape;  // 0: no cape
+    uint32_t orb;       // staff orb colour
+    int shield;         // 0 none, 1 heater, 2 round
+    uint32_t cape;      // 0: no cape
+    uint32_t legs = 0;  // trousers' colour; 0: the outfit's own
 };
 
 inline constexpr Metal kSteel = {hex(0xFFFFFF), hex(0xAAB4C0), hex(0x4A5462), hex(0x222830)};
@@ -61,6 +62,7 @@ void draw_chain_torso(cairo_t* cr, const Fighter& f, const Body& b);
 void draw_leather_torso(cairo_t* cr, const Fighter& f, const Body& b);
 void draw_desert_torso(cairo_t* cr, const Fighter& f, const Body& b);
 void draw_robe(cairo_t* cr, const Fighter& f, const Body& b);
+void draw_shirt_torso(cairo_t* cr, const Fighter& f, const Body& b);
 
 // portrait_head.cpp
 void hair_back(cairo_t* cr, const Fighter& f);

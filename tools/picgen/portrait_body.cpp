@@ -144,6 +144,8 @@ void draw_legs(cairo_t* cr, const Fighter& f, const Body& b) {
             cairo_new_path(cr);
         } else if (f.outfit == Outfit::DesertWrap) {
             shape_fill(cr, shade(main, -0.15), 60 + s * 18, 60);
+        } else if (f.legs) {
+            shape_fill(cr, hex(f.legs), 60 + s * 18, 60);
         } else {
             shape_fill(cr, shade(main, -0.25), 60 + s * 18, 60);
         }
@@ -178,64 +180,82 @@ void draw_legs(cairo_t* cr, const Fighter& f, const Body& b) {
     }
 }
 
+namespace {
+
+// The wide sleeve of a robe, its hem in the accent colour.
+void robe_sleeve(cairo_t* cr, const Fighter& f, const Body& b, double s) {
+    double sx = 60 + s * (b.sh - 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx - s * 4, 50);
+    cairo_curve_to(cr, sx + s * 9, 48, sx + s * 12, 70, sx + s * 16, 128);
+    cairo_line_to(cr, sx + s * 0.5, 130);
+    cairo_curve_to(cr, sx + s * 1, 100, sx - s * 1, 80, sx - s * 2, 62);
+    cairo_close_path(cr);
+    shape_fill(cr, hex(f.main), sx - s * 2, sx + s * 16);
+    cairo_move_to(cr, sx + s * 16, 128);
+    cairo_line_to(cr, sx + s * 0.5, 130);
+    set(cr, hex(f.accent));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+// The pauldron over the shoulder of plate, edged in the accent colour.
+void pauldron(cairo_t* cr, const Fighter& f, double sx, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx - s * 6, 48);
+    cairo_curve_to(cr, sx + s * 6, 42, sx + s * 16, 50, sx + s * 15, 66);
+    cairo_curve_to(cr, sx + s * 8, 70, sx + s * 1, 66, sx - s * 6, 60);
+    cairo_close_path(cr);
+    metal_fill(cr, f.metal, sx - s * 6, sx + s * 16);
+    cairo_move_to(cr, sx - s * 4, 52);
+    cairo_curve_to(cr, sx + s * 6, 47, sx + s * 13, 54, sx + s * 13.5, 62);
+    set(cr, hex(f.accent));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+}
+
+// A fitted arm: mail, bare skin, or the outfit's cloth down to the wrist; over the forearm a
+// vambrace, a leather bracer or, on a shirt, the sleeve's embroidered cuff.
+void fitted_arm(cairo_t* cr, const Fighter& f, const Body& b, double s) {
+    const double thick = b.female ? 11 : 13, sx = 60 + s * (b.sh - 3);
+    arm_path(cr, b, s, thick);
+    if (f.outfit == Outfit::Plate || f.outfit == Outfit::ChainTabard) {
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        chain_texture(cr, f.metal);
+        cairo_restore(cr);
+        stroke(cr, f.metal.line, 1);
+        cairo_new_path(cr);
+    } else if (f.outfit == Outfit::Leather && !f.female) {
+        shape_fill(cr, hex(f.skin), sx - s * 2, sx + s * thick);
+    } else {
+        shape_fill(cr, hex(f.main), sx - s * 2, sx + s * thick);
+    }
+    cairo_new_path(cr);
+    if (f.outfit == Outfit::Shirt) {
+        poly(cr, {sx + s * (thick - 9.5), 121, sx + s * (thick + 0.3), 121, sx + s * (thick - 0.2),
+                  127, sx + s * (thick - 9), 127});
+        shape_fill(cr, hex(f.accent), sx + s * (thick - 10), sx + s * thick, 0.7);
+        return;
+    }
+    poly(cr, {sx + s * (thick - 10), 104, sx + s * (thick + 0.5), 104, sx + s * (thick), 127,
+              sx + s * (thick - 9), 127});
+    if (f.outfit == Outfit::Plate)
+        metal_fill(cr, f.metal, sx + s * (thick + 0.5), sx + s * (thick - 10));
+    else
+        shape_fill(cr, hex(0x5A3418), sx + s * (thick - 10), sx + s * thick, 0.8);
+    if (f.outfit == Outfit::Plate) pauldron(cr, f, sx, s);
+}
+
+}  // namespace
+
 void draw_arms(cairo_t* cr, const Fighter& f, const Body& b) {
-    Rgb skin = hex(f.skin), main = hex(f.main);
     for (double s : {-1.0, 1.0}) {
-        double thick = b.female ? 11 : 13;
-        if (f.outfit == Outfit::Robe) {
-            // Wide sleeve.
-            double sx = 60 + s * (b.sh - 3);
-            cairo_new_path(cr);
-            cairo_move_to(cr, sx - s * 4, 50);
-            cairo_curve_to(cr, sx + s * 9, 48, sx + s * 12, 70, sx + s * 16, 128);
-            cairo_line_to(cr, sx + s * 0.5, 130);
-            cairo_curve_to(cr, sx + s * 1, 100, sx - s * 1, 80, sx - s * 2, 62);
-            cairo_close_path(cr);
-            shape_fill(cr, main, sx - s * 2, sx + s * 16);
-            cairo_move_to(cr, sx + s * 16, 128);
-            cairo_line_to(cr, sx + s * 0.5, 130);
-            set(cr, hex(f.accent));
-            cairo_set_line_width(cr, 2.5);
-            cairo_stroke(cr);
-        } else {
-            arm_path(cr, b, s, thick);
-            double sx = 60 + s * (b.sh - 3);
-            if (f.outfit == Outfit::Plate || f.outfit == Outfit::ChainTabard) {
-                cairo_save(cr);
-                cairo_clip_preserve(cr);
-                chain_texture(cr, f.metal);
-                cairo_restore(cr);
-                stroke(cr, f.metal.line, 1);
-                cairo_new_path(cr);
-            } else if (f.outfit == Outfit::Leather && !f.female) {
-                shape_fill(cr, skin, sx - s * 2, sx + s * thick);
-            } else {
-                shape_fill(cr, main, sx - s * 2, sx + s * thick);
-            }
-            // Bracer / vambrace on the forearm.
-            cairo_new_path(cr);
-            poly(cr, {sx + s * (thick - 10), 104, sx + s * (thick + 0.5), 104, sx + s * (thick),
-                      127, sx + s * (thick - 9), 127});
-            if (f.outfit == Outfit::Plate)
-                metal_fill(cr, f.metal, sx + s * (thick + 0.5), sx + s * (thick - 10));
-            else
-                shape_fill(cr, hex(0x5A3418), sx + s * (thick - 10), sx + s * thick, 0.8);
-            if (f.outfit == Outfit::Plate) {
-                // Pauldron.
-                cairo_new_path(cr);
-                cairo_move_to(cr, sx - s * 6, 48);
-                cairo_curve_to(cr, sx + s * 6, 42, sx + s * 16, 50, sx + s * 15, 66);
-                cairo_curve_to(cr, sx + s * 8, 70, sx + s * 1, 66, sx - s * 6, 60);
-                cairo_close_path(cr);
-                metal_fill(cr, f.metal, sx - s * 6, sx + s * 16);
-                cairo_move_to(cr, sx - s * 4, 52);
-                cairo_curve_to(cr, sx + s * 6, 47, sx + s * 13, 54, sx + s * 13.5, 62);
-                set(cr, hex(f.accent));
-                cairo_set_line_width(cr, 1.4);
-                cairo_stroke(cr);
-            }
-        }
-        hand(cr, skin, hand_x(b, s), 133);
+        if (f.outfit == Outfit::Robe)
+            robe_sleeve(cr, f, b, s);
+        else
+            fitted_arm(cr, f, b, s);
+        hand(cr, hex(f.skin), hand_x(b, s), 133);
     }
 }
 

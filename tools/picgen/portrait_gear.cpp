@@ -125,6 +125,7 @@ void draw_weapon(cairo_t* cr, const Fighter& f, const Body& b) {
     double hx = hand_x(b, -1), hy = 133;
     Metal steel = f.outfit == Outfit::Plate && f.weapon != Weapon::GreatSword ? kSteel : f.metal;
     if (f.weapon == Weapon::Staff) return staff(cr, f, hx, hy);
+    if (f.weapon == Weapon::None) return;
     cairo_save(cr);
     cairo_translate(cr, hx, hy);
     switch (f.weapon) {
@@ -150,6 +151,7 @@ void draw_weapon(cairo_t* cr, const Fighter& f, const Body& b) {
             hafted(cr, f, steel);
             break;
         case Weapon::Staff:
+        case Weapon::None:
             break;
     }
     cairo_restore(cr);

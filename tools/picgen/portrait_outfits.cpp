@@ -207,4 +207,54 @@ void draw_robe(cairo_t* cr, const Fighter& f, const Body& b) {
     cairo_stroke(cr);
 }
 
+// A loose linen shirt worn over the trousers: a slit collar with laces and an embroidered
+// band, soft folds, the hem below the hips, a woven sash at the waist with hanging ends.
+void draw_shirt_torso(cairo_t* cr, const Fighter& f, const Body& b) {
+    const Rgb linen = hex(f.main), red = hex(f.accent);
+    torso_path(cr, b, 132);
+    fill_linear(cr, 60 - b.sh, 0, 60 + b.sh, 0,
+                {{0, shade(linen, -0.3)},
+                 {0.3, shade(linen, 0.15)},
+                 {0.6, linen},
+                 {1, shade(linen, -0.45)}});
+    stroke(cr, shade(linen, -0.65), 1.1);
+    cairo_new_path(cr);
+    for (double x : {50.0, 57.0, 66.0, 72.0}) {
+        cairo_move_to(cr, x, 62);
+        cairo_curve_to(cr, x - 1, 80, x + 1.5, 110, x + (x - 60) * 0.2, 131);
+    }
+    set(cr, shade(linen, -0.3), 0.8);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    // The collar band and the slit below it.
+    cairo_move_to(cr, 52, 47);
+    cairo_curve_to(cr, 55, 52, 65, 52, 68, 47);
+    set(cr, red);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 60, 50);
+    cairo_line_to(cr, 60, 66);
+    set(cr, shade(linen, -0.6));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (double y = 53; y < 65; y += 4) {
+        cairo_move_to(cr, 58, y);
+        cairo_line_to(cr, 62, y + 2);
+    }
+    set(cr, hex(0x6A4A2A));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // The embroidered hem.
+    cairo_move_to(cr, 60 - b.hip + 1, 129);
+    cairo_line_to(cr, 60 + b.hip - 1, 129);
+    set(cr, red);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    // The sash, knotted at the side.
+    rounded_rect(cr, 60 - b.waist - 3, 99, 2 * (b.waist + 3), 6, 2);
+    shape_fill(cr, red, 45, 75, 0.8);
+    poly(cr, {66, 104, 70, 104, 72, 122, 68, 121});
+    shape_fill(cr, red, 66, 72, 0.6);
+}
+
 }  // namespace picgen::portrait

@@ -10,9 +10,10 @@ namespace {
 using namespace portrait;
 
 const Fighter kFighters[13] = {
-    // 0: knight in steel, red tabard, sword and heater shield
-    {false, 0xE8B894, 0x6A4020, Hair::Short, false, Outfit::Plate, 0xA01E22, 0xE0B040, kSteel,
-     Head::None, Weapon::Sword, 0, 1, 0x8A1A1E},
+    // 0: a young fighter in a linen shirt with an embroidered collar, a sash, bare-handed: how
+    // every newcomer starts and how the fighters of the arena come, before their gear shows
+    {false, 0xE8B894, 0x6A4020, Hair::Short, false, Outfit::Shirt, 0xEEE6D2, 0xB82424, kSteel,
+     Head::None, Weapon::None, 0, 0, 0, 0x4A4E5A},
     // 1: swordswoman in mail with a blue tabard and a round shield
     {true, 0xF0C8A8, 0xE8C060, Hair::Long, false, Outfit::ChainTabard, 0x1E48A8, 0xF0F0F0, kSteel,
      Head::None, Weapon::Sword, 0, 2, 0},
@@ -78,6 +79,9 @@ void draw_portrait(cairo_t* cr, int w, int h, int n) {
         case Outfit::Robe:
             boots(cr, b, hex(0x3A2A1A));
             draw_robe(cr, f, b);
+            break;
+        case Outfit::Shirt:
+            draw_shirt_torso(cr, f, b);
             break;
     }
     draw_arms(cr, f, b);

@@ -37,19 +37,21 @@ std::string escape(const std::string& s) {
     return out;
 }
 
+// One flow of pictures, each silhouette's run opened by a cell that names it.
 const char* const kHead =
     "<!DOCTYPE html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">\n"
     "<title>Item pictures</title>\n<style>\n"
-    "body { background: #CFCFCF; font: 11px/1.25 sans-serif; margin: 8px; color: #222; }\n"
-    "h1 { font-size: 15px; margin: 4px 0 8px; }\n"
-    "h2 { font-size: 12px; margin: 10px 0 4px; border-bottom: 1px solid #999; }\n"
-    ".grid { display: flex; flex-wrap: wrap; gap: 4px; }\n"
-    "figure { margin: 0; width: 96px; text-align: center; background: #C7C7C7; padding: 3px; }\n"
-    "figure img { display: block; margin: 0 auto 2px; image-rendering: pixelated; }\n"
+    "body { background: #CFCFCF; font: 10px/1.2 sans-serif; margin: 6px; color: #222; }\n"
+    "h1 { font-size: 14px; margin: 2px 0 6px; }\n"
+    ".grid { display: flex; flex-wrap: wrap; gap: 3px; align-items: flex-start; }\n"
+    ".kind { width: 84px; min-height: 60px; background: #5A5A5A; color: #FFF; font-weight: bold;"
+    " padding: 3px; box-sizing: border-box; }\n"
+    "figure { margin: 0; width: 84px; text-align: center; background: #C7C7C7; padding: 2px;"
+    " box-sizing: border-box; }\n"
+    "figure img { display: block; margin: 0 auto 1px; }\n"
     "figcaption small { color: #555; }\n</style></head>\n<body>\n";
 
-std::string figure(const PlannedItem& p, const std::string& pictures) {
-    const SlotSize size = slot_size(p.own.slot);
+std::string figure(const PlannedItem& p, SlotSize size, const std::string& pictures) {
     std::string level = std::to_string(std::max(0, p.own.n_level));
     std::string twin = p.twin_of.empty() ? "" : "<br><small>= " + escape(p.twin_of) + "</small>";
     return "<figure data-shortname=\"" + escape(p.own.shortname) + "\" data-kind=\"" +
@@ -61,19 +63,21 @@ std::string figure(const PlannedItem& p, const std::string& pictures) {
            "</figcaption></figure>\n";
 }
 
-std::string page(const std::vector<const PlannedItem*>& sorted, const std::string& pictures) {
+struct Entry {
+    const PlannedItem* item;
+    SlotSize size;
+};
+
+std::string page(const std::vector<Entry>& sorted, const std::string& pictures) {
     std::string html = kHead;
-    html += "<h1>" + std::to_string(sorted.size()) + " items</h1>\n";
+    html += "<h1>" + std::to_string(sorted.size()) + " items</h1>\n<div class=\"grid\">\n";
     for (size_t i = 0; i < sorted.size(); ++i) {
-        const ItemKind kind = sorted[i]->picture.kind;
-        if (i == 0 || sorted[i - 1]->picture.kind != kind) {
-            if (i > 0) html += "</div>\n";
-            html += "<h2>" + std::string(kind_name(kind)) + "</h2>\n<div class=\"grid\">\n";
-        }
-        html += figure(*sorted[i], pictures);
+        const ItemKind kind = sorted[i].item->picture.kind;
+        if (i == 0 || sorted[i - 1].item->picture.kind != kind)
+            html += "<div class=\"kind\">" + std::string(kind_name(kind)) + "</div>\n";
+        html += figure(*sorted[i].item, sorted[i].size, pictures);
     }
-    if (!sorted.empty()) html += "</div>\n";
-    return html + "</body></html>\n";
+    return html + "</div>\n</body></html>\n";
 }
 
 std::string table(const std::vector<PlannedItem>& plan) {
@@ -91,7 +95,7 @@ bool write_text(const std::string& path, const std::string& text) {
 }  // namespace
 
 bool write_sheet(const std::string& dir, const std::string& game_dir,
-                 const std::vector<PlannedItem>& plan) {
+                 const std::vector<PlannedItem>& plan, const std::vector<SlotSize>& sizes) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -99,10 +103,11 @@ bool write_sheet(const std::string& dir, const std::string& game_dir,
         fs::relative(fs::absolute(game_dir) / "ItImages", fs::absolute(dir), ec).generic_string();
     if (ec || pictures.empty()) pictures = fs::absolute(game_dir).generic_string() + "/ItImages";
     pictures += "/";
-    std::vector<const PlannedItem*> sorted;
-    for (const PlannedItem& p : plan) sorted.push_back(&p);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const PlannedItem* a, const PlannedItem* b) {
-        return a->picture.kind < b->picture.kind;
+    std::vector<Entry> sorted;
+    for (size_t i = 0; i < plan.size() && i < sizes.size(); ++i)
+        sorted.push_back({&plan[i], sizes[i]});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+        return a.item->picture.kind < b.item->picture.kind;
     });
     return write_text(dir + "/index.html", page(sorted, pictures)) &&
            write_text(dir + "/items.tsv", table(plan));
