@@ -126,21 +126,58 @@ std::vector<uint32_t> median_cut(std::vector<Entry> colors, size_t want) {
 
 // Nearest palette entry of a colour. Pictures with few colours are looked up exactly; for the
 // rest colours are looked up by their top six bits per channel, which keeps the table small.
+struct Opaque {
+    int r, g, b;
+    size_t index;  // in the palette
+};
+
+// The opaque palette entries, split into channels and ordered by green.
+std::vector<Opaque> opaque_by_green(const std::vector<uint32_t>& palette, size_t first) {
+    std::vector<Opaque> out;
+    for (size_t i = first; i < palette.size(); ++i) {
+        Rgb8 c = split(palette[i]);
+        out.push_back({c.r, c.g, c.b, i});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Opaque& a, const Opaque& b) { return a.g < b.g; });
+    return out;
+}
+
 struct Mapper {
     const std::vector<uint32_t>& palette;
     size_t first;  // index of the first opaque palette entry
     bool coarse;
     std::unordered_map<uint32_t, uint8_t> exact;
     std::vector<int16_t> table = std::vector<int16_t>(coarse ? (1u << 18) : 0, -1);
+    std::vector<Opaque> by_green = opaque_by_green(palette, first);
 
+    // The entry with the least weighted distance, the first one among equals. The entries are
+    // visited by their distance in green, the heaviest channel, outward from the colour's own
+    // green; once green alone is farther than the best found, no entry further out can win.
     uint8_t search(Rgb8 c) const {
         long best = -1;
         size_t best_i = first;
-        for (size_t i = first; i < palette.size(); ++i) {
-            Rgb8 p = split(palette[i]);
+        auto consider = [&](size_t k) {
+            const Opaque& p = by_green[k];
             long d = 3L * (c.r - p.r) * (c.r - p.r) + 4L * (c.g - p.g) * (c.g - p.g) +
                      2L * (c.b - p.b) * (c.b - p.b);
-            if (best < 0 || d < best) best = d, best_i = i;
+            if (best < 0 || d < best || (d == best && p.index < best_i)) best = d, best_i = p.index;
+        };
+        const size_t n = by_green.size();
+        size_t up = size_t(std::lower_bound(by_green.begin(), by_green.end(), c.g,
+                                            [](const Opaque& p, int g) { return p.g < g; }) -
+                           by_green.begin());
+        size_t down = up;
+        for (;;) {
+            const long dg_up = up < n ? long(by_green[up].g - c.g) : -1;
+            const long dg_down = down > 0 ? long(c.g - by_green[down - 1].g) : -1;
+            const bool up_open = dg_up >= 0 && (best < 0 || 4 * dg_up * dg_up <= best);
+            const bool down_open = dg_down >= 0 && (best < 0 || 4 * dg_down * dg_down <= best);
+            if (!up_open && !down_open) break;
+            if (up_open && (!down_open || dg_up <= dg_down))
+                consider(up++);
+            else
+                consider(--down);
         }
         return uint8_t(best_i);
     }
@@ -189,11 +226,23 @@ Flat flatten(const PixelView& px, Rgb8 matte) {
     return f;
 }
 
+// Sorts 24-bit colours in two passes of twelve bits each.
+void radix_sort(std::vector<uint32_t>& v) {
+    std::vector<uint32_t> tmp(v.size());
+    for (int shift : {0, 12}) {
+        std::vector<size_t> start(4097, 0);
+        for (uint32_t c : v) ++start[((c >> shift) & 0xFFF) + 1];
+        for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+        for (uint32_t c : v) tmp[start[(c >> shift) & 0xFFF]++] = c;
+        v.swap(tmp);
+    }
+}
+
 std::vector<Entry> histogram(const Flat& f) {
     std::vector<uint32_t> sorted;
     for (size_t i = 0; i < f.rgb.size(); ++i)
         if (!f.clear[i]) sorted.push_back(f.rgb[i]);
-    std::sort(sorted.begin(), sorted.end());
+    radix_sort(sorted);
     std::vector<Entry> hist;
     for (uint32_t c : sorted) {
         if (!hist.empty() && hist.back().rgb == c)

@@ -233,7 +233,7 @@ SlotSize slot_size(int slot) {
 }
 
 void draw_item(cairo_t* cr, int w, int h, const ItemPicture& p) {
-    const ItemInfo& it = p.item;
+    const ItemInfo& it = *p.item;
     if (it.art || it.elita) paint_backdrop(cr, w, h, it.art, it.elita);
     paint(cr, w, h, it, p.kind, p.variant);
     if (it.pod && !is_gift(p.kind)) gift_mark(cr, w, h);

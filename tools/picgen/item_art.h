@@ -41,7 +41,7 @@ SlotSize slot_size(int slot);
 // same silhouette and grade (0 for the first in the item base), which picks the details that set
 // it apart from them.
 struct ItemPicture {
-    ItemInfo item;
+    const ItemInfo* item = nullptr;  // owned by the caller, alive while drawing
     ItemKind kind = ItemKind::Trinket;
     int variant = 0;
 };

@@ -32,13 +32,14 @@ bool same_words(const std::string& a, const std::string& b) {
     return std::includes(y.begin(), y.end(), x.begin(), x.end());
 }
 
-}  // namespace
-
-bool are_twins(const ItemInfo& a, const ItemInfo& b) {
+bool are_twins(const PlannedItem& x, const PlannedItem& y) {
+    const ItemInfo &a = x.own, &b = y.own;
     if (!adds_cap(a.shortname, b.shortname) && !adds_cap(b.shortname, a.shortname)) return false;
-    return a.slot == b.slot && a.n_level == b.n_level && classify(a) == classify(b) &&
+    return a.slot == b.slot && a.n_level == b.n_level && x.picture.kind == y.picture.kind &&
            same_words(a.name, b.name);
 }
+
+}  // namespace
 
 std::vector<PlannedItem> plan_items(const std::vector<ItemInfo>& items) {
     std::vector<PlannedItem> plan;
@@ -46,7 +47,7 @@ std::vector<PlannedItem> plan_items(const std::vector<ItemInfo>& items) {
     for (const ItemInfo& it : items) {
         if (!safe_picture_name(it.shortname) || by_name.count(it.shortname)) continue;
         by_name[it.shortname] = plan.size();
-        plan.push_back({it, {it, classify(it), 0}, ""});
+        plan.push_back({it, {nullptr, classify(it), 0}, ""});
     }
     std::map<std::pair<ItemKind, int>, int> counts;
     for (PlannedItem& p : plan) {
@@ -55,7 +56,7 @@ std::vector<PlannedItem> plan_items(const std::vector<ItemInfo>& items) {
              {s.substr(0, 3) == "cap" ? s.substr(3) : std::string(),
               s.size() > 3 && s.ends_with("cap") ? s.substr(0, s.size() - 3) : std::string()}) {
             auto it = by_name.find(other);
-            if (other.empty() || it == by_name.end() || !are_twins(p.own, plan[it->second].own) ||
+            if (other.empty() || it == by_name.end() || !are_twins(p, plan[it->second]) ||
                 !plan[it->second].twin_of.empty())
                 continue;
             p.twin_of = other;
@@ -63,6 +64,7 @@ std::vector<PlannedItem> plan_items(const std::vector<ItemInfo>& items) {
         if (p.twin_of.empty()) p.picture.variant = counts[{p.picture.kind, art::grade_of(p.own)}]++;
     }
     // A twin takes its twin's drawing, variant and all.
+    for (PlannedItem& p : plan) p.picture.item = &p.own;
     for (PlannedItem& p : plan)
         if (!p.twin_of.empty()) p.picture = plan[by_name[p.twin_of]].picture;
     return plan;

@@ -19,11 +19,11 @@ struct PlannedItem {
 // "cap" added in front or behind, and both are the same thing: the same slot, the same level, the
 // same silhouette, and one name holds every word of the other (leaving out "Столичный"). A twin
 // is drawn exactly as the item it twins.
-bool are_twins(const ItemInfo& a, const ItemInfo& b);
-
+//
 // Items without a usable shortname are left out (the caller reports them). Variants count the
 // items of each silhouette and grade in item-base order, twins not counted: the grade already
 // sets items of different levels apart, the variant sets apart those of one grade.
+// The pictures point into the returned vector.
 std::vector<PlannedItem> plan_items(const std::vector<ItemInfo>& items);
 
 }  // namespace picgen
