@@ -233,7 +233,6 @@ void plated_belt(const Art& a) {
     if (hangs == 1) pouch(a, 12, 27);
     if (hangs == 2) knife_sheath(a, 48, 27);
     buckle(a, 30, 21, 6, buckle_shape);
-    element_marks(cr, a.k.theme, 30, 30, 36, 20, a.grade);
 }
 
 }  // namespace picgen::art

@@ -381,34 +381,38 @@ void cudgel(const Art& a) {
 
 void flail(const Art& a) {
     cairo_t* cr = a.cr;
+    Digits d{a.variant};
+    const bool iron = d.take(2) || a.grade >= 3;
     cairo_save(cr);
     along_diagonal(cr, a.w, a.h);
-    const double half = std::hypot(a.w, a.h) / 2 - 5;
-    // The long handle, a chain, and the swinging bar off to the side.
-    cairo_translate(cr, -5, 3);
-    shaft(cr, a.k.wood, -6, half - 3, 2.2);
-    grip(cr, wrap_colour(a.k, a.variant % 3), half - 14, half - 4, 2.6);
-    band(cr, a.k.trim, -5, 2.8, 3);
+    // The long handle, a short chain at its end, and the striking bar swung out beside it.
+    shaft(cr, a.k.wood, -7, 37, 2.2);
+    grip(cr, wrap_colour(a.k, d.take(3)), 24, 35, 2.6);
+    band(cr, a.k.trim, -6, 2.8, 3);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
-        ellipse(cr, 1 + i * 1.8, -9.5 - i * 2.6, 1.3, 2.2);
+        ellipse(cr, 0.6 + i * 1.1, -9.5 - i * 1.3, 1.3, 1.8);
         stroke(cr, a.k.metal.line, 1.5);
         stroke(cr, a.k.metal.hi, 0.6);
     }
-    cairo_save(cr);
-    cairo_translate(cr, 8, -17);
-    cairo_rotate(cr, 0.55);
+    cairo_translate(cr, 2, -11);
+    cairo_rotate(cr, 1.0);
+    const double len = 16 + a.grade * 0.5;
     cairo_new_path(cr);
-    rounded_rect(cr, -2.8, -24 - a.grade, 5.6, 24 + a.grade, 2);
-    matte_shape(cr, a.k.wood, -2.8, 0, 2.8, 0, 0.8);
-    for (int i = 0; i < (a.grade >= 1 ? 4 + a.grade : 0); ++i) {
-        double y = -3 - i * 4.2;
+    rounded_rect(cr, -2.9, -len, 5.8, len, 2.2);
+    if (iron)
+        metal_shape(cr, a.k.metal, -2.9, 0, 2.9, 0, 0.8);
+    else
+        matte_shape(cr, a.k.wood, -2.9, 0, 2.9, 0, 0.8);
+    band(cr, a.k.metal, -1.5, 3.2, 2.6);
+    // Spikes along the bar from the fitted grade.
+    for (int i = 0; i < (a.grade >= 1 ? 2 + a.grade : 0); ++i) {
+        double y = -4 - i * (len - 6) / std::max(1, 1 + a.grade);
         cairo_new_path(cr);
-        for (double s : {-1.0, 1.0}) poly(cr, {s * 2.6, y - 1, s * 5.5, y, s * 2.6, y + 1});
+        for (double side : {-1.0, 1.0})
+            poly(cr, {side * 2.6, y - 1, side * 5.5, y, side * 2.6, y + 1});
         metal_shape(cr, a.k.metal, -5, y - 1, 5, y + 1, 0.4);
     }
-    band(cr, a.k.metal, -1.5, 3.1, 2.6);
-    cairo_restore(cr);
     cairo_restore(cr);
 }
 
