@@ -25,7 +25,7 @@
 #include "app/commands.h"
 #include "app/startup.h"
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/random.h"
 #include "character/inventory.h"
 #include "fuzz_world.h"
@@ -160,7 +160,7 @@ struct BoxWorld {
         w.user() = start;
         w.play_time = start_time;
         w.battle.running = false;
-        w.st.clear();
+        w.place = {};
         w.bank_visit.logged_in = false;
         w.chat.log.clear();
         w.message_log.clear();

@@ -11,7 +11,7 @@ graph=0
 # world/, just above base/ and platform/, so every layer may read them.
 rank() {
     case "$1" in
-        base/* | platform/*) echo 0 ;;
+        base/* | platform/* | system/*) echo 0 ;;
         world/*) echo 1 ;;
         pages/*) echo 2 ;;
         items/*) echo 3 ;;

@@ -2,15 +2,15 @@
 # ./run-tests; works on a fresh Debian 12 machine as root (or with sudo).
 
 RUNTIME_PACKAGES=(cmake g++ ninja-build pkg-config libcpp-httplib-dev nlohmann-json3-dev
-                  libsodium-dev libcairo2-dev libgif-dev libjpeg-dev fonts-dejavu-core)
+                  libsodium-dev libasio-dev libcairo2-dev libgif-dev libjpeg-dev fonts-dejavu-core)
 # clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets of fuzz/; lintian
 # and desktop-file-utils check the Debian package against Debian's own rules.
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium clang
                libclang-rt-14-dev dpkg-dev lintian desktop-file-utils)
 # The Windows build (scripts/windows.sh): the cross compiler, the tools that build libsodium
 # from its Debian source, Asio for the intake, the icon's converters, NSIS for the installer
-# and Wine for its tests.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool libasio-dev
+# and Wine for its tests (Asio comes with the runtime packages).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool
                   librsvg2-bin icoutils nsis wine wine64)
 
 ensure_packages() {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "web/host.h"
-#include "web/system.h"
+#include "system/program.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args = rg::utf8_arguments(argc, argv);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

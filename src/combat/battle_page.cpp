@@ -1,5 +1,5 @@
 // The battle page. `fiz` draws one of three views from the battle's state: the battle itself
-// ("battle.txt"), the onlooker's view of a user at 0 health and the end of the battle (both
+// ("battle.txt"), the onlooker's view of a fallen user and the end of the battle (both
 // "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
 // the rules name, the templates take "#targetpos#" (the target's position among the living
 // opponents, which the page marks), and the end-of-battle template "#battleresult#" (the result
@@ -14,6 +14,7 @@
 
 #include "base/text.h"
 #include "character/equipment.h"
+#include "character/names.h"
 #include "character/panel.h"
 #include "combat/applications.h"
 #include "combat/battle_log.h"
@@ -23,6 +24,7 @@
 #include "combat/history.h"
 #include "combat/setup.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -34,7 +36,7 @@ enum class View { battle, onlooker, end };
 View view_of(const World& w) {
     const BattleSides& b = w.battle.sides;
     if (b.alive_count[0] == 0 || b.alive_count[1] == 0) return View::end;
-    if (w.user().hp == 0) return View::onlooker;
+    if (user_fallen(w)) return View::onlooker;
     return View::battle;
 }
 
@@ -62,7 +64,7 @@ std::string growth_line(const World& w) {
     std::string out = "<div class=\"levelup\">";
     if (r.level_reached > 0) out += "<b>Вы достигли " + itos(r.level_reached) + "-го уровня!</b> ";
     if (!points.empty()) out += "Свободные очки: " + points + ". ";
-    out += "<a href=\"about:" + std::string(w.user().city == 1 ? "riseParamscap" : "riseParams") +
+    out += "<a href=\"about:" + city_command("riseParams", w.user().city) +
            "\">+ Способности</a></div>";
     return out;
 }
@@ -126,7 +128,7 @@ std::string page_template(World& w, View v) {
     std::string page = load_template(w, "endBattle.txt");
     replace_first(page, "#obraz#", portrait);
     const bool end = v == View::end;
-    const std::string back = w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    const std::string back = "about:" + city_command("glavn", w.user().city);
     replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
     replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
     replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));
@@ -163,7 +165,7 @@ std::string fighter_list(const World& w, int side, std::string_view attr) {
 }
 
 void build_battle_page(World& w, std::string& page) {
-    w.st = "fiz";
+    w.place = {Page::battle};
     const View v = view_of(w);
     if (v == View::end) first_end_view(w);
     page = page_template(w, v);
@@ -183,7 +185,7 @@ void build_battle_page(World& w, std::string& page) {
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
     replace_all(page, "#blocks#", itos(w.user().props[prop::b_blocks]));
     fill_figure(w, page, BlockMode::battle);
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
 }
 
 void battle_page(World& w, Command& c) {
@@ -197,7 +199,7 @@ void battle_page(World& w, Command& c) {
 
 void strike_target(World& w, Command& c) {
     c.redirect_to(battle_or_location(w));
-    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
+    if (!user_fights(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
     const int target = current_target(w);
     if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
     prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));

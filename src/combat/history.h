@@ -34,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/files.h"
+#include "system/files.h"
 #include "world/battle.h"
 #include "world/battle_history.h"
 

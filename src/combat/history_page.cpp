@@ -8,9 +8,11 @@
 
 #include "base/text.h"
 #include "character/panel.h"
+#include "character/sheet.h"
 #include "combat/battle_log_file.h"
 #include "combat/history_charts.h"
 #include "combat/setup.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -18,7 +20,8 @@ namespace rg {
 namespace {
 
 constexpr size_t kPerPage = 50;
-// Opponents named in a row; the rest are counted, and the row's hint names them all.
+// Opponents named in a row of a longer list; the rest are counted, and the row's hint names them
+// all. One more than these is named rather than counted.
 constexpr size_t kNamedOpponents = 3;
 
 struct Choice {
@@ -39,6 +42,21 @@ std::string known_word(const std::array<Choice, N>& choices, std::string_view wo
     for (const Choice& c : choices)
         if (c.word == word) return std::string(word);
     return "all";
+}
+
+// The place of a word in its list; 0 ("all") for a word it does not hold.
+template <size_t N>
+int32_t word_place(const std::array<Choice, N>& choices, std::string_view word) {
+    for (size_t i = 0; i < N; ++i)
+        if (choices[i].word == word) return static_cast<int32_t>(i);
+    return 0;
+}
+
+// The word at a place of its list; "all" for a place outside it.
+template <size_t N>
+std::string_view word_at(const std::array<Choice, N>& choices, int32_t place) {
+    return place >= 0 && static_cast<size_t>(place) < N ? choices[static_cast<size_t>(place)].word
+                                                        : choices[0].word;
 }
 
 bool kind_fits(const HistoryEntry& e, std::string_view kind) {
@@ -93,14 +111,15 @@ std::string opponent_text(const HistoryOpponent& o) {
 std::string opponents_cell(const HistoryEntry& e) {
     const std::vector<HistoryOpponent> opponents = opponents_of(e);
     if (opponents.empty()) return "<td>" + kNone + "</td>";
+    const bool shortened = opponents.size() > kNamedOpponents + 1;
     std::string all;
     std::string named;
     for (size_t i = 0; i < opponents.size(); ++i) {
         const std::string one = opponent_text(opponents[i]);
         all += (i > 0 ? ", " : "") + one;
-        if (i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
+        if (!shortened || i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
     }
-    if (opponents.size() > kNamedOpponents)
+    if (shortened)
         named += " <span class=\"dsc\">и ещё " +
                  itos(static_cast<long long>(opponents.size() - kNamedOpponents)) + "</span>";
     return "<td class=\"opp\" title=\"" + all + "\">" + named + "</td>";
@@ -124,10 +143,10 @@ std::string row(const HistoryEntry& e, std::string_view name, bool odd) {
     std::string out =
         std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") + "><td>" +
         shown_date(e.date.view()) + "</td><td>" +
-        (e.city ? (*e.city == 1 ? "CapitalCity" : "DedodaZoze") : kNone) + "</td><td>" +
-        kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
-        "</td><td class=\"n\">" + or_none(e.damage) + "</td><td class=\"n\">" +
-        or_none(e.exp_gained, "+") + "</td><td class=\"n\">" +
+        (e.city ? std::string(city_name(*e.city)) : kNone) + "</td><td>" + kind_text(e) + "</td>" +
+        opponents_cell(e) + "<td>" + result_text(e.result) + "</td><td class=\"n\">" +
+        or_none(e.damage) + "</td><td class=\"n\">" + or_none(e.exp_gained, "+") +
+        "</td><td class=\"n\">" +
         (e.money_gained ? (*e.money_gained > 0 ? "+" : "") + history_money_text(*e.money_gained)
                         : kNone) +
         "</td><td class=\"n\">" + or_none(e.level) + "</td><td class=\"n\">" + or_none(e.exp) +
@@ -205,15 +224,19 @@ std::string damage_notice(const History& h) {
     return out;
 }
 
-}  // namespace
+// The battles a view chooses, oldest first, with their totals.
+struct Chosen {
+    std::vector<const HistoryEntry*> entries;
+    Totals totals;
+};
 
-std::string history_block(const World& w, const History& h, const HistoryView& view) {
-    std::vector<const HistoryEntry*> chosen;
-    chosen.reserve(h.entries.size());
-    Totals t;
+Chosen choose(const History& h, const HistoryView& view) {
+    Chosen out;
+    out.entries.reserve(h.entries.size());
+    Totals& t = out.totals;
     for (const HistoryEntry& e : h.entries) {
         if (!kind_fits(e, view.kind) || !result_fits(e, view.result)) continue;
-        chosen.push_back(&e);
+        out.entries.push_back(&e);
         ++t.battles;
         t.wins += e.result == BattleOutcome::win;
         t.losses += e.result == BattleOutcome::loss;
@@ -221,16 +244,16 @@ std::string history_block(const World& w, const History& h, const HistoryView& v
         t.exp += e.exp_gained.value_or(0);
         t.money += e.money_gained.value_or(0);
     }
-    const int pages =
-        static_cast<int>(std::max<size_t>(1, (chosen.size() + kPerPage - 1) / kPerPage));
-    HistoryView v = view;
-    v.page = std::clamp(v.page, 1, pages);
+    return out;
+}
 
+// The list of up to kPerPage chosen battles, newest first, from the `from`-th newest.
+std::string battle_table(const World& w, const History& h, const Chosen& chosen, size_t from) {
     std::string rows;
-    const size_t from = static_cast<size_t>(v.page - 1) * kPerPage;
     bool odd = false;
-    for (size_t i = from; i < chosen.size() && i < from + kPerPage; ++i) {
-        rows += row(*chosen[chosen.size() - 1 - i], w.user().name, odd);
+    const size_t n = chosen.entries.size();
+    for (size_t i = from; i < n && i < from + kPerPage; ++i) {
+        rows += row(*chosen.entries[n - 1 - i], w.user().name, odd);
         odd = !odd;
     }
     if (rows.empty())
@@ -238,18 +261,54 @@ std::string history_block(const World& w, const History& h, const HistoryView& v
                (h.entries.empty() ? "Боёв пока не было: их история начнётся с первого боя."
                                   : "Нет боёв, подходящих под выбранное.") +
                "</td></tr>";
-
-    const std::string bar = pager(v, pages);
-    return damage_notice(h) + totals_block(t) + "<div class=\"charts\">" +
-           experience_chart(h.entries) + days_chart(h.entries) + money_chart(h.entries) +
-           "</div><div class=\"toolbar\">Вид боя: " + select("hkind", kKinds, v.kind) +
-           " Исход: " + select("hresult", kResults, v.result) + " " + bar +
-           "</div><table class=\"history\" cellspacing=1 cellpadding=3><tr class=\"head\">"
+    return "<table class=\"history\" cellspacing=1 cellpadding=3><tr class=\"head\">"
            "<td>Дата</td><td>Город</td><td>Бой</td><td>Противники</td><td>Исход</td>"
            "<td class=\"n\">Урон</td><td class=\"n\">Опыт</td><td class=\"n\">Кр.</td>"
            "<td class=\"n\">Ур.</td><td class=\"n\">Всего опыта</td><td class=\"n\">Деньги</td>"
            "<td></td></tr>" +
-           rows + "</table>" + (bar.empty() ? "" : "<div class=\"toolbar\">" + bar + "</div>");
+           rows + "</table>";
+}
+
+std::string charts(const History& h) {
+    return "<div class=\"charts\">" + experience_chart(h.entries) + days_chart(h.entries) +
+           money_chart(h.entries) + "</div>";
+}
+
+}  // namespace
+
+std::string history_block(const World& w, const History& h, const HistoryView& view) {
+    const Chosen chosen = choose(h, view);
+    const int pages =
+        static_cast<int>(std::max<size_t>(1, (chosen.entries.size() + kPerPage - 1) / kPerPage));
+    HistoryView v = view;
+    v.page = std::clamp(v.page, 1, pages);
+    const std::string bar = pager(v, pages);
+    return damage_notice(h) + totals_block(chosen.totals) + charts(h) +
+           "<div class=\"toolbar\">Вид боя: " + select("hkind", kKinds, v.kind) +
+           " Исход: " + select("hresult", kResults, v.result) + " " + bar + "</div>" +
+           battle_table(w, h, chosen, static_cast<size_t>(v.page - 1) * kPerPage) +
+           (bar.empty() ? "" : "<div class=\"toolbar\">" + bar + "</div>");
+}
+
+std::string sheet_history_block(const World& w, const History& h) {
+    const Chosen chosen = choose(h, HistoryView{});
+    std::string note;
+    if (chosen.entries.size() > kPerPage)
+        note = "<div class=\"navnote\">Здесь последние " + itos(static_cast<long long>(kPerPage)) +
+               " боёв из " + itos(static_cast<long long>(chosen.entries.size())) +
+               ". Все бои, с выбором по виду боя и исходу, — на странице «Мои бои» в "
+               "бойцовском зале.</div>";
+    return damage_notice(h) + totals_block(chosen.totals) + charts(h) +
+           battle_table(w, h, chosen, 0) + note;
+}
+
+std::string sheet_history(const World& w) {
+    return "<div class=\"section\">Мои бои</div>" + sheet_history_block(w, user_battle_history(w)) +
+           "<div class=\"sheetback\"><a class=\"btn\" href=\"#\">Скрыть</a></div>";
+}
+
+void character_sheet_with_history(World& w, Command& c) {
+    character_sheet(w, c, sheet_history);
 }
 
 void history_page(World& w, Command& c) {
@@ -258,18 +317,27 @@ void history_page(World& w, Command& c) {
     v.page = index_arg(c, 0).value_or(1);
     v.kind = known_word(kKinds, c.arg(1));
     v.result = known_word(kResults, c.arg(2));
-    w.st = command(v, v.page).substr(6);
+    w.place = {Page::history, City::dedoda, v.page, word_place(kKinds, v.kind),
+               word_place(kResults, v.result)};
 
     std::string page = load_template(w, "moiboi.txt");
     // The ways back lead into the city the character is in.
-    const bool capital = w.user().city == 1;
-    replace_all(page, "#hall#", capital ? "poedinkicap" : "poedinki");
-    replace_all(page, "#back#", capital ? "glavncap" : "glavn");
-    replace_all(page, "#square#", capital ? "Дворцовая площадь" : "Центральная площадь");
-    replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
+    const City city = w.user().city;
+    replace_all(page, "#hall#", city_command("poedinki", city));
+    replace_all(page, "#back#", city_command("glavn", city));
+    replace_all(page, "#square#",
+                city == City::capital ? "Дворцовая площадь" : "Центральная площадь");
+    replace_all(page, "#city#", city_name(city));
     replace_first(page, "#history#", history_block(w, user_battle_history(w), v));
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
     c.page = std::move(page);
+}
+
+std::string history_command(const Place& p) {
+    HistoryView v;
+    v.kind = word_at(kKinds, p.kind);
+    v.result = word_at(kResults, p.result);
+    return command(v, p.number).substr(6);
 }
 
 }  // namespace rg

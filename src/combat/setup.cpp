@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "character/regeneration.h"
 #include "combat/applications.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "world/timer.h"
 #include "world/world.h"
 
@@ -18,9 +20,11 @@ namespace {
 
 constexpr int kLastFighterSlot = static_cast<int>(kCharacterCount) - 1;
 
+// A requested side size: 1 for anything but a number from 1, at most what a side holds
+// (fitting_sizes then cuts it to the free slots).
 int size_arg(const Command& c, size_t i) {
     const auto v = parse_int32(c.arg(i));
-    return v && *v >= 1 ? std::min(*v, 255) : 1;
+    return v && *v >= 1 ? std::min(*v, static_cast<int>(kSideMax)) : 1;
 }
 
 int code_arg(const Command& c, size_t i) {
@@ -47,13 +51,6 @@ void fist_fight(World& w) {
     u.equip.fill(0);
     u.magic_slots.fill(0);
     w.battle.armed = false;
-}
-
-// The kind of battle the history records: the application page the user last opened (the
-// location command) for one against one, and a group battle for anything larger.
-BattleKind application_kind(std::string_view st, std::array<int, 2> sizes) {
-    if (sizes[0] != 1 || sizes[1] != 1 || st.starts_with("zayavkagroup")) return BattleKind::group;
-    return st.starts_with("zayavkanov") ? BattleKind::beginners : BattleKind::single;
 }
 
 }  // namespace
@@ -101,18 +98,18 @@ BattleSides setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t,
     for (size_t t = 0; t < 2; ++t) {
         size_t n = 0;
         for (uint16_t slot : presets[t]) {
-            if (n >= kRosterMax || slot >= w.players.size()) continue;
+            if (n >= kSideMax || slot >= w.players.size()) continue;
             b.roster[t][n++] = slot;
             w.players[slot].team = static_cast<uint8_t>(t + 1);
         }
-        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kRosterMax; ++i) {
+        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kSideMax; ++i) {
             const int level = lows[t] + Random(w.rng, highs[t] + 1 - lows[t]);
             const int slot = generate_into_next_slot(w, level, 0, "");
             if (slot < 0) break;
             b.roster[t][n++] = static_cast<uint16_t>(slot);
             w.players[static_cast<size_t>(slot)].team = static_cast<uint8_t>(t + 1);
         }
-        b.roster_size[t] = b.alive_count[t] = static_cast<uint8_t>(std::min<size_t>(n, 255));
+        b.roster_size[t] = b.alive_count[t] = static_cast<uint16_t>(n);
     }
     b.alive = b.roster;
     return b;
@@ -127,6 +124,15 @@ bool battle_live(const World& w) {
            w.battle.sides.alive_count[1] > 0;
 }
 
+bool user_fallen(const World& w) {
+    return battle_in_progress(w) && w.battle.sides.roster_size[0] > 0 &&
+           (w.user().hp <= 0 || !among_living(w.battle.sides, 0, kUserSlot));
+}
+
+bool user_fights(const World& w) {
+    return battle_live(w) && !user_fallen(w);
+}
+
 int current_target(const World& w) {
     if (w.battle.target_pos < 0 || w.battle.target_pos >= w.battle.sides.alive_count[1]) return -1;
     const uint16_t slot = w.battle.sides.alive[1][static_cast<size_t>(w.battle.target_pos)];
@@ -135,7 +141,7 @@ int current_target(const World& w) {
 
 std::string battle_or_location(const World& w) {
     if (battle_in_progress(w)) return "about:fiz";
-    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    return "about:" + city_command("glavn", w.user().city);
 }
 
 void start_battle(World& w, Command& c) {
@@ -159,12 +165,14 @@ void start_battle(World& w, Command& c) {
     const LevelRange enemies = level_range(code_arg(c, 3), u.level);
     w.battle.sides = setup_battle(w, sizes, {allies.low, enemies.low}, {allies.high, enemies.high},
                                   {{{static_cast<uint16_t>(kUserSlot)}, {}}});
-    w.battle.kind = application_kind(w.st, sizes);
+    w.battle.kind = application_kind(w, sizes);
 
     w.battle.target_pos = -1;
     w.battle.log.clear();
     w.battle.log_entries.clear();
-    set_timer(w, TimerId::healthRegenTimer, false);
+    // No health comes back during a battle, whichever regeneration ran before it (an inn room's
+    // too): a fallen fighter stays fallen.
+    stop_regen(w);
     set_timer(w, TimerId::battleTimer, true);
     set_timer(w, TimerId::koment, true);
     c.redirect_to("about:fiz");

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "base/text.h"
 #include "items/keys.h"
 #include "world/world.h"

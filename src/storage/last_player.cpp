@@ -1,7 +1,7 @@
 #include "storage/last_player.h"
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "character/names.h"
 #include "world/world.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "character/names.h"
 #include "world/world.h"
 

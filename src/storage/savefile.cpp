@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "base/files.h"
 #include "base/money.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -306,9 +306,10 @@ void read_header(FieldReader& f, LoadedGame& g) {
     c.credits = round_money(f.real("credits"));
     c.euro_credits = round_money(f.real("euro_credits"));
     const size_t city_field = f.number();
-    c.city = f.real("city");
-    if (c.city != 0 && c.city != 1)
+    const double city = f.real("city");
+    if (city != 0 && city != 1)
         throw LoadError{"поле " + std::to_string(city_field) + " (city): город может быть 0 или 1"};
+    c.city = city == 1 ? City::capital : City::dedoda;
     c.obraz = f.integer<int32_t>("obraz");
     c.clan = f.integer<uint16_t>("clan");
     for (auto& slot : c.equip) slot = f.integer<uint16_t>("equip");
@@ -487,7 +488,7 @@ std::string save_text(const player& c, uint32_t play_time, char separator) {
     f.integer(c.free_skills);
     f.real(c.credits);
     f.real(c.euro_credits);
-    f.real(c.city);
+    f.real(c.city == City::capital ? 1 : 0);
     f.real(c.obraz);
     f.real(c.clan);
     for (auto slot : c.equip) f.integer(slot);
@@ -566,6 +567,13 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     return {};
 }
 
+std::optional<std::string> foreign_save(std::string_view file_name, const player& c) {
+    const std::string own = save_file_name(c.name);
+    if (same_file_name(own, file_name)) return std::nullopt;
+    return "В файле \"" + std::string(file_name) + "\" сохранён персонаж \"" + c.name +
+           "\", а его сохранение называется \"" + own + "\".";
+}
+
 namespace {
 
 std::string progress_state(const player& c) {
@@ -577,6 +585,7 @@ std::string progress_state(const player& c) {
 }  // namespace
 
 bool unsaved_changes(const World& w) {
+    if (!character_in_play(w)) return false;
     return w.saved_state.empty() || progress_state(w.user()) != w.saved_state;
 }
 
@@ -591,6 +600,8 @@ FileResult load_game(World& w, const std::string& file_name) {
     uint32_t play_time = 0;
     FileResult r = read_save(w, file_name, loaded, play_time);
     if (!r) return r;
+    if (auto foreign = foreign_save(file_name, loaded))
+        return failure(*foreign + " " + std::string(kForeignSaveNotLoaded));
     w.user() = std::move(loaded);
     w.play_time = play_time;
     // A loaded character never inherits the previous one's open bank session.

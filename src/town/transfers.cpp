@@ -83,10 +83,8 @@ std::optional<OtherCharacterChange::Loaded> OtherCharacterChange::load(
         return std::nullopt;
     }
     // The change is saved under the character's name: that must be the file picked.
-    if (save_file_name(l.c.name) != file_name) {
-        report(w_, "В файле \"" + file_name + "\" сохранён персонаж \"" + l.c.name +
-                       "\", а его сохранение называется \"" + save_file_name(l.c.name) +
-                       "\". Выберите собственное сохранение персонажа. Ничего не изменилось.");
+    if (auto foreign = foreign_save(file_name, l.c)) {
+        report(w_, *foreign + " Выберите собственное сохранение персонажа. Ничего не изменилось.");
         return std::nullopt;
     }
     if (l.c.name == current_.name) {
@@ -151,7 +149,7 @@ std::string item_list(const player& u) {
 }  // namespace
 
 void transfer_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::transfers};
     c.page = load_template(w, "pered.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::inventory);
@@ -161,7 +159,7 @@ void transfer_page(World& w, Command& c) {
     replace_first(c.page, "#pered#",
                   "<tr><td><BR><BR><input type=button value=\"Передать\" "
                   "onclick=\"AddCount('1')\"><BR></TD></TR>");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {

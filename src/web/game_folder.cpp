@@ -1,9 +1,9 @@
 #include "web/game_folder.h"
 
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 #include "web/host_log.h"
 #include "web/shipped_files.h"
-#include "web/system.h"
+#include "system/program.h"
 
 #ifndef RISTGRAD_DATA_DIR
 #define RISTGRAD_DATA_DIR ""

@@ -8,13 +8,13 @@
 #include "app/startup.h"
 #include "app/timers.h"
 #include "base/random.h"
-#include "base/utf8_path.h"
-#include "web/browser.h"
+#include "system/utf8_path.h"
+#include "system/browser.h"
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
-#include "web/signals.h"
-#include "web/system.h"
+#include "system/signals.h"
+#include "system/program.h"
 
 namespace rg {
 namespace fs = std::filesystem;

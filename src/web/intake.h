@@ -18,7 +18,7 @@
 
 #include "web/readiness.h"
 #include "web/request_head.h"
-#include "web/sockets.h"
+#include "system/sockets.h"
 
 namespace rg {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "web/host_log.h"
-#include "web/system.h"
+#include "system/program.h"
 
 #ifndef RISTGRAD_VERSION
 #define RISTGRAD_VERSION "0"

@@ -1,12 +1,12 @@
 // The intake's readiness loop: one thread waits until bytes arrive on any of the connections
-// it watches (readiness_epoll.cpp on Linux, readiness_asio.cpp elsewhere).
+// it watches, on Asio's reactor on every system.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
 
-#include "web/sockets.h"
+#include "system/sockets.h"
 
 namespace rg {
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "web/game_files.h"
 #include "web/host_log.h"
 #include "web/http_host.h"

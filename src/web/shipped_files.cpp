@@ -4,7 +4,7 @@
 #include <set>
 #include <system_error>
 
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -73,12 +73,6 @@ std::vector<fs::path> shipped_folder_candidates(const fs::path& program,
     }
     if (!built_data_dir.empty()) out.emplace_back(built_data_dir);
     return out;
-}
-
-std::optional<fs::path> default_game_folder(const char* xdg_data_home, const char* home) {
-    if (xdg_data_home && *xdg_data_home == '/') return fs::path(xdg_data_home) / "ristgrad";
-    if (home && *home == '/') return fs::path(home) / ".local" / "share" / "ristgrad";
-    return std::nullopt;
 }
 
 bool is_player_file(std::string_view rel) {

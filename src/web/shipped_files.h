@@ -30,11 +30,6 @@ std::optional<ShippedManifest> read_manifest(const std::filesystem::path& folder
 std::vector<std::filesystem::path> shipped_folder_candidates(const std::filesystem::path& program,
                                                              std::string_view built_data_dir);
 
-// The per-user game folder: $XDG_DATA_HOME/ristgrad, or ~/.local/share/ristgrad when that is
-// unset or not absolute. Nothing when neither variable names an absolute folder.
-std::optional<std::filesystem::path> default_game_folder(const char* xdg_data_home,
-                                                         const char* home);
-
 // Whether a relative path names one of the player's own files, which a refresh never touches.
 bool is_player_file(std::string_view relative);
 

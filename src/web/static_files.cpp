@@ -5,8 +5,8 @@
 #include <array>
 #include <system_error>
 
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "web/game_files.h"
 
 namespace rg {

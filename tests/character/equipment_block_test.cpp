@@ -85,24 +85,29 @@ TEST(PutOn, UnmetRequirementsChangeNothing) {
 
 TEST(DressingCommands, ReturnToTheInventoryPageOfTheCity) {
     struct Case {
-        double city;
+        City city;
         const char* command;
         std::vector<std::string> args;
         const char* back;
     };
     const Case cases[] = {
-        {0, "putOn", {"1"}, "about:invent=1;"},     {0, "putOn", {"2"}, "about:invent=2;"},
-        {1, "putOn", {"1"}, "about:inventcap"},     {1, "putOn", {"2"}, "about:inventcap"},
-        {0, "layOff", {"0"}, "about:invent=1;"},    {1, "layOff", {"0"}, "about:inventcap"},
-        {0, "layOffScr", {"0"}, "about:invent=1;"}, {1, "layOffScr", {"0"}, "about:inventcap"},
-        {0, "sniat", {}, "about:invent=1;"},        {1, "sniat", {}, "about:invent=1;"},
+        {City::dedoda, "putOn", {"1"}, "about:invent=1;"},
+        {City::dedoda, "putOn", {"2"}, "about:invent=2;"},
+        {City::capital, "putOn", {"1"}, "about:inventcap"},
+        {City::capital, "putOn", {"2"}, "about:inventcap"},
+        {City::dedoda, "layOff", {"0"}, "about:invent=1;"},
+        {City::capital, "layOff", {"0"}, "about:inventcap"},
+        {City::dedoda, "layOffScr", {"0"}, "about:invent=1;"},
+        {City::capital, "layOffScr", {"0"}, "about:inventcap"},
+        {City::dedoda, "sniat", {}, "about:invent=1;"},
+        {City::capital, "sniat", {}, "about:invent=1;"},
     };
     for (const auto& c : cases) {
         TestWorld t;
         t.user().city = c.city;
         give(t.user(), make_item("helmet", kSlotHelmet));
         give(t.user(), scroll("s"));
-        EXPECT_EQ(run(t.w(), c.command, c.args).redirect, c.back) << c.command << c.city;
+        EXPECT_EQ(run(t.w(), c.command, c.args).redirect, c.back) << c.command << city_name(c.city);
     }
 }
 
@@ -273,6 +278,7 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     u.equip[8] = 3;
     u.hp = 10;
     t.w().battle.sides.alive_count = {1, 1};
+    t.w().battle.sides.alive[0][0] = kUserSlot;
     std::string b = t.block("#equip=1#", BlockMode::battle);
     EXPECT_TRUE(has(b,
                     "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "
@@ -281,11 +287,16 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     EXPECT_TRUE(has(b, "Долговечность: 0/100\" onclick=\"magicpos (3)\"  style=\"cursor:hand\">]"));
     EXPECT_FALSE(has(b, "\"\""));
 
-    // With the user down the spell buttons go and the block is drawn plain.
+    // With the user down the spell buttons go and the block is drawn plain; also when the
+    // fallen user's record shows health again (the user left the living of side 1).
     u.hp = 0;
     b = t.block("#equip=1#", BlockMode::battle);
     EXPECT_FALSE(has(b, "magic"));
     EXPECT_FALSE(has(b, "layOff"));
+    u.hp = 10;
+    t.w().battle.sides.alive[0][0] = 5;
+    b = t.block("#equip=1#", BlockMode::battle);
+    EXPECT_FALSE(has(b, "magic"));
 }
 
 TEST(EquipmentBlock, AnotherCharactersBlockIsPlainAndFillsItsPortrait) {

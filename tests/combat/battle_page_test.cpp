@@ -11,14 +11,14 @@
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
-#include "base/files.h"
-#include "base/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
 #include "pages/router.h"
 #include "run_command.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -77,7 +77,7 @@ TEST(BattlePage, TheBattleViewFillsEveryPlaceholderOfTheTarget) {
     a.six();
     a.w().battle.target_pos = 1;
     const std::string page = a.fiz();
-    EXPECT_EQ(a.w().st, "fiz");
+    EXPECT_EQ(place_command(a.w()), "fiz");
     EXPECT_TRUE(page.starts_with("BATTLE|"));
     EXPECT_TRUE(has(page,
                     "alive:<font class=B1>Ратибор</font> [60/60], <font class=B1>Добрыня</font> "
@@ -124,23 +124,37 @@ TEST(BattlePage, TwoDeathsOfOneSideInOneCheckLeaveEveryLivingFighterListed) {
               "color=#000000>Велес</b></font> мертв.<br>\n\rОБМЕН");
 }
 
+// The onlooker's view: at 0 health, and also after the user left the living of side 1 with
+// health in the record again (nothing may raise it, but a fallen fighter never returns).
 TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
-    PageArena a;
-    a.six();
-    a.user().hp = 0;
-    const std::string page = a.fiz();
-    EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>"));
-    EXPECT_TRUE(
-        has(page,
-            "|btn:Обновить>about:fiz|again:Обновить|hall:|link:<input type=\"button\" "
-            "value=\"Досмотреть бой сразу\" onclick=\"document.location='about:dosmotret'\">|"));
-    EXPECT_TRUE(has(page, "Вы погибли"));
-    EXPECT_TRUE(a.w().battle.running);
+    for (bool left_the_list : {false, true}) {
+        PageArena a;
+        a.six();
+        a.user().hp = 0;
+        if (left_the_list) {
+            std::string deaths;
+            death_check(a.w(), deaths, DeathLine::user_turn);
+            a.user().hp = 4;
+        }
+        const std::string page = a.fiz();
+        EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>")) << page;
+        EXPECT_TRUE(has(page,
+                        "|btn:Обновить>about:fiz|again:Обновить|hall:|link:<input "
+                        "type=\"button\" value=\"Досмотреть бой сразу\" "
+                        "onclick=\"document.location='about:dosmotret'\">|"));
+        EXPECT_TRUE(has(page, "Вы погибли"));
+        EXPECT_TRUE(a.w().battle.running);
+        // A blow sent from a page that still had the strike form changes nothing.
+        const std::string log = a.w().battle.log;
+        EXPECT_EQ(run(a.w(), "hit", {"1", "23"}).redirect, "about:fiz");
+        EXPECT_EQ(a.w().battle.log, log);
+        EXPECT_EQ(a.at(kFoe).hp, 60);
+    }
 }
 
 TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     PageArena a;
-    a.user().city = 1;  // no chat notice, no auto-save: only the page and the log
+    a.user().city = City::capital;  // no chat notice, no auto-save: only the page and the log
     a.w().battle.sides.alive_count[1] = 0;
     a.w().battle.result = {"17", "4"};
     a.w().battle.log = "Победила команда <font class=B1>1</font>.<br>\n\r<script>dv ()</script>";
@@ -175,24 +189,24 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
 
 TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
     struct Case {
-        double city;
+        City city;
         int level_reached;
         uint16_t stats, skills, osob;
         const char* line;  // nullptr: the box ends with the figures
     };
     const Case cases[] = {
-        {0, 1, 3, 1, 1,
+        {City::dedoda, 1, 3, 1, 1,
          "<div class=\"levelup\"><b>Вы достигли 1-го уровня!</b> Свободные очки: возможных "
          "увеличений <b>+3</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
          "href=\"about:riseParams\">+ Способности</a></div>"},
-        {1, 12, 20, 1, 1,
+        {City::capital, 12, 20, 1, 1,
          "<div class=\"levelup\"><b>Вы достигли 12-го уровня!</b> Свободные очки: возможных "
          "увеличений <b>+20</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
          "href=\"about:riseParamscap\">+ Способности</a></div>"},
-        {0, 0, 2, 0, 0,
+        {City::dedoda, 0, 2, 0, 0,
          "<div class=\"levelup\">Свободные очки: возможных увеличений <b>+2</b>. <a "
          "href=\"about:riseParams\">+ Способности</a></div>"},
-        {0, 0, 0, 0, 0, nullptr},
+        {City::dedoda, 0, 0, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         PageArena a;
@@ -210,16 +224,18 @@ TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
 TEST(BattlePage, TheEndViewLeadsBackToTheApplicationPage) {
     struct Case {
         const char* applied_from;
-        double city;
+        City city;
         const char* button;
     };
     const Case cases[] = {
-        {"zayavkanov", 0, "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
-        {"zayavkagroupcap", 1,
+        {"zayavkanov", City::dedoda,
+         "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
+        {"zayavkagroupcap", City::capital,
          "Групповые бои\" onclick=\"document.location='about:zayavkagroupcap'\">"},
-        {"zayavkadog", 0, "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
-        {"zayavka", 1, nullptr},
-        {"", 0, nullptr},
+        {"zayavkadog", City::dedoda,
+         "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
+        {"zayavka", City::capital, nullptr},
+        {"", City::dedoda, nullptr},
     };
     for (const Case& c : cases) {
         PageArena a;
@@ -239,6 +255,56 @@ TEST(BattlePage, TheEndViewLeadsBackToTheApplicationPage) {
     a.w().battle.application_page = "zayavkanov";
     a.user().hp = 0;
     EXPECT_TRUE(has(a.fiz(), "|hall:|link:<input type=\"button\" value=\"Досмотреть"));
+}
+
+// A group battle begun from an inn room and lost: the user falls at once and watches the rest,
+// second by second through every timer of the game, to its end. No timer brings health back,
+// every showing of the page is the onlooker's view with its button until the end view, and a
+// blow sent meanwhile (a page that still had the strike form) does nothing.
+TEST(BattlePage, AFallenUserStaysAnOnlookerUntilTheBattleEnds) {
+    PageArena a;
+    a.write_cp1251("nutrb.txt", "ROOM");
+    a.w().battle.sides = BattleSides{};
+    a.w().battle.running = false;
+    a.w().battle.next_slot = 2;
+    a.user().team = 0;
+    seed(a.w().rng, 30);
+    run(a.w(), "nutrb");
+    ASSERT_TRUE(timer_on(a.w(), TimerId::regenhpbolsch));
+    a.user().hp = a.user().props[prop::health];
+    Command start = run(a.w(), "startBattle", {"4", "4", "3", "5", "false"});
+    ASSERT_EQ(start.redirect, "about:fiz");
+    a.user().hp = 0;
+    std::string none;
+    death_check(a.w(), none, DeathLine::user_turn);
+    ASSERT_FALSE(among_living(a.w().battle.sides, 0, kUserSlot));
+
+    int seconds = 0;
+    for (; seconds < 3600 && a.w().battle.sides.alive_count[0] > 0 &&
+           a.w().battle.sides.alive_count[1] > 0;
+         ++seconds) {
+        fire_due_timers(a.w(), (seconds + 1) * 1000);
+        EXPECT_EQ(a.user().hp, 0) << seconds;
+        if (a.w().battle.sides.alive_count[0] == 0 || a.w().battle.sides.alive_count[1] == 0) break;
+        const std::string page = a.fiz();
+        ASSERT_TRUE(page.starts_with("END|")) << seconds << page;
+        EXPECT_TRUE(has(page, "Вы погибли")) << seconds;
+        EXPECT_TRUE(has(page, "value=\"Досмотреть бой сразу\"")) << seconds;
+        const std::string log = a.w().battle.log;
+        const uint64_t draws = a.w().rng.draws;
+        run(a.w(), "hit", {"1", "23"});
+        EXPECT_EQ(a.w().battle.log, log) << seconds;
+        EXPECT_EQ(a.w().rng.draws, draws) << seconds;
+    }
+    EXPECT_GT(seconds, 3);
+    EXPECT_EQ(a.user().hp, 0);
+    const std::string end = a.fiz();
+    EXPECT_TRUE(has(end, "Бой окончен. ")) << end;
+    EXPECT_FALSE(has(end, "Досмотреть"));
+    EXPECT_EQ(a.user().losses + a.user().wins + a.user().draws, 1);
+    // Health comes back once the battle is over.
+    fire_due_timers(a.w(), (seconds + 3) * 1000);
+    EXPECT_GT(a.user().hp, 0);
 }
 
 TEST(BattlePage, BeforeTheFirstBattleTheBattlePageLeadsToTheCity) {
@@ -335,12 +401,14 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
         a.w().login_name = "Ратибор";
         a.write_cp1251("Ратибор.rgsav", "x");
         a.platform.chosen_files.push_back("Ратибор.rgsav");
+        // The login's command runs only while its window is open.
+        if (cmd[0] == "loadpl") open_window(a.w(), Window::vhod);
         Command c = run(a.w(), cmd[0]);
         EXPECT_EQ(c.redirect, "about:fiz") << cmd[0];
         ASSERT_EQ(a.platform.boxes.size(), 1u) << cmd[0];
         EXPECT_TRUE(a.platform.boxes[0].text.starts_with("Во время боя")) << cmd[0];
         EXPECT_EQ(a.user().credits, 100) << cmd[0];
-        EXPECT_EQ(a.user().city, 0) << cmd[0];
+        EXPECT_EQ(a.user().city, City::dedoda) << cmd[0];
         EXPECT_EQ(a.platform.chosen_files.size(), 1u) << cmd[0];
         std::string bytes;
         ASSERT_TRUE(read_file_bytes(utf8_of(a.dir / path_from_utf8("Ратибор.rgsav")), bytes));
@@ -348,6 +416,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
     }
 
     PageArena a;
+    open_window(a.w(), Window::regpl);
     handle_ui_action(a.w(), {"regpl.create", {{"name", "Новичок"}}});
     EXPECT_EQ(a.user().name, "Ратибор");
     ASSERT_EQ(a.platform.boxes.size(), 1u);
@@ -386,7 +455,7 @@ TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
                                       std::string(kLogSeparator));
     ASSERT_FALSE(has(a.w().battle.log, "удар номер 1 "));
 
-    a.user().city = 1;
+    a.user().city = City::capital;
     a.w().battle.sides.alive_count[1] = 0;
     a.fiz();
     std::string bytes;
@@ -437,10 +506,10 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
     World& w = *s.world;
     for (const Case& k : cases) {
         w.user().level = k.level;
-        w.st = "before";
+        w.place = {Page::bank};
         Command c = run(w, k.command);
         EXPECT_TRUE(has(c.page, k.expected)) << k.command << " " << k.level;
-        EXPECT_EQ(w.st, k.records_location ? k.command : "before") << k.command;
+        EXPECT_EQ(place_command(w), k.records_location ? k.command : "bank") << k.command;
         EXPECT_EQ(w.battle.application_page, k.command);
         EXPECT_FALSE(has(c.page, "#zayava")) << k.command;
         EXPECT_FALSE(has(c.page, "#hall#")) << k.command;
@@ -451,6 +520,18 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
     w.user().level = 1;
     EXPECT_FALSE(has(run(w, "zayavkacap").page, "name=\"k\""));
     EXPECT_TRUE(has(run(w, "zayavka").page, "name=\"k\""));
+    // The "travma" box changes nothing in a battle: ticked, it says so under itself.
+    for (const char* command : {"zayavka", "zayavkanov", "zayavkagroup"}) {
+        w.user().level = std::string_view(command) == "zayavkanov" ? 0 : 2;
+        const std::string form = run(w, command).page;
+        EXPECT_TRUE(has(form,
+                        "бой без правил (<font class=dsc>проигравшая сторона получает "
+                        "инвалидность</font>)</label><div class=\"note\" id=\"travmanote\" "
+                        "style=\"display:none\">В этой игре бой без правил идёт как обычный: "
+                        "проигравший не получает ни травмы, ни инвалидности.</div>"))
+            << command;
+        EXPECT_TRUE(has(form, "name=\"travma\" onclick=\"document.getElementById('travmanote')"));
+    }
 }
 
 TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
@@ -459,7 +540,7 @@ TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
     w.user().level = 0;
     for (const char* hall : {"poedinki", "poedinkicap"}) {
         Command c = run(w, hall);
-        EXPECT_EQ(w.st, hall);
+        EXPECT_EQ(place_command(w), hall);
         EXPECT_FALSE(has(c.page, "#equip=")) << hall;
         EXPECT_TRUE(has(c.page, "about:zayavkanov")) << hall;
     }

@@ -3,6 +3,8 @@
 // from the logs kept before it existed, and the history page with its totals, filter and pages.
 #include <gtest/gtest.h>
 
+#include "app/shell.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,14 +17,15 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "base/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/history.h"
+#include "combat/history_charts.h"
 #include "combat/history_page.h"
 #include "combat/setup.h"
 #include "run_command.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -56,7 +59,7 @@ struct Ending : Arena {
     fs::path history() const { return dir / "logs" / path_from_utf8("Ратибор") / "history.tsv"; }
     // Ends the battle with the given living counts and shows the end view once.
     void finish(int one, int two) {
-        w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
+        w().battle.sides.alive_count = {static_cast<uint16_t>(one), static_cast<uint16_t>(two)};
         prepend_battle_log(w(), end_battle(w()));
         run(w(), "fiz");
     }
@@ -80,7 +83,7 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     struct Case {
         BattleKind kind;
         bool armed;
-        int city;
+        City city;
         int one, two;       // living fighters at the end
         double battle_exp;  // the user's
         std::string tail;   // the line after its date, up to the log's name
@@ -88,15 +91,15 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     // A won battle of 12.9 experience passes the row at 110 (2 кр. and a level); the others
     // credit nothing.
     const Case cases[] = {
-        {BattleKind::beginners, false, 0, 1, 0, 0,
+        {BattleKind::beginners, false, City::dedoda, 1, 0, 0,
          "DedodaZoze\tbeginners\tfist\tВелес [4]\twin\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::single, true, 0, 1, 0, 12.9,
+        {BattleKind::single, true, City::dedoda, 1, 0, 12.9,
          "DedodaZoze\tsingle\tarmed\tВелес [4]\twin\t57\t12\t2\t3\t112\t14.5\t"},
-        {BattleKind::single, true, 1, 0, 1, 12.9,
+        {BattleKind::single, true, City::capital, 0, 1, 12.9,
          "CapitalCity\tsingle\tarmed\tВелес [4]\tloss\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::group, true, 1, 0, 0, 12.9,
+        {BattleKind::group, true, City::capital, 0, 0, 12.9,
          "CapitalCity\tgroup\tarmed\tВелес [4]\tdraw\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::group, false, 0, 0, 1, 0,
+        {BattleKind::group, false, City::dedoda, 0, 1, 0,
          "DedodaZoze\tgroup\tfist\tВелес [4]\tloss\t57\t0\t0\t2\t100\t12.5\t"},
     };
     for (const Case& c : cases) {
@@ -147,18 +150,22 @@ TEST(BattleHistory, ShowingTheEndViewAgainAddsNoSecondLine) {
 
 TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
     struct Case {
-        std::string st;
+        Place place;  // where the user applied: an application page by its row, or the hall
         std::vector<std::string> args;
         BattleKind kind;
     };
+    const Place beginners{Page::applications, City::dedoda, 3};  // zayavkanov
     const Case cases[] = {
-        {"zayavkanov", {"1", "1", "3", "3", "false"}, BattleKind::beginners},
-        {"zayavkanovcap", {"1", "1", "3", "3", "false"}, BattleKind::beginners},
-        {"zayavka", {"1", "1", "3", "3", "true"}, BattleKind::single},
-        {"poedinki", {"1", "1", "3", "3", "false"}, BattleKind::single},  // the level-4 page
-        {"zayavkagroup", {"2", "3", "3", "3", "false"}, BattleKind::group},
-        {"zayavkagroupcap", {"1", "1", "3", "3", "false"}, BattleKind::group},
-        {"zayavkanov", {"1", "2", "3", "3", "false"}, BattleKind::group},
+        {beginners, {"1", "1", "3", "3", "false"}, BattleKind::beginners},
+        {{Page::applications, City::capital, 4},
+         {"1", "1", "3", "3", "false"},
+         BattleKind::beginners},
+        {{Page::applications, City::dedoda, 0}, {"1", "1", "3", "3", "true"}, BattleKind::single},
+        // The level-4 page records no place of its own: the hall it was opened from stays.
+        {{Page::battle_hall}, {"1", "1", "3", "3", "false"}, BattleKind::single},
+        {{Page::applications, City::dedoda, 5}, {"2", "3", "3", "3", "false"}, BattleKind::group},
+        {{Page::applications, City::capital, 6}, {"1", "1", "3", "3", "false"}, BattleKind::group},
+        {beginners, {"1", "2", "3", "3", "false"}, BattleKind::group},
     };
     for (const Case& c : cases) {
         Arena a;
@@ -167,14 +174,15 @@ TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
         a.w().battle.next_slot = 2;
         a.user().team = 0;
         for (auto& k : a.w().kits) k.level = 99;
-        a.w().st = c.st;
+        a.w().place = c.place;
+        const std::string st = place_command(a.w());
         Command cmd;
         cmd.name = "startBattle";
         cmd.args = c.args;
         start_battle(a.w(), cmd);
-        ASSERT_TRUE(a.w().battle.running) << c.st;
-        EXPECT_EQ(a.w().battle.kind, c.kind) << c.st << " " << c.args[0] << c.args[1];
-        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << c.st;
+        ASSERT_TRUE(a.w().battle.running) << st;
+        EXPECT_EQ(a.w().battle.kind, c.kind) << st << " " << c.args[0] << c.args[1];
+        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << st;
     }
 }
 
@@ -206,6 +214,8 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
         {"Windows-1251 text", header + utf8_to_cp1251(good) + "\n" + good + "\n", 1, 1},
         {"a control character in a name",
          header + "2026-12-20 10:00:00\t\t\t\tВе\x1bлес\t\t\t\t\t\t\t\t\n", 0, 1},
+        {"a surrogate in a name",
+         header + "2026-12-20 10:00:00\t\t\t\tВе\xED\xA0\x80лес\t\t\t\t\t\t\t\t\n", 0, 1},
         // A byte of 8 just above a tab is what the eight-at-a-time search may mark falsely.
         {"a backspace after a tab",
          header + good.substr(0, 20) + "\x08" + good.substr(20) + "\n" + "\t\x08\t\x08\n" + good +
@@ -241,7 +251,7 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
     ASSERT_EQ(h.entries.size(), 1u);
     const HistoryEntry& e = h.entries[0];
     EXPECT_EQ(e.date, "2026-12-20 10:00:00");
-    EXPECT_EQ(e.city, 0);
+    EXPECT_EQ(e.city, City::dedoda);
     EXPECT_EQ(e.kind, BattleKind::single);
     EXPECT_EQ(e.arms, BattleArms::armed);
     EXPECT_EQ(e.result, BattleOutcome::win);
@@ -469,7 +479,7 @@ HistoryEntry battle(std::string date, BattleOutcome r, BattleKind k, BattleArms 
                     double money) {
     HistoryEntry e;
     e.date = date;
-    e.city = 0;
+    e.city = City::dedoda;
     e.kind = k;
     e.arms = arms;
     e.result = r;
@@ -527,7 +537,7 @@ TEST(HistoryPage, TheTotalsCountWhatTheFilterChooses) {
     EXPECT_TRUE(has(c.page, "Боёв: <b>2</b>")) << c.page;
     EXPECT_FALSE(has(c.page, "<script>"));
     EXPECT_TRUE(has(c.page, "|poedinki|glavn|Центральная площадь|DedodaZoze"));
-    EXPECT_EQ(e.w().st, "moiboi=1;all;all;");
+    EXPECT_EQ(place_command(e.w()), "moiboi=1;all;all;");
 }
 
 TEST(HistoryPage, FiftyBattlesAPageNewestFirst) {
@@ -610,12 +620,12 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
                     "<title>Опыт и уровень по боям: опыт от 100 до 1099, уровень от 0 до 9, "
                     "боёв: 1000.</title>"));
     EXPECT_TRUE(has(block,
-                    "<title>Победы и поражения по дням: 19.12 — побед 333, поражений 167; "
-                    "20.12 — побед 333, поражений 167.</title>"));
+                    "<title>Победы, поражения и ничьи по дням: 19.12 — побед 333, поражений 167, "
+                    "ничьих 0; 20.12 — побед 333, поражений 167, ничьих 0.</title>"));
     EXPECT_TRUE(has(block,
                     "<title>Деньги после каждого боя: от 10 до 509.5 кр., больше всего "
                     "509.5 кр.</title>"));
-    EXPECT_TRUE(has(block, "<tr><td>19.12</td><td>333</td><td>167</td></tr>"));
+    EXPECT_TRUE(has(block, "<tr><td>19.12</td><td>333</td><td>167</td><td>0</td></tr>"));
     EXPECT_TRUE(has(block, "<tr><td>1000</td><td>509.5</td></tr>"));
     EXPECT_TRUE(has(block, ">номер боя</text>"));
     // A thousand battles are drawn through at most 190 points a line.
@@ -627,6 +637,109 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
     const std::string empty = history_block(e.w(), History{}, HistoryView{});
     EXPECT_TRUE(has(empty, "Боёв пока не было"));
     EXPECT_TRUE(has(empty, "<title>Деньги после каждого боя: пока нет боёв.</title>"));
+}
+
+// The character sheet opens in a tab of its own: the user's sheet carries the history as a
+// section of its own page, which its "Мои бои" shows in that tab; nothing on it leads into the
+// game's panes. Another character's sheet has no history.
+TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
+    for (int battles : {2, 60}) {
+        Ending e;
+        e.w().battle.running = false;
+        std::string file = std::string(kHistoryHeader) + "\n";
+        for (int i = 0; i < battles; ++i)
+            file += history_line(battle("2026-12-20 10:00:00", BattleOutcome::win,
+                                        BattleKind::group, BattleArms::armed, 1, 0));
+        write_text(e.history(), file);
+        run(e.w(), "info");
+        ASSERT_EQ(e.platform.documents, std::vector<std::string>{"info/Ратибор.html"});
+        const std::string sheet =
+            cp1251_to_utf8(file_text(e.dir / "info" / path_from_utf8("Ратибор.html")));
+        EXPECT_TRUE(has(sheet, "<a class=\"btn\" href=\"#boi\">Мои бои</a>")) << sheet;
+        EXPECT_TRUE(has(sheet,
+                        "<div class=\"sheetboi\" id=\"boi\"><div class=\"section\">Мои "
+                        "бои</div>"));
+        EXPECT_TRUE(has(sheet, "Боёв: <b>" + std::to_string(battles) + "</b>"));
+        EXPECT_EQ(count_of(sheet, "<svg "), 3u);
+        EXPECT_EQ(count_of(sheet, "<td class=\"opp\""), static_cast<size_t>(std::min(battles, 50)));
+        EXPECT_EQ(has(sheet, "Здесь последние 50 боёв из 60."), battles == 60);
+        EXPECT_FALSE(has(sheet, "/p/wb/"));
+        EXPECT_FALSE(has(sheet, "target=\"wb\""));
+        EXPECT_FALSE(has(sheet, "about:"));
+    }
+    // The sheet of the opponent in front of the user during a battle.
+    Ending e;
+    e.w().battle.running = true;
+    run(e.w(), "info");
+    const std::string sheet =
+        cp1251_to_utf8(file_text(e.dir / "info" / path_from_utf8("Велес.html")));
+    EXPECT_FALSE(has(sheet, "Мои бои"));
+    EXPECT_FALSE(has(sheet, "id=\"boi\""));
+}
+
+// A row names every opponent of its battle: up to four by name, a longer list by its first three
+// and a count of the rest; the cell's tooltip names them all.
+TEST(HistoryPage, ARowNamesEveryOpponentShorteningALongList) {
+    Ending e;
+    const std::vector<HistoryOpponent> five = {
+        {"Змей", 3}, {"Кощей", 4}, {"Леший", std::nullopt}, {"Водяной", 5}, {"Яга", 6}};
+    struct Case {
+        size_t count;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "Змей [3]"},
+        {4, "Змей [3], Кощей [4], Леший, Водяной [5]"},
+        {5, "Змей [3], Кощей [4], Леший <span class=\"dsc\">и ещё 2</span>"},
+    };
+    for (const Case& c : cases) {
+        History h;
+        h.entries.push_back(battle("2026-12-20 10:00:00", BattleOutcome::loss, BattleKind::group,
+                                   BattleArms::armed, 0, 0));
+        const std::vector<HistoryOpponent> these(five.begin(), five.begin() + c.count);
+        h.entries[0].opponents = opponents_field(these);
+        std::string all;
+        for (size_t i = 0; i < c.count; ++i)
+            all += (i > 0 ? ", " : "") + these[i].name +
+                   (these[i].level ? " [" + std::to_string(*these[i].level) + "]" : "");
+        const std::string block = history_block(e.w(), h, HistoryView{});
+        EXPECT_TRUE(has(block, "<td class=\"opp\" title=\"" + all + "\">" + c.shown + "</td>"))
+            << c.count << block;
+    }
+}
+
+// The chart of the days draws three series: wins, losses and draws, each its own bar in its own
+// colour, named in the key, the text alternative and the table of numbers.
+TEST(HistoryPage, TheDaysChartDrawsTheDrawsAsTheirOwnSeries) {
+    Ending e;
+    History h;
+    using O = BattleOutcome;
+    for (O r : {O::win, O::loss, O::draw, O::win})
+        h.entries.push_back(
+            battle("2026-12-19 10:00:00", r, BattleKind::group, BattleArms::armed, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        h.entries.push_back(
+            battle("2026-12-20 10:00:00", O::draw, BattleKind::single, BattleArms::armed, 0, 0));
+    const std::string chart = days_chart(h.entries);
+    EXPECT_TRUE(has(chart,
+                    "<title>Победы, поражения и ничьи по дням: 19.12 — побед 2, поражений 1, "
+                    "ничьих 1; 20.12 — побед 0, поражений 0, ничьих 3.</title>"))
+        << chart;
+    EXPECT_TRUE(has(chart, "<th>День</th><th>Побед</th><th>Поражений</th><th>Ничьих</th>"));
+    EXPECT_TRUE(has(chart, "<tr><td>20.12</td><td>0</td><td>0</td><td>3</td></tr>"));
+    EXPECT_TRUE(has(chart, "fill=\"#7a7468\">ничьи</text>"));
+    // Each day three bars; the second day's draws reach the top (three is the most in a day).
+    EXPECT_EQ(count_of(chart, "<rect "), 1u + 2 * 3 + 3);
+    EXPECT_TRUE(has(chart, "height=\"98\" fill=\"#7a7468\"/>"));
+    EXPECT_TRUE(has(chart, "height=\"65.3\" fill=\"#0033aa\"/>"));  // two wins of three
+    // The draws' bar stands right of the losses', which stands right of the wins'.
+    const auto x_of = [&](std::string_view colour) {
+        const size_t at = chart.find(std::string("fill=\"") + std::string(colour) + "\"/>");
+        const size_t x = chart.rfind("<rect x=\"", at);
+        return std::stod(chart.substr(x + 9));
+    };
+    EXPECT_LT(x_of("#0033aa"), x_of("#aa0000"));
+    EXPECT_LT(x_of("#aa0000"), x_of("#7a7468"));
 }
 
 TEST(HistoryPage, DuringABattleThePageLeadsBackToIt) {

@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "base/files.h"
+#include "system/files.h"
 #include "character/levels.h"
 #include "fake_platform.h"
 #include "world/world.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "combat/kit_rows.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "base/cp1251.h"
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "item_fixtures.h"
 #include "items/item_base.h"
 #include "test_world.h"

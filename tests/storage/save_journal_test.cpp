@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "app/startup.h"
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 
 namespace rg {

@@ -5,8 +5,8 @@
 
 #include "app/startup.h"
 #include "base/cp1251.h"
-#include "base/files.h"
-#include "base/utf8_path.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 

@@ -8,7 +8,7 @@
 
 #include "app/commands.h"
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "character/box_resume.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "app/startup.h"
-#include "base/files.h"
+#include "system/files.h"
 #include "character/inventory.h"
 #include "host_load.h"
 #include "items/catalogue.h"

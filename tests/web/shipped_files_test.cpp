@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "system/program.h"
 #include "test_world.h"
 #include "web/shipped_files.h"
 

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "base/files.h"
+#include "system/files.h"
 
 namespace {
 

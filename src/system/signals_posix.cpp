@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "web/signals.h"
+#include "system/signals.h"
 
 namespace rg {
 

@@ -2,8 +2,8 @@
 // (after windows.h, which it needs)
 #include <shellapi.h>
 
-#include "base/utf8_path.h"
-#include "web/browser.h"
+#include "system/browser.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 

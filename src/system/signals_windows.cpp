@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "web/signals.h"
+#include "system/signals.h"
 
 namespace rg {
 

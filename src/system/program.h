@@ -1,6 +1,6 @@
 // What the host needs to know of the operating system it runs on: where the program lies, the
 // per-user game folder, the command line as UTF-8. One file per system implements it
-// (system_posix.cpp, system_windows.cpp).
+// (program_posix.cpp, program_windows.cpp).
 #pragma once
 
 #include <filesystem>
@@ -15,6 +15,11 @@ std::filesystem::path program_path();
 
 // The per-user game folder, or nothing (after no message) when the system names none.
 std::optional<std::filesystem::path> per_user_game_folder();
+
+// Linux's per-user game folder: $XDG_DATA_HOME/ristgrad, or ~/.local/share/ristgrad when that is
+// unset or not absolute. Nothing when neither variable names an absolute folder.
+std::optional<std::filesystem::path> default_game_folder(const char* xdg_data_home,
+                                                         const char* home);
 
 // How --help names the per-user folder.
 std::string per_user_folder_description();

@@ -1,8 +1,8 @@
-#include "base/files.h"
+#include "system/files.h"
 
 #include <fstream>
 
-#include "base/utf8_path.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 

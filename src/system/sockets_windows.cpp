@@ -1,7 +1,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include "web/sockets.h"
+#include "system/sockets.h"
 
 namespace rg {
 

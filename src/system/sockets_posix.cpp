@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "web/sockets.h"
+#include "system/sockets.h"
 
 namespace rg {
 

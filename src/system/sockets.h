@@ -2,14 +2,19 @@
 // sockets_windows.cpp): a request is read and answered through these alone.
 #pragma once
 
-#include <httplib.h>
-
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace rg {
 
-using Socket = socket_t;
+// The system's handle of a socket, as its socket calls take it (Winsock's SOCKET is an unsigned
+// pointer-sized number, a file descriptor elsewhere).
+#ifdef _WIN32
+using Socket = std::uintptr_t;
+#else
+using Socket = int;
+#endif
 
 // Closes both directions and the socket.
 void close_socket(Socket s);

@@ -1,7 +1,6 @@
 #include <cstdlib>
 
-#include "web/shipped_files.h"
-#include "web/system.h"
+#include "system/program.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -10,6 +9,12 @@ fs::path program_path() {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : self;
+}
+
+std::optional<fs::path> default_game_folder(const char* xdg_data_home, const char* home) {
+    if (xdg_data_home && *xdg_data_home == '/') return fs::path(xdg_data_home) / "ristgrad";
+    if (home && *home == '/') return fs::path(home) / ".local" / "share" / "ristgrad";
+    return std::nullopt;
 }
 
 std::optional<fs::path> per_user_game_folder() {

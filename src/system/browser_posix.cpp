@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "web/browser.h"
+#include "system/browser.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "base/files.h"
+#include "system/files.h"
 
 namespace rg {
 namespace {
@@ -126,6 +126,10 @@ std::optional<FileState> regular_file_state(const std::string& path) {
 bool name_taken(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool same_file_name(std::string_view a, std::string_view b) {
+    return a == b;
 }
 
 }  // namespace rg

@@ -1,6 +1,14 @@
-// The socket calls that read the same on every system (the system's socket headers come with
-// the HTTP library's header).
-#include "web/sockets.h"
+// The socket calls that read the same on every system; only their headers differ.
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
+
+#include "system/sockets.h"
 
 namespace rg {
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "base/files.h"
+#include "system/files.h"
 
 namespace rg {
 namespace {

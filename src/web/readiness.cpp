@@ -1,5 +1,5 @@
-// The readiness loop on Windows, with Asio's reactor (built without completion ports, so that a
-// socket can be watched, handed to a worker and watched again as on Linux).
+// The readiness loop on Asio's reactor, the same on every system (on Windows built without
+// completion ports, so that a socket can be watched, handed to a worker and watched again).
 #include <asio.hpp>
 
 #include <atomic>

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "base/utf8_path.h"
-#include "web/system.h"
+#include "system/program.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 namespace fs = std::filesystem;
