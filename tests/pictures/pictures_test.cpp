@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -286,11 +287,11 @@ TEST(Pictures, BadgesAndPortraitsAreAllDifferent) {
 // One item as the item base has it and as the contact sheet lists it.
 struct Item {
     std::string shortname, name, kind, twin_of;
-    int itype = -1, level = 0;
+    int level = 0;
 };
 
-// The item base's blocks: shortname, itype and level of each item (the name comes from the
-// sheet, in UTF-8).
+// The item base's blocks: shortname and level of each item (the name comes from the sheet, in
+// UTF-8).
 std::map<std::string, Item> item_base() {
     std::vector<uint8_t> b = read_bytes(kStage + "/itemsBase.txt");
     std::istringstream in(std::string(b.begin(), b.end()));
@@ -307,7 +308,6 @@ std::map<std::string, Item> item_base() {
         std::string key = line.substr(0, eq), value = line.substr(eq + 1);
         if (key == "name") flush();
         if (key == "shortname") cur.shortname = value;
-        if (key == "itype") cur.itype = std::atoi(value.c_str());
         if (key == "n_level") cur.level = std::atoi(value.c_str());
     }
     flush();
@@ -326,13 +326,12 @@ std::map<std::string, Item> sheet_items() {
         std::istringstream row(line);
         for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
         if (cells.size() < 5) continue;
-        items[cells[0]] = {cells[0], cells[4], cells[1], cells[3], -1, std::atoi(cells[2].c_str())};
+        items[cells[0]] = {cells[0], cells[4], cells[1], cells[3], std::atoi(cells[2].c_str())};
     }
     return items;
 }
 
-// The twin of the other city: the same shortname with "cap" in front or behind, in the same
-// slot (its itype family) at the same level.
+// The twin of the other city: the same shortname with "cap" in front or behind.
 bool may_share(const Item& a, const Item& b) {
     auto adds_cap = [](const std::string& l, const std::string& s) {
         return l == "cap" + s || l == s + "cap";
@@ -352,6 +351,10 @@ TEST(Pictures, EveryDeclaredTwinIsTheSameThingOfTheOtherCity) {
         EXPECT_TRUE(may_share(a, b)) << name << " and " << item.twin_of;
         EXPECT_EQ(a.level, b.level) << name;
         EXPECT_EQ(sheet[name].kind, sheet[item.twin_of].kind) << name;
+        // The same slot: pictures of one size.
+        Size sa = gif_size(read_bytes(kStage + "/ItImages/" + name + ".gif"));
+        Size sb = gif_size(read_bytes(kStage + "/ItImages/" + item.twin_of + ".gif"));
+        EXPECT_TRUE(sa.w == sb.w && sa.h == sb.h) << name;
     }
     EXPECT_GT(twins, 0);
 }
@@ -406,6 +409,43 @@ TEST(Pictures, NoTwoDifferentItemsShareAPicture) {
             EXPECT_GE(pixels_apart(a.px, b.px), least)
                 << a.item->shortname << " and " << b.item->shortname << " look alike";
         }
+}
+
+// picgen of this build, beside the staged game folder's build.
+std::string picgen() {
+    return kStage.substr(0, kStage.find_last_of('/')) + "/tools/picgen/picgen";
+}
+
+// Runs picgen on an item base of the given text; its exit status, with its messages in `log`.
+int draw_folder(const std::string& base_text, std::string& log) {
+    const std::string dir = testing::TempDir() + "picgen_rule";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/itemsBase.txt", std::ios::binary) << base_text;
+    const std::string cmd =
+        picgen() + " " + dir + "/itemsBase.txt " + dir + "/game > " + dir + "/log.txt 2>&1";
+    int status = std::system(cmd.c_str());
+    std::vector<uint8_t> b = read_bytes(dir + "/log.txt");
+    log.assign(b.begin(), b.end());
+    std::filesystem::remove_all(dir);
+    return status;
+}
+
+TEST(Pictures, TwoItemsGivenOnePictureFailTheDrawing) {
+    // Rings named after two empty ring slots get the slots' pictures, which are one picture.
+    std::string log;
+    EXPECT_NE(draw_folder("name=A\r\nshortname=e8\r\nitype=17\r\n"
+                          "name=B\r\nshortname=e9\r\nitype=17\r\n",
+                          log),
+              0);
+    EXPECT_NE(log.find("two items share a picture: e8 and e9 have one picture"), std::string::npos)
+        << log;
+    // Two rings of their own are drawn apart and pass.
+    EXPECT_EQ(draw_folder("name=A\r\nshortname=ring_a\r\nitype=17\r\n"
+                          "name=B\r\nshortname=ring_b\r\nitype=17\r\n",
+                          log),
+              0)
+        << log;
 }
 
 // Names of the item base and the silhouette each must get.
