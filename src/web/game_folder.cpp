@@ -1,9 +1,9 @@
 #include "web/game_folder.h"
 
+#include "system/program.h"
 #include "system/utf8_path.h"
 #include "web/host_log.h"
 #include "web/shipped_files.h"
-#include "system/program.h"
 
 #ifndef RISTGRAD_DATA_DIR
 #define RISTGRAD_DATA_DIR ""
@@ -12,7 +12,7 @@
 namespace rg {
 namespace fs = std::filesystem;
 
-std::optional<fs::path> prepare_game_folder(const HostOptions& options) {
+std::optional<fs::path> open_game_folder(const HostOptions& options) {
     std::optional<fs::path> game;
     if (options.game_dir) {
         game = fs::absolute(path_from_utf8(*options.game_dir));
@@ -29,31 +29,36 @@ std::optional<fs::path> prepare_game_folder(const HostOptions& options) {
         host_log("the game folder " + utf8_of(*game) + " cannot be created");
         return std::nullopt;
     }
+    fs::path real = fs::canonical(*game, ec);
+    return ec ? *game : real;
+}
+
+bool prepare_game_folder(const fs::path& game) {
     std::vector<fs::path> looked = shipped_folder_candidates(program_path(), RISTGRAD_DATA_DIR);
     bool refreshed = false;
     for (const fs::path& dir : looked) {
         auto manifest = read_manifest(dir);
         if (!manifest) continue;
         std::string error;
-        if (!refresh_game_folder(dir, *manifest, *game, error)) {
+        if (!refresh_game_folder(dir, *manifest, game, error)) {
             host_log("the game folder cannot be brought up to date: " + error);
-            return std::nullopt;
+            return false;
         }
         refreshed = true;
         break;
     }
     // A folder that holds a complete game of its own plays without an installation.
-    if (!refreshed && !read_manifest(*game)) {
+    if (!refreshed && !read_manifest(game)) {
         std::string where;
         for (const fs::path& dir : looked) where += "\n  " + utf8_of(dir);
-        where += "\n  " + utf8_of(*game);
+        where += "\n  " + utf8_of(game);
         host_log("the game's own files (pages, pictures, item base) were not found; looked in:" +
                  where + "\nReinstall the game, or run it from its build folder.");
-        return std::nullopt;
+        return false;
     }
-    fs::current_path(*game, ec);
-    fs::path real = fs::canonical(*game, ec);
-    return ec ? *game : real;
+    std::error_code ec;
+    fs::current_path(game, ec);
+    return true;
 }
 
 }  // namespace rg

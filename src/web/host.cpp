@@ -8,13 +8,15 @@
 #include "app/startup.h"
 #include "app/timers.h"
 #include "base/random.h"
-#include "system/utf8_path.h"
 #include "system/browser.h"
+#include "system/folder_lock.h"
+#include "system/program.h"
+#include "system/signals.h"
+#include "system/utf8_path.h"
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
-#include "system/signals.h"
-#include "system/program.h"
+#include "web/redirect_file.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -36,6 +38,15 @@ IntakeOptions intake_options() {
     return o;
 }
 
+// The one line a start that cannot have the folder says.
+std::string folder_lock_refusal(const FolderLock& lock, const fs::path& folder) {
+    if (lock.state() == FolderLockState::in_use)
+        return "the game folder " + utf8_of(folder) +
+               " is in use by another running program of the game; this one plays nothing";
+    return "the game folder " + utf8_of(folder) + " cannot be locked (" +
+           std::string(kFolderLockFile) + ": " + lock.error() + "); the game is not started";
+}
+
 }  // namespace
 
 HttpHost::HttpHost(fs::path folder, const HostOptions& options)
@@ -45,7 +56,7 @@ HttpHost::HttpHost(fs::path folder, const HostOptions& options)
       platform_(loop_, hub_, pages_, folder_),
       world_(platform_),
       server_(intake_options(), [this](const RequestFacts& facts) {
-          return check_access(facts, site_, token_) != Access::refused;
+          return check_access(facts, site_, keys_) != Access::refused;
       }) {
     platform_.attach(world_);
     statics_.load(folder_);
@@ -77,7 +88,9 @@ int HttpHost::run() {
         [this] { loop_.post([this] { platform_.close_by_user(); }); });
 
     loop_.on_error = [](const char*) { host_log("an event of the game failed"); };
-    platform_.on_box_waiting = [this] {
+    platform_.on_box_waiting = [this](const nlohmann::json& box) {
+        // What the start-up has to say waits for the shell in its box, and goes to the log.
+        if (starting_) host_log("at start: " + box.value("text", std::string()));
         for (const auto& job : running_) {
             {
                 std::lock_guard lock(job->mutex);
@@ -91,18 +104,31 @@ int HttpHost::run() {
                           platform_.run_outside_command([&] { fire_due_timers(world_, now); });
                       }});
     loop_.post([this] {
+        // The address goes out before the start-up runs: a box the start-up opens (a damaged
+        // item base, a journal that cannot be applied) waits for the shell, which can connect
+        // only once the browser has the address. A request that comes meanwhile waits behind
+        // the start-up on this thread like any other.
+        const std::string key = keys_.new_key();
+        // Without a browser of its own the printed key is also the automation's (the header).
+        if (!options_.open_browser) keys_.keep_for_automation(key);
+        std::cout << site_origin(site_) << "/?t=" << key << std::endl;
+        host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
+        if (options_.open_browser) open_in_browser_tab();
         platform_.run_outside_command([this] {
             seed(world_.rng, options_.seed ? *options_.seed : random_seed());
-            start_up(world_, utf8_of(folder_), loop_.now_ms(), statics_.root_url());
+            starting_ = true;
+            try {
+                start_up(world_, utf8_of(folder_), loop_.now_ms(), statics_.root_url());
+            } catch (const std::exception&) {
+                // Only a fault of the program gets here. The rest of the start-up is skipped
+                // and the windows open all the same, as after an item base that cannot be read.
+                host_log("the start-up failed");
+                platform_.message("Запуск игры не завершён: внутренняя ошибка программы.",
+                                  BoxKind::warning, "Ристград");
+            }
+            starting_ = false;
             on_activate(world_);
         });
-        // The address goes out only once the game has started: a first request must not wait
-        // behind the start-up (it would be let go with 204 after the host's wait).
-        std::string url = site_origin(site_) + "/?t=" + token_;
-        std::cout << url << std::endl;
-        host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
-        if (options_.open_browser && !open_in_browser(url))
-            host_log("the browser could not be started; open the address printed above");
     });
     loop_.run_until(nullptr);
 
@@ -111,8 +137,50 @@ int HttpHost::run() {
     server_.stop();
     listener.join();
     end_requests.reset();
+    forget_redirects();
     host_log("the game has ended");
     return 0;
+}
+
+std::string HttpHost::new_address() {
+    return site_origin(site_) + "/?t=" + keys_.new_key();
+}
+
+bool HttpHost::open_in_browser_tab() {
+    const std::string key = keys_.new_key();
+    const std::optional<fs::path> file =
+        write_redirect_file(folder_, site_origin(site_) + "/?t=" + key);
+    if (!file) {
+        keys_.use_key(key);
+        host_log(
+            "no private file for the browser could be written; open the address printed "
+            "above");
+        return false;
+    }
+    {
+        std::lock_guard lock(redirects_mutex_);
+        redirects_.emplace(key, *file);
+    }
+    if (open_in_browser(utf8_of(*file))) return true;
+    host_log("the browser could not be started; open the address printed above");
+    if (keys_.use_key(key)) forget_redirect(key);
+    return false;
+}
+
+void HttpHost::forget_redirect(std::string_view key) {
+    std::lock_guard lock(redirects_mutex_);
+    auto it = redirects_.find(key);
+    if (it == redirects_.end()) return;
+    std::error_code ec;
+    fs::remove(it->second, ec);
+    redirects_.erase(it);
+}
+
+void HttpHost::forget_redirects() {
+    std::lock_guard lock(redirects_mutex_);
+    std::error_code ec;
+    for (const auto& [key, file] : redirects_) fs::remove(file, ec);
+    redirects_.clear();
 }
 
 int run_game(const HostOptions& options) {
@@ -126,9 +194,17 @@ int run_game(const HostOptions& options) {
         return 0;
     }
     prepare_process_for_end_requests();
-    auto folder = prepare_game_folder(options);
+    auto folder = open_game_folder(options);
     if (!folder) return 1;
     log_to_game_folder_without_console(*folder);
+    // One program per folder, for the whole run: the shipped files' refresh, the journal's
+    // recovery and every save happen under the lock.
+    FolderLock lock(*folder);
+    if (!lock.may_play()) {
+        host_log(folder_lock_refusal(lock, *folder));
+        return 1;
+    }
+    if (!prepare_game_folder(*folder)) return 1;
     auto host = std::make_unique<HttpHost>(*folder, options);
     return host->run();
 }

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,6 +47,13 @@ class HttpHost {
 
     int run();
 
+    // The game's address with a fresh one-time key: a new tab or window of the user's gets in
+    // with it once (the tray's "Показать", a second start). Any thread.
+    std::string new_address();
+    // Opens the user's browser on the game with a fresh key, through a redirect file (see
+    // web/redirect_file.h); false, after a message, when it cannot. Any thread.
+    bool open_in_browser_tab();
+
   private:
     using Request = httplib::Request;
     using Response = httplib::Response;
@@ -66,13 +74,19 @@ class HttpHost {
     // marked late and fn goes on by itself.
     bool post_and_wait(const std::shared_ptr<Job>& job, std::function<void()> fn);
     bool on_game_thread(std::function<void()> fn);
+    // The redirect file of a key that has been used (or of every key, at the end) is removed.
+    void forget_redirect(std::string_view key);
+    void forget_redirects();
 
     std::filesystem::path folder_;
     std::string base_path_;
     HostOptions options_;
     StaticFiles statics_;
     std::shared_ptr<const std::string> shell_page_;
-    std::string token_ = make_token();
+    AccessKeys keys_;
+    // The redirect files that wait for their key's visit, by key.
+    std::mutex redirects_mutex_;
+    std::map<std::string, std::filesystem::path, std::less<>> redirects_;
     int port_ = 0;
     Site site_{make_site_name(), 0};
 
@@ -84,6 +98,8 @@ class HttpHost {
     GuardedServer server_;
     // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
+    // While the start-up runs (game thread only).
+    bool starting_ = false;
 };
 
 }  // namespace rg

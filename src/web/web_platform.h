@@ -67,9 +67,10 @@ class WebPlatform : public Platform {
     // The panes' routers; tests put their own in its place.
     using Router = RouteResult (*)(World&, Pane pane, std::string_view url);
     Router router = route_pane;
-    // Called when a box starts to wait: the browser requests whose commands are running let go
-    // of their connections now and learn their result through the event stream.
-    std::function<void()> on_box_waiting;
+    // Called with the box's event when a box starts to wait: the browser requests whose
+    // commands are running let go of their connections now and learn their result through the
+    // event stream.
+    std::function<void(const nlohmann::json& box)> on_box_waiting;
 
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
