@@ -7,8 +7,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, expectPoll, login, mainFrame, makeSave, menu, navigatePane,
-  paneFrame, paneText, pollUntil, startGame, takeTheGift, waitForBox, waitForFocus,
+  answerBox, answerBoxWithKey, createCharacter, expectPoll, login, mainFrame, makeSave, menu,
+  navigatePane, paneFrame, paneText, pollUntil, startGame, takeTheGift, waitForBox, waitForFocus,
   waitForPaneText, withGame,
 } from './support/game.mjs';
 
@@ -392,7 +392,7 @@ test('Enter in the exit question keeps the game', () => withGame(async ({ page, 
     await waitForBox(page);
     // The shell moves the focus to the preset button in the frame after the box shows.
     await waitForFocus(page, 'box-no');
-    await page.keyboard.press('Enter');
+    await answerBoxWithKey(page, 'Enter');
     await page.locator('#box').waitFor({ state: 'hidden' });
     assert.equal(child.exitCode, null);
   }
@@ -403,7 +403,7 @@ test('Enter in the exit question keeps the game', () => withGame(async ({ page, 
   await mainFrame(page).locator('a[href*="riseStat=strength"]').click();
   await waitForBox(page, { text: 'Вы действительно хотите увеличить силу ?' });
   await waitForFocus(page, 'box-yes');
-  await page.keyboard.press('Enter');
+  await answerBoxWithKey(page, 'Enter');
   await waitForPaneText(page, 'wb', 'Возможных увеличений: 2');
 }));
 

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  answerBox, createCharacter, makeSave, menu, navigatePane, paneFrame, takeTheGift, waitForBox,
-  waitForPaneText, withGame,
+  answerBox, answerBoxWithKey, createCharacter, makeSave, menu, navigatePane, paneFrame,
+  takeTheGift, waitForBox, waitForFocus, waitForPaneText, withGame,
 } from './support/game.mjs';
 
 const LEAVE_QUESTION = 'Выйти из игры? Несохранённые изменения будут потеряны.';
@@ -18,11 +18,6 @@ async function enter(page, name) {
   await paneFrame(page, 'wb1').locator('#chatline').waitFor({ state: 'visible' });
 }
 
-// The shell moves the focus into a box in the frame after it shows it: wait for it to arrive.
-async function waitForFocus(page, id) {
-  await page.waitForFunction((want) => document.activeElement && document.activeElement.id === want, id);
-}
-
 test('the close button asks before unsaved play is lost, "Нет" preset', () => withGame(async ({ page, process: child, exited }) => {
   await enter(page, 'Забывчивый');
   await page.locator('#close-game').click();
@@ -30,7 +25,7 @@ test('the close button asks before unsaved play is lost, "Нет" preset', () =>
   assert.equal(box.kind, 'yesno');
   assert.equal(box.title, 'Зарвик');
   await waitForFocus(page, 'box-no');
-  await page.keyboard.press('Enter');
+  await answerBoxWithKey(page, 'Enter');
   await page.locator('#box').waitFor({ state: 'hidden' });
   // Still playing.
   await waitForPaneText(page, 'wb', 'Центральная площадь');
@@ -78,7 +73,7 @@ test('loading a save over unsaved play asks first, and "Нет" keeps the charac
   assert.equal(box.kind, 'yesno');
   assert.equal(box.title, 'Зарвик');
   await waitForFocus(page, 'box-no');
-  await page.keyboard.press('Enter');
+  await answerBoxWithKey(page, 'Enter');
   await page.locator('#box').waitFor({ state: 'hidden' });
   const kept = await waitForPaneText(page, 'wb', SQUARE);
   assert.ok(kept.includes('Новенький') && !kept.includes('Сохранённый'), kept);
@@ -121,7 +116,7 @@ test('a new character whose save exists asks before taking its place, "Нет" p
   assert.equal(box.kind, 'yesno');
   assert.equal(box.title, 'Регистрация');
   await waitForFocus(page, 'box-no');
-  await page.keyboard.press('Enter');
+  await answerBoxWithKey(page, 'Enter');
   await page.locator('#box').waitFor({ state: 'hidden' });
   // The creation window stays over the login, and the save is as it was.
   await page.locator('#win-regpl').waitFor({ state: 'visible' });

@@ -332,9 +332,22 @@ export async function waitForBox(page, { text, timeout = 10000 } = {}) {
 export async function answerBox(page, button = 'ОК') {
   const id = { 'ОК': '#box-ok', 'Да': '#box-yes', 'Нет': '#box-no' }[button];
   if (!id) throw new Error(`no box button ${button}`);
-  const taken = page.waitForResponse((r) => new URL(r.url()).pathname === '/answer' && r.request().method() === 'POST');
+  const taken = answerTaken(page);
   await page.locator(id).click();
   await taken;
+}
+
+// Answers the shown box with a key (Enter takes its preset button), as answerBox does.
+export async function answerBoxWithKey(page, key) {
+  const taken = answerTaken(page);
+  await page.keyboard.press(key);
+  await taken;
+}
+
+// The program's answer to the next answer of a box the shell sends; set up before the click or
+// key that answers.
+function answerTaken(page) {
+  return page.waitForResponse((r) => new URL(r.url()).pathname === '/answer' && r.request().method() === 'POST');
 }
 
 export async function waitForCaption(page, pattern, timeout = 10000) {
