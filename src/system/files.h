@@ -33,12 +33,13 @@ inline constexpr size_t kLargestFileRead = 64u << 20;
 // device in its place never holds the reader up) and only a regular file is read; a larger one
 // is refused before a byte of it is read. `out` holds the bytes, or nothing when it was not read.
 FileRead read_file_bytes(const std::string& path, std::string& out, size_t most = kLargestFileRead);
-// Why a file was not read, as the end of a sentence of a message: "это не обычный файл", "он
-// больше 4 КБ" (`most` is the reader's bound).
+// Why a file was not read, as the end of a sentence of a message: "его нет", "он больше 4 КБ"
+// (`most` is the reader's bound).
 std::string file_problem_text(FileProblem problem, size_t most);
 // Writes bytes to "<path>.tmp", flushes them to the disk and renames that file over path, so
 // that path holds either its old or its new content whatever happens (a full disk, a size
-// limit, the process killed). Returns the errno of the step that failed, or 0. Without
+// limit, the process killed); anything but a regular file in the place of "<path>.tmp" (a
+// folder, a pipe) fails the write. Returns the errno of the step that failed, or 0. Without
 // `flush_to_disk` the file is renamed into place without waiting on the disk: a reader still
 // sees the old or the new content whole, but a power cut may lose the new one (for files that
 // cost no game, such as the kept battle logs).
