@@ -1,5 +1,6 @@
 #include "web/host.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -8,13 +9,12 @@
 #include "app/startup.h"
 #include "app/timers.h"
 #include "base/random.h"
+#include "system/program.h"
+#include "system/signals.h"
 #include "system/utf8_path.h"
-#include "system/browser.h"
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
-#include "system/signals.h"
-#include "system/program.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -86,8 +86,19 @@ int HttpHost::run() {
             job->done_cv.notify_all();
         }
     };
-    loop_.set_timers({[this] { return next_timer_due(world_); },
+    platform_.on_tray = [this](bool shown) { tray_changed(shown); };
+    if (options_.open_browser)
+        tray_ = TrayIcon::create({[this] { tray_show(); }, [this] { tray_exit(); }});
+    // The game's timers, and the host's own look at a tab left alone.
+    loop_.set_timers({[this] {
+                          int64_t game = next_timer_due(world_);
+                          int64_t host = next_host_due();
+                          if (game < 0) return host;
+                          return host < 0 ? game : std::min(game, host);
+                      },
                       [this](int64_t now) {
+                          if (int64_t host = next_host_due(); host >= 0 && host <= now)
+                              check_absence();
                           platform_.run_outside_command([&] { fire_due_timers(world_, now); });
                       }});
     loop_.post([this] {
@@ -101,12 +112,12 @@ int HttpHost::run() {
         std::string url = site_origin(site_) + "/?t=" + token_;
         std::cout << url << std::endl;
         host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
-        if (options_.open_browser && !open_in_browser(url))
-            host_log("the browser could not be started; open the address printed above");
+        show_game(url);
     });
     loop_.run_until(nullptr);
 
     hub_.shut_down(std::chrono::seconds(1));
+    close_own_window();
     server_.stop_intake();
     server_.stop();
     listener.join();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "system/app_window.h"
+#include "system/tray.h"
 #include "web/access.h"
 #include "web/event_hub.h"
 #include "web/event_loop.h"
@@ -67,6 +69,29 @@ class HttpHost {
     bool post_and_wait(const std::shared_ptr<Job>& job, std::function<void()> fn);
     bool on_game_thread(std::function<void()> fn);
 
+    // --- desktop.cpp: the game's own window, the notification-area icon, a tab left alone ---
+    // How the game is shown: nowhere by the program (--no-browser), in its own window, or in a
+    // tab of the default browser.
+    enum class Shown { nowhere, window, tab };
+    // Opens the game at `url` as the options and the installed browsers say (game thread).
+    void show_game(const std::string& url);
+    // The default browser's tab: the icon for the whole run and the watch for a long absence.
+    void show_in_tab(const std::string& url);
+    // The window's browser process ended after `lived` (its waiting thread).
+    void window_ended(std::chrono::milliseconds lived);
+    // The game went to the notification area or came back (game thread).
+    void tray_changed(bool shown);
+    // The icon's choices (its thread).
+    void tray_show();
+    void tray_exit();
+    // A new tab of the default browser with the game.
+    void open_new_tab();
+    // When the host itself must look again (ms of the loop, or -1), and the look.
+    int64_t next_host_due() const { return absence_check_ms_; }
+    void check_absence();
+    // Closes the window the game opened, when the game ends by itself.
+    void close_own_window();
+
     std::filesystem::path folder_;
     std::string base_path_;
     HostOptions options_;
@@ -84,6 +109,13 @@ class HttpHost {
     GuardedServer server_;
     // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
+
+    Shown shown_ = Shown::nowhere;  // game thread
+    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<TrayIcon> tray_;
+    int64_t streams_before_window_ = 0;  // streams that had connected when the window started
+    std::chrono::steady_clock::time_point tab_opened_;
+    int64_t absence_check_ms_ = -1;  // game thread
 };
 
 }  // namespace rg

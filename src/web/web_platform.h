@@ -70,6 +70,13 @@ class WebPlatform : public Platform {
     // Called when a box starts to wait: the browser requests whose commands are running let go
     // of their connections now and learn their result through the event stream.
     std::function<void()> on_box_waiting;
+    // Called when the game goes to the notification area (true) or comes back from it.
+    std::function<void(bool shown)> on_tray;
+    // Whether the game is shown in a window of its own (for the page's leave question).
+    void set_own_window(bool own) {
+        own_window_ = own;
+        update_leave_question();
+    }
 
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
@@ -92,6 +99,8 @@ class WebPlatform : public Platform {
     void close_by_user();
     // Runs `fn` as engine code outside any pane command (timers, start-up).
     void run_outside_command(const std::function<void()>& fn);
+    // A choice of the notification-area icon's menu ("show", "exit"), refused while a box waits.
+    void tray_choice(std::string_view name);
 
     // --- Platform ---------------------------------------------------------------------------
     void show_page(Pane pane, const std::string& html) override;
@@ -133,6 +142,8 @@ class WebPlatform : public Platform {
     nlohmann::json window_extra(Window w) const;
     void refresh_open_windows();
     void close_and_stop();
+    // Tells the page whether closing it now would lose unsaved play.
+    void update_leave_question();
 
     GameLoop& loop_;
     EventHub& hub_;
@@ -149,6 +160,7 @@ class WebPlatform : public Platform {
     bool file_entries_visible_ = true;
     bool classic_menu_ = false;
     bool closing_ = false;
+    bool own_window_ = false;
 };
 
 }  // namespace rg

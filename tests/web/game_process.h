@@ -29,11 +29,12 @@ namespace rg::testing {
 class GameProcess {
   public:
     // `prefix` is a command the game is started through (such as "prlimit --fsize=N", or
-    // "wine" for the Windows `program`).
+    // "wine" for the Windows `program`). With `open_browser` the game opens its window or tab
+    // as it would for a player (the test's `extra` names the browser).
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> extra = {"--seed", "1"},
                          std::vector<std::string> prefix = {},
-                         std::string program = RISTGRAD_BINARY) {
+                         std::string program = RISTGRAD_BINARY, bool open_browser = false) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -45,7 +46,8 @@ class GameProcess {
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
         std::vector<std::string> args = prefix;
         args.push_back(program);
-        for (const char* a : {"--no-browser", "--port", "0"}) args.push_back(a);
+        if (!open_browser) args.push_back("--no-browser");
+        for (const char* a : {"--port", "0"}) args.push_back(a);
         args.insert(args.end(), {"--game-dir", dir});
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;

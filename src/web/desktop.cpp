@@ -1,0 +1,133 @@
+// The game as a program of its own: it opens in a browser's application window, whose end is
+// the main window's close; without one, in a tab of the default browser, which the game ends
+// after a long absence. On systems that have one, the notification-area icon: for "Свернуть" in
+// the window, for the whole run in a tab.
+#include <chrono>
+
+#include "system/browser.h"
+#include "web/host_log.h"
+#include "web/http_host.h"
+
+namespace rg {
+namespace {
+
+// How long no page of the game may be connected before a tab's game ends: reloads, a browser
+// restarting and short drops of the connection all come back well within it.
+constexpr auto kLongestAbsence = std::chrono::minutes(5);
+
+}  // namespace
+
+void HttpHost::show_game(const std::string& url) {
+    if (!options_.open_browser) return;
+    WindowChoice choice =
+        choose_window(options_.tab, options_.browser, window_browser_names(), find_program);
+    if (!choice.note.empty()) host_log(choice.note + "; the game opens in the default browser");
+    if (choice.kind == WindowChoice::Kind::app_window) {
+        const auto args =
+            window_arguments(url, folder_ / std::string(kWindowProfileFolder),
+                             fitting_window_size(screen_work_area()), kNamesWindowClass);
+        streams_before_window_ = hub_.presence().ever;
+        window_ = AppWindow::start(
+            choice.program, args, [this](std::chrono::milliseconds lived) { window_ended(lived); });
+        if (window_) {
+            shown_ = Shown::window;
+            platform_.set_own_window(true);
+            host_log("the game opens in a window of its own (" + choice.program + ")");
+            return;
+        }
+        host_log("the browser " + choice.program +
+                 " could not be started; the game opens in the default browser");
+    }
+    show_in_tab(url);
+}
+
+void HttpHost::show_in_tab(const std::string& url) {
+    shown_ = Shown::tab;
+    platform_.set_own_window(false);
+    tab_opened_ = std::chrono::steady_clock::now();
+    absence_check_ms_ = loop_.now_ms() + std::chrono::milliseconds(kLongestAbsence).count();
+    // A program without a console is never invisible: its icon is the way back to the game.
+    if (tray_) tray_->add();
+    if (!url.empty() && !open_in_browser(url))
+        host_log("the browser could not be started; open the address printed above");
+}
+
+void HttpHost::window_ended(std::chrono::milliseconds lived) {
+    loop_.post([this, lived] {
+        if (shown_ != Shown::window) return;
+        if (hub_.presence().ever == streams_before_window_) {
+            // No page ever came from it: the browser handed the address to one of its own that
+            // was already open (or could not show it). The game plays on as in a tab.
+            host_log("the window's browser ended after " + std::to_string(lived.count()) +
+                     " ms without showing the game; it plays on as in a tab");
+            window_.reset();
+            show_in_tab("");
+            return;
+        }
+        host_log("the game's window was closed");
+        platform_.close_by_user();
+    });
+}
+
+void HttpHost::check_absence() {
+    absence_check_ms_ = -1;
+    if (shown_ != Shown::tab) return;
+    const auto now = std::chrono::steady_clock::now();
+    const EventHub::Presence p = hub_.presence();
+    std::chrono::minutes next = kLongestAbsence;
+    if (p.connected == 0) {
+        const auto since = std::max(p.last_left, tab_opened_);
+        if (now - since >= kLongestAbsence) {
+            host_log("no page of the game has been open for five minutes: the game ends");
+            platform_.close_by_user();
+            return;
+        }
+        next = std::chrono::ceil<std::chrono::minutes>(since + kLongestAbsence - now);
+    }
+    absence_check_ms_ = loop_.now_ms() + std::chrono::milliseconds(next).count();
+}
+
+void HttpHost::tray_changed(bool shown) {
+    if (shown_ != Shown::window) return;
+    if (shown) {
+        if (tray_) tray_->add();
+        // Without an icon to come back by, the window stays (the page draws its stand-in).
+        if (tray_ && window_) window_->hide();
+    } else {
+        if (window_) window_->show();
+        if (tray_) tray_->remove();
+    }
+}
+
+void HttpHost::open_new_tab() {
+    if (!open_in_browser(site_origin(site_) + "/?t=" + token_))
+        host_log("the browser could not be started; open the address printed above");
+}
+
+void HttpHost::tray_show() {
+    loop_.post([this] {
+        platform_.tray_choice("show");
+        if (shown_ == Shown::window && window_) window_->raise();
+        if (shown_ == Shown::tab) open_new_tab();
+    });
+}
+
+void HttpHost::tray_exit() {
+    loop_.post([this] {
+        // The question is the game's box: its window comes back for it, or a tab opens when
+        // none is there to show it.
+        const bool hidden = shown_ == Shown::window && window_ && world_.tray_icon;
+        if (hidden) window_->show();
+        if (shown_ == Shown::tab && hub_.presence().connected == 0) open_new_tab();
+        platform_.tray_choice("exit");
+        if (hidden && !loop_.stopped() && world_.tray_icon) window_->hide();
+    });
+}
+
+void HttpHost::close_own_window() {
+    // The page closes its own window on the game's end; one still open is asked to close.
+    window_.reset();
+    tray_.reset();
+}
+
+}  // namespace rg

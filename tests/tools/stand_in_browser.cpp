@@ -1,0 +1,105 @@
+// A browser for the tests of the game's own window: started as the game starts its window's
+// browser, it writes its arguments to "arguments" in the profile folder it was given, visits the
+// address as the window would (keeping the session cookie in "cookie" there, for the test), and
+// holds the game's event stream open like the window's page. It ends when the test writes
+// "close" in the profile folder (the user closed the window), or when the game ends (the page
+// closes its window), unless RISTGRAD_STAND_IN says otherwise:
+//   handoff   ends at once without visiting (a browser that handed the address to another)
+//   stubborn  does not end when the game ends (the game must close it)
+#include <httplib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string after(const std::string& arg, const std::string& prefix) {
+    return arg.starts_with(prefix) ? arg.substr(prefix.size()) : std::string();
+}
+
+// The address the window opens: an http address, or a local file that leads to one.
+std::string game_address(std::string url) {
+    if (url.starts_with("file://")) {
+        std::ifstream in(url.substr(7));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::smatch m;
+        if (std::regex_search(text, m,
+                              std::regex(R"(http://[A-Za-z0-9.\-]+:[0-9]+/\?t=[0-9a-f]+)")))
+            return m.str();
+        return {};
+    }
+    return url;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string url;
+    fs::path profile;
+    std::string all;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        all += a + "\n";
+        if (auto v = after(a, "--app="); !v.empty()) url = v;
+        if (auto v = after(a, "--user-data-dir="); !v.empty()) profile = v;
+    }
+    if (profile.empty()) return 3;
+    fs::create_directories(profile);
+    std::ofstream(profile / "arguments") << all;
+    const char* mode_env = std::getenv("RISTGRAD_STAND_IN");
+    const std::string mode = mode_env ? mode_env : "";
+    if (mode == "handoff") return 0;
+
+    const std::string address = game_address(url);
+    std::smatch m;
+    if (!std::regex_match(address, m, std::regex(R"(http://([^/:]+):([0-9]+)(/.*))"))) return 4;
+    const std::string host = m[1].str() + ":" + m[2].str();
+    const int port = std::stoi(m[2].str());
+    const std::string target = m[3].str();
+
+    httplib::Client c("127.0.0.1", port);
+    c.set_read_timeout(120, 0);
+    auto shell = c.Get(target.c_str(), {{"Host", host}, {"Sec-Fetch-Site", "none"}});
+    if (!shell || shell->status != 200) return 5;
+    std::string cookie = shell->get_header_value("Set-Cookie");
+    cookie = cookie.substr(0, cookie.find(';'));
+    {
+        std::ofstream out(profile / "cookie.part");
+        out << cookie;
+    }
+    fs::rename(profile / "cookie.part", profile / "cookie");
+
+    std::atomic<bool> game_closed{false};
+    std::thread stream([&] {
+        httplib::Client e("127.0.0.1", port);
+        e.set_read_timeout(120, 0);
+        std::string seen;
+        e.Get("/events", {{"Host", host}, {"Cookie", cookie}}, [&](const char* data, size_t n) {
+            seen.append(data, n);
+            if (seen.find("\"type\":\"close\"") != std::string::npos) {
+                game_closed = true;
+                return false;
+            }
+            if (seen.size() > 65536) seen.erase(0, seen.size() - 4096);
+            return true;
+        });
+        // A stream that ends otherwise (another page took over) leaves the window open, as the
+        // page's notice does.
+    });
+    stream.detach();
+    for (;;) {
+        if (fs::exists(profile / "close")) break;
+        if (game_closed && mode != "stubborn") break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::_Exit(0);
+}
