@@ -27,7 +27,8 @@ add_custom_command(OUTPUT ${RG_ICON}
           -r ${CMAKE_BINARY_DIR}/icon/256.png
   DEPENDS ${RG_ICON_PNGS} VERBATIM)
 add_custom_target(icon DEPENDS ${RG_ICON})
-file(WRITE ${CMAKE_BINARY_DIR}/ristgrad.rc "1 ICON \"ristgrad.ico\"\n")
+# Named as the notification-area icon loads it.
+file(WRITE ${CMAKE_BINARY_DIR}/ristgrad.rc "MAINICON ICON \"ristgrad.ico\"\n")
 target_sources(ristgrad PRIVATE ${CMAKE_BINARY_DIR}/ristgrad.rc)
 set_source_files_properties(${CMAKE_BINARY_DIR}/ristgrad.rc PROPERTIES OBJECT_DEPENDS ${RG_ICON})
 add_dependencies(ristgrad icon)

@@ -82,6 +82,8 @@ std::vector<std::string> window_arguments(const std::string& url,
         "--no-default-browser-check",
         // Its process ends with its window: the close of the window is the end of the game.
         "--disable-background-mode",
+        // The game's pages are Russian on purpose: no offer to translate them.
+        "--disable-features=Translate",
     };
     if (linux_window_class) args.push_back("--class=ristgrad");
     return args;

@@ -84,14 +84,20 @@ std::string window_browser_description();
 // The work area of the main screen (the screen less its task bars), when the system says.
 std::optional<WindowSize> screen_work_area();
 
+// How a window's browser process ended.
+struct WindowEnd {
+    std::chrono::milliseconds lived{0};  // from its start to its end
+    bool clean = false;                  // it exited by itself with status 0
+};
+
 // A running window: the browser process started for it.
 class AppWindow {
   public:
     // Starts `program` with `args`; nothing when it cannot be started. `on_end` is called once,
-    // on a thread of its own, when the process has ended (with how long it ran).
+    // on a thread of its own, when the process has ended.
     static std::unique_ptr<AppWindow> start(const std::string& program,
                                             const std::vector<std::string>& args,
-                                            std::function<void(std::chrono::milliseconds)> on_end);
+                                            std::function<void(WindowEnd)> on_end);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;

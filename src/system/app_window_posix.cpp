@@ -73,7 +73,7 @@ AppWindow::AppWindow(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<AppWindow> AppWindow::start(const std::string& program,
                                             const std::vector<std::string>& args,
-                                            std::function<void(std::chrono::milliseconds)> on_end) {
+                                            std::function<void(WindowEnd)> on_end) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     // The browser's own chatter joins neither the address line nor the game's log.
@@ -121,8 +121,9 @@ std::unique_ptr<AppWindow> AppWindow::start(const std::string& program,
         }
         s.ended_cv.notify_all();
         if (on_end)
-            on_end(std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - began));
+            on_end({std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - began),
+                    WIFEXITED(status) && WEXITSTATUS(status) == 0});
     });
     return std::unique_ptr<AppWindow>(new AppWindow(std::move(state)));
 }

@@ -108,7 +108,7 @@ AppWindow::AppWindow(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<AppWindow> AppWindow::start(const std::string& program,
                                             const std::vector<std::string>& args,
-                                            std::function<void(std::chrono::milliseconds)> on_end) {
+                                            std::function<void(WindowEnd)> on_end) {
     std::wstring exe = utf16_of(program);
     std::wstring line = quoted(exe);
     for (const std::string& a : args) line += L" " + quoted(utf16_of(a));
@@ -131,9 +131,12 @@ std::unique_ptr<AppWindow> AppWindow::start(const std::string& program,
             s.ended = true;
         }
         s.ended_cv.notify_all();
+        DWORD code = 1;
+        ::GetExitCodeProcess(s.process, &code);
         if (on_end)
-            on_end(std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - began));
+            on_end({std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - began),
+                    code == 0});
     });
     return std::unique_ptr<AppWindow>(new AppWindow(std::move(state)));
 }

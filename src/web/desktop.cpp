@@ -27,8 +27,9 @@ void HttpHost::show_game(const std::string& url) {
             window_arguments(url, folder_ / std::string(kWindowProfileFolder),
                              fitting_window_size(screen_work_area()), kNamesWindowClass);
         streams_before_window_ = hub_.presence().ever;
-        window_ = AppWindow::start(
-            choice.program, args, [this](std::chrono::milliseconds lived) { window_ended(lived); });
+        window_url_ = url;
+        window_ = AppWindow::start(choice.program, args,
+                                   [this](WindowEnd end) { window_ended(end); });
         if (window_) {
             shown_ = Shown::window;
             platform_.set_own_window(true);
@@ -52,16 +53,23 @@ void HttpHost::show_in_tab(const std::string& url) {
         host_log("the browser could not be started; open the address printed above");
 }
 
-void HttpHost::window_ended(std::chrono::milliseconds lived) {
-    loop_.post([this, lived] {
+void HttpHost::window_ended(WindowEnd end) {
+    loop_.post([this, end] {
         if (shown_ != Shown::window) return;
         if (hub_.presence().ever == streams_before_window_) {
-            // No page ever came from it: the browser handed the address to one of its own that
-            // was already open (or could not show it). The game plays on as in a tab.
-            host_log("the window's browser ended after " + std::to_string(lived.count()) +
-                     " ms without showing the game; it plays on as in a tab");
             window_.reset();
-            show_in_tab("");
+            const std::string lived = std::to_string(end.lived.count()) + " ms";
+            if (end.clean) {
+                // No page ever came from it: the browser handed the address to one of its own
+                // that was already open. The game plays on there, as in a tab.
+                host_log("the window's browser handed the game to one already open after " +
+                         lived + "; the game plays on as in a tab");
+                show_in_tab("");
+            } else {
+                host_log("the window's browser failed after " + lived +
+                         "; the game opens in the default browser");
+                show_in_tab(window_url_);
+            }
             return;
         }
         host_log("the game's window was closed");

@@ -77,8 +77,8 @@ class HttpHost {
     void show_game(const std::string& url);
     // The default browser's tab: the icon for the whole run and the watch for a long absence.
     void show_in_tab(const std::string& url);
-    // The window's browser process ended after `lived` (its waiting thread).
-    void window_ended(std::chrono::milliseconds lived);
+    // The window's browser process ended (its waiting thread).
+    void window_ended(WindowEnd end);
     // The game went to the notification area or came back (game thread).
     void tray_changed(bool shown);
     // The icon's choices (its thread).
@@ -113,7 +113,8 @@ class HttpHost {
     Shown shown_ = Shown::nowhere;  // game thread
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<TrayIcon> tray_;
-    int64_t streams_before_window_ = 0;  // streams that had connected when the window started
+    int64_t streams_before_window_ = 0;
+    std::string window_url_;  // the address the window was opened on  // streams that had connected when the window started
     std::chrono::steady_clock::time_point tab_opened_;
     int64_t absence_check_ms_ = -1;  // game thread
 };

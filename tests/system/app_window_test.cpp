@@ -152,6 +152,7 @@ TEST(WindowChoice, TheBrowserGetsTheAddressAsAnApplicationWindowWithItsOwnProfil
     std::vector<std::string> expected = {
         "--app=" + url,   "--user-data-dir=" + profile.string(), "--window-size=1100,760",
         "--no-first-run", "--no-default-browser-check",          "--disable-background-mode",
+        "--disable-features=Translate",
     };
     EXPECT_EQ(window_arguments(url, profile, {1100, 760}, false), expected);
     expected.push_back("--class=ristgrad");
