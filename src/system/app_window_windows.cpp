@@ -33,7 +33,7 @@ std::optional<std::wstring> app_path(HKEY root, const std::wstring& name) {
 
 // One argument as CommandLineToArgvW reads it back: quoted, with the backslashes before a quote
 // (and before the closing quote) doubled.
-std::wstring quoted(const std::wstring& arg) {
+std::wstring command_line_argument(const std::wstring& arg) {
     std::wstring out = L"\"";
     size_t slashes = 0;
     for (wchar_t c : arg) {
@@ -110,8 +110,8 @@ std::unique_ptr<AppWindow> AppWindow::start(const std::string& program,
                                             const std::vector<std::string>& args,
                                             std::function<void(WindowEnd)> on_end) {
     std::wstring exe = utf16_of(program);
-    std::wstring line = quoted(exe);
-    for (const std::string& a : args) line += L" " + quoted(utf16_of(a));
+    std::wstring line = command_line_argument(exe);
+    for (const std::string& a : args) line += L" " + command_line_argument(utf16_of(a));
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
