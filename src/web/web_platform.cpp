@@ -62,6 +62,11 @@ WebPlatform::WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages,
                          std::filesystem::path folder)
     : loop_(loop), hub_(hub), pages_(pages), folder_(std::move(folder)) {}
 
+void WebPlatform::attach(World& w) {
+    world_ = &w;
+    update_leave_question();
+}
+
 // --- commands -------------------------------------------------------------------------------
 
 bool WebPlatform::too_many_boxes() {

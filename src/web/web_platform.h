@@ -62,7 +62,7 @@ inline constexpr std::string_view kTooManyBoxes =
 class WebPlatform : public Platform {
   public:
     WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages, std::filesystem::path folder);
-    void attach(World& w) { world_ = &w; }
+    void attach(World& w);
 
     // The panes' routers; tests put their own in its place.
     using Router = RouteResult (*)(World&, Pane pane, std::string_view url);
