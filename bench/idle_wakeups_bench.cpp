@@ -165,17 +165,20 @@ void BM_IdleWakeups(benchmark::State& state) {
     const auto seconds = idle_time();
     for (auto _ : state) {
         auto wine_before = std::map<long, long long>();
-        auto wine_processes = p->wine ? processes_named({"wineserver", "services.exe",
-                                                         "winedevice.exe", "explorer.exe",
-                                                         "plugplay.exe", "svchost.exe",
-                                                         "rpcss.exe"})
-                                      : std::vector<long>{};
+        auto wine_processes =
+            p->wine ? processes_named({"wineserver", "services.exe", "winedevice.exe",
+                                       "explorer.exe", "plugplay.exe", "svchost.exe", "rpcss.exe"})
+                    : std::vector<long>{};
         for (long w : wine_processes) wine_before[w] = total(thread_switches(w), false, false);
         auto before = thread_switches(pid);
         std::this_thread::sleep_for(seconds);
         auto after = thread_switches(pid);
         long long wine = 0;
-        for (long w : wine_processes) wine += total(thread_switches(w), false, false) - wine_before[w];
+        for (long w : wine_processes) {
+            // Only what ran the whole time counts (a server that ended meanwhile does not).
+            long long now = total(thread_switches(w), false, false);
+            if (now >= wine_before[w] && wine_before[w] > 0) wine += now - wine_before[w];
+        }
         const double s = static_cast<double>(seconds.count());
         state.counters["game_thread_per_s"] =
             static_cast<double>(total(after, true, false) - total(before, true, false)) / s;

@@ -28,8 +28,8 @@ void HttpHost::show_game(const std::string& url) {
                              fitting_window_size(screen_work_area()), kNamesWindowClass);
         streams_before_window_ = hub_.presence().ever;
         window_url_ = url;
-        window_ = AppWindow::start(choice.program, args,
-                                   [this](WindowEnd end) { window_ended(end); });
+        window_ =
+            AppWindow::start(choice.program, args, [this](WindowEnd end) { window_ended(end); });
         if (window_) {
             shown_ = Shown::window;
             platform_.set_own_window(true);
@@ -62,8 +62,8 @@ void HttpHost::window_ended(WindowEnd end) {
             if (end.clean) {
                 // No page ever came from it: the browser handed the address to one of its own
                 // that was already open. The game plays on there, as in a tab.
-                host_log("the window's browser handed the game to one already open after " +
-                         lived + "; the game plays on as in a tab");
+                host_log("the window's browser handed the game to one already open after " + lived +
+                         "; the game plays on as in a tab");
                 show_in_tab("");
             } else {
                 host_log("the window's browser failed after " + lived +

@@ -114,7 +114,8 @@ class HttpHost {
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<TrayIcon> tray_;
     int64_t streams_before_window_ = 0;
-    std::string window_url_;  // the address the window was opened on  // streams that had connected when the window started
+    std::string window_url_;  // the address the window was opened on  // streams that had connected
+                              // when the window started
     std::chrono::steady_clock::time_point tab_opened_;
     int64_t absence_check_ms_ = -1;  // game thread
 };

@@ -16,9 +16,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "system/sockets.h"
 #include "web/readiness.h"
 #include "web/request_head.h"
-#include "system/sockets.h"
 
 namespace rg {
 

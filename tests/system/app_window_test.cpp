@@ -150,8 +150,12 @@ TEST(WindowChoice, TheBrowserGetsTheAddressAsAnApplicationWindowWithItsOwnProfil
     const std::filesystem::path profile = std::filesystem::path("game") / "window";
     const std::string url = "file:///run/user/1000/ristgrad-open.html";
     std::vector<std::string> expected = {
-        "--app=" + url,   "--user-data-dir=" + profile.string(), "--window-size=1100,760",
-        "--no-first-run", "--no-default-browser-check",          "--disable-background-mode",
+        "--app=" + url,
+        "--user-data-dir=" + profile.string(),
+        "--window-size=1100,760",
+        "--no-first-run",
+        "--no-default-browser-check",
+        "--disable-background-mode",
         "--disable-features=Translate",
     };
     EXPECT_EQ(window_arguments(url, profile, {1100, 760}, false), expected);

@@ -37,7 +37,7 @@ TEST(EventHub, ANewStreamStartsFromTheWindowAsItStands) {
     auto s = hub.connect();
     auto events = drain(hub, *s);
     EXPECT_EQ(event_types(events), (std::vector<std::string>{"caption", "menu", "desk", "tray",
-                                                              "window", "box", "box"}));
+                                                             "window", "box", "box"}));
     EXPECT_EQ(events[0]["text"], "Минут: 0, секунд: 5");
     EXPECT_EQ(events[1]["file"], false);
     EXPECT_EQ(events[1]["style"], "classic");
