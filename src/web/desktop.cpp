@@ -5,17 +5,20 @@
 #include <chrono>
 
 #include "system/browser.h"
+#include "web/absence.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
 
 namespace rg {
-namespace {
 
-// How long no page of the game may be connected before a tab's game ends: reloads, a browser
-// restarting and short drops of the connection all come back well within it.
-constexpr auto kLongestAbsence = std::chrono::minutes(5);
-
-}  // namespace
+std::optional<std::chrono::milliseconds> until_absence_ends_game(
+    int64_t connected, std::chrono::steady_clock::time_point last_left,
+    std::chrono::steady_clock::time_point tab_opened, std::chrono::steady_clock::time_point now) {
+    if (connected > 0) return kLongestAbsence;
+    const auto since = std::max(last_left, tab_opened);
+    if (now - since >= kLongestAbsence) return std::nullopt;
+    return std::chrono::ceil<std::chrono::milliseconds>(since + kLongestAbsence - now);
+}
 
 void HttpHost::show_game(const std::string& url) {
     if (!options_.open_browser) return;
@@ -46,7 +49,7 @@ void HttpHost::show_in_tab(const std::string& url) {
     shown_ = Shown::tab;
     platform_.set_own_window(false);
     tab_opened_ = std::chrono::steady_clock::now();
-    absence_check_ms_ = loop_.now_ms() + std::chrono::milliseconds(kLongestAbsence).count();
+    absence_check_ms_ = loop_.now_ms() + kLongestAbsence.count();
     // A program without a console is never invisible: its icon is the way back to the game.
     if (tray_) tray_->add();
     if (!url.empty() && !open_in_browser(url))
@@ -80,19 +83,15 @@ void HttpHost::window_ended(WindowEnd end) {
 void HttpHost::check_absence() {
     absence_check_ms_ = -1;
     if (shown_ != Shown::tab) return;
-    const auto now = std::chrono::steady_clock::now();
     const EventHub::Presence p = hub_.presence();
-    std::chrono::minutes next = kLongestAbsence;
-    if (p.connected == 0) {
-        const auto since = std::max(p.last_left, tab_opened_);
-        if (now - since >= kLongestAbsence) {
-            host_log("no page of the game has been open for five minutes: the game ends");
-            platform_.close_by_user();
-            return;
-        }
-        next = std::chrono::ceil<std::chrono::minutes>(since + kLongestAbsence - now);
+    auto next = until_absence_ends_game(p.connected, p.last_left, tab_opened_,
+                                        std::chrono::steady_clock::now());
+    if (!next) {
+        host_log("no page of the game has been open for five minutes: the game ends");
+        platform_.close_by_user();
+        return;
     }
-    absence_check_ms_ = loop_.now_ms() + std::chrono::milliseconds(next).count();
+    absence_check_ms_ = loop_.now_ms() + next->count();
 }
 
 void HttpHost::tray_changed(bool shown) {
