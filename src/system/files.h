@@ -59,4 +59,8 @@ std::optional<FileState> regular_file_state(const std::string& path);
 // Whether anything (a file, a folder, a link, followed or not) already has this name.
 bool name_taken(const std::string& path);
 
+// Whether the name is a link to somewhere else: a symbolic link, or on Windows any reparse point
+// (a junction too). Going through one may leave the folder it lies in.
+bool is_link(const std::string& path);
+
 }  // namespace rg

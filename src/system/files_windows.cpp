@@ -186,4 +186,9 @@ bool name_taken(const std::string& path) {
     return ::GetFileAttributesW(utf16_of(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool is_link(const std::string& path) {
+    DWORD a = ::GetFileAttributesW(utf16_of(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 }  // namespace rg

@@ -15,6 +15,7 @@
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
+#include "web/shipped_files.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -134,6 +135,20 @@ int run_game(const HostOptions& options) {
     }
     if (options.print_version) {
         std::cout << version_line() << '\n';
+        return 0;
+    }
+    if (options.remove_shipped_files) {
+        auto game = chosen_game_folder(options);
+        if (!game) return 1;
+        std::string error;
+        auto removed = remove_shipped_copies(*game, error);
+        if (!removed) {
+            // Nothing of the game's own is there: nothing to tidy.
+            host_log(error + "; nothing removed");
+            return 0;
+        }
+        host_log("removed " + std::to_string(*removed) + " of the game's own files from " +
+                 utf8_of(*game));
         return 0;
     }
     prepare_process_for_end_requests();

@@ -37,6 +37,9 @@ constexpr std::string_view kHelp =
     "  --tab           open the game in a tab of the default browser, not in a window\n"
     "  --no-browser    only print the address, do not open a browser\n"
     "  --seed N        start the random generator from N (the same game every time)\n"
+    "  --remove-shipped-files  remove the game's own files (pages, pictures, item base) from\n"
+    "                  the game folder and exit, leaving saves, settings, character sheets\n"
+    "                  and battle logs (the uninstaller does this)\n"
     "  --version       print the version and exit\n"
     "  --help          print this text and exit\n";
 
@@ -79,6 +82,8 @@ std::optional<HostOptions> parse_options(int argc, const char* const* argv) {
             auto v = number(argv[++i], 65535);
             if (!v) return host_log("--port takes a number from 0 to 65535"), std::nullopt;
             o.port = static_cast<int>(*v);
+        } else if (a == "--remove-shipped-files") {
+            o.remove_shipped_files = true;
         } else if (a == "--tab") {
             o.tab = true;
         } else if (a == "--browser" && i + 1 < argc) {

@@ -19,6 +19,8 @@ struct HostOptions {
     std::optional<std::string> game_dir;  // the per-user folder when absent
     bool print_version = false;
     bool print_help = false;
+    // --remove-shipped-files: the uninstaller's tidying of the game folder, then exit.
+    bool remove_shipped_files = false;
 };
 
 // "ristgrad VERSION", the line of --version.
