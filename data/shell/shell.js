@@ -68,7 +68,7 @@
       case 'window': setWindow(ev); break;
       case 'menu': setMenu(ev); break;
       case 'tray': setTray(!!ev.shown); break;
-      case 'desk': state.ownWindow = !!ev.window; state.askOnLeave = !!ev.ask; break;
+      case 'desk': setDesk(ev); break;
       case 'open': openDocument(ev.url); break;
       case 'close': ended(); break;
       case 'replaced': replaced(); break;
@@ -487,6 +487,12 @@
 
   // Closing the game's window or tab with unsaved play and no auto-save asks first, with the
   // browser's own question, as "Выход" asks with the game's box. The game's own end does not ask.
+  function setDesk(ev) {
+    state.ownWindow = !!ev.window;
+    state.askOnLeave = !!ev.ask;
+    // What the page would do on its close, for whoever looks (as data-boxes tells the boxes).
+    document.body.dataset.leaveAsks = state.askOnLeave ? 'yes' : 'no';
+  }
   window.addEventListener('beforeunload', (e) => {
     if (state.ended || !state.askOnLeave) return;
     e.preventDefault();
