@@ -5,11 +5,14 @@
 #include <chrono>
 
 #include "system/browser.h"
+#include "system/private_files.h"
 #include "web/absence.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
+#include "web/second_start.h"
 
 namespace rg {
+namespace fs = std::filesystem;
 
 std::optional<std::chrono::milliseconds> until_absence_ends_game(
     int64_t connected, std::chrono::steady_clock::time_point last_left,
@@ -129,6 +132,33 @@ void HttpHost::tray_exit() {
         platform_.tray_choice("exit");
         if (hidden && !loop_.stopped() && world_.tray_icon) window_->hide();
     });
+}
+
+std::string HttpHost::show_again() {
+    if (shown_ == Shown::window && window_) {
+        platform_.tray_choice("show");
+        window_->raise();
+        return "window";
+    }
+    open_new_tab();
+    return "tab";
+}
+
+void HttpHost::write_invitation() {
+    const fs::path file = folder_ / std::string(kShowFile);
+    std::error_code ec;
+    fs::remove(file, ec);  // a crashed run's
+    const ShowInvitation inv{site_.name + ":" + std::to_string(port_), port_, show_secret_};
+    invitation_written_ = write_private_file(file, invitation_text(inv));
+    if (!invitation_written_)
+        host_log("a second start will not find this game (" + std::string(kShowFile) +
+                 " cannot be written)");
+}
+
+void HttpHost::remove_invitation() {
+    if (!invitation_written_) return;
+    std::error_code ec;
+    fs::remove(folder_ / std::string(kShowFile), ec);
 }
 
 void HttpHost::close_own_window() {

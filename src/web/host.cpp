@@ -72,6 +72,7 @@ int HttpHost::run() {
     std::thread listener([this] { server_.listen_after_bind(); });
 
     site_.port = port_;
+    write_invitation();
     // The system's request to end closes the main window as the user would; a second one
     // ends the process at once.
     auto end_requests = std::make_unique<EndRequests>(
@@ -119,6 +120,7 @@ int HttpHost::run() {
 
     hub_.shut_down(std::chrono::seconds(1));
     close_own_window();
+    remove_invitation();
     server_.stop_intake();
     server_.stop();
     listener.join();

@@ -91,6 +91,14 @@ class HttpHost {
     void check_absence();
     // Closes the window the game opened, when the game ends by itself.
     void close_own_window();
+    // A second start asked to see the game: the window comes to the front (out of the
+    // notification area), or a new tab opens. "window" or "tab" (game thread).
+    std::string show_again();
+    // POST /show of a second start, with the invitation's secret instead of a session.
+    void post_show(const Request& req, Response& res);
+    // The invitation file of second starts, while the game runs.
+    void write_invitation();
+    void remove_invitation();
 
     std::filesystem::path folder_;
     std::string base_path_;
@@ -118,6 +126,8 @@ class HttpHost {
                               // when the window started
     std::chrono::steady_clock::time_point tab_opened_;
     int64_t absence_check_ms_ = -1;  // game thread
+    const std::string show_secret_ = make_token();
+    bool invitation_written_ = false;
 };
 
 }  // namespace rg

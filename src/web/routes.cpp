@@ -113,6 +113,11 @@ Handled HttpHost::route(const Request& req, Response& res) {
     facts.cookie = header(req, "Cookie");
     facts.token_header = header(req, "X-Ristgrad-Token");
     if (req.method == "GET") facts.token_param = link_token(req.target);
+    // A second start of the game holds no session: it shows the invitation's secret.
+    if (req.method == "POST" && path_part(req.target) == "/show") {
+        post_show(req, res);
+        return Handled::Handled;
+    }
     Access access = check_access(facts, site_, token_);
     if (access == Access::refused) {
         send_status(res, 403, "Доступ запрещён");
@@ -309,6 +314,17 @@ void HttpHost::post_ui(const Request& req, Response& res) {
     if (!ui) return send_status(res, 400);
     on_game_thread([this, ui = std::move(*ui)] { platform_.ui_action(ui.action, ui.fields); });
     send_status(res, 204);
+}
+
+void HttpHost::post_show(const Request& req, Response& res) {
+    auto secret = header(req, "X-Ristgrad-Show");
+    if (!host_allowed(header(req, "Host").value_or(""), site_) || req.has_header("Origin") ||
+        !secret || !same_secret(*secret, show_secret_))
+        return send_status(res, 403, "Доступ запрещён");
+    auto shown = std::make_shared<std::string>("later");
+    on_game_thread([this, shown] { *shown = show_again(); });
+    res.status = 200;
+    res.set_content(nlohmann::json{{"shown", *shown}}.dump(), "application/json");
 }
 
 void HttpHost::post_answer(const Request& req, Response& res) {
