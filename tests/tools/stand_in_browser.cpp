@@ -6,8 +6,9 @@
 // closes its window), unless RISTGRAD_STAND_IN says otherwise:
 //   handoff   ends at once without visiting (a browser that handed the address to another)
 //   stubborn  does not end when the game ends (the game must close it)
+// With RISTGRAD_STAND_IN_PLAY naming a character, it plays as the page's user would: creates
+// that character, ticks the auto-save and writes "ready" in the profile folder.
 #include <httplib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -79,6 +80,20 @@ int main(int argc, char** argv) {
     fs::rename(profile / "cookie.part", profile / "cookie");
 
     std::atomic<bool> game_closed{false};
+    if (const char* name = std::getenv("RISTGRAD_STAND_IN_PLAY"); name && *name) {
+        const httplib::Headers h = {{"Host", host}, {"Cookie", cookie}};
+        for (std::string body :
+             {std::string(R"({"action":"vhod.new"})"),
+              R"({"action":"regpl.create","name":")" + std::string(name) + R"("})",
+              std::string(R"({"action":"menu.Nastoyki"})"),
+              std::string(R"({"action":"nastr.toggle","box":"avtosohr","checked":true})"),
+              std::string(R"({"action":"nastr.close"})")}) {
+            auto r = c.Post("/ui", h, body, "application/json");
+            if (!r || r->status != 204) return 6;
+        }
+        std::ofstream(profile / "ready") << "ready";
+    }
+
     std::thread stream([&] {
         httplib::Client e("127.0.0.1", port);
         e.set_read_timeout(120, 0);

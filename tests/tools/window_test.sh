@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Windows program's own window under Wine, with the test's stand-in as its browser: the
+# program starts it as an application window with a profile in the game folder; the page's user
+# creates a character and ticks the auto-save; closing the window ends the program, which has
+# saved the character.
+#   window_test.sh RISTGRAD_EXE STAND_IN_EXE
+set -euo pipefail
+exe=$1
+stand_in=$2
+fail() { echo "window_test: $*" >&2; exit 1; }
+export WINEDEBUG=-all
+work=$(mktemp -d)
+trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
+game=$work/game
+mkdir -p "$game"
+win_game=$(winepath -w "$game" 2>/dev/null | tr -d '\r')
+win_stand_in=$(winepath -w "$stand_in" 2>/dev/null | tr -d '\r')
+
+RISTGRAD_STAND_IN_PLAY=Okno wine "$exe" --game-dir "$win_game" --port 0 \
+    --browser "$win_stand_in" > "$work/out" 2> "$work/err" &
+program=$!
+for _ in $(seq 1 600); do [ -f "$game/window/ready" ] && break; sleep 0.1; done
+[ -f "$game/window/ready" ] || fail "the window never played: $(tr -d '\r' < "$work/err")"
+args=$(tr -d '\r' < "$game/window/arguments")
+grep -q '^--app=http://ristgrad-' <<< "$args" || fail "not an application window: $args"
+grep -qF -- "--user-data-dir=$win_game\\window" <<< "$args" || fail "not the game's profile: $args"
+grep -q '^--window-size=[0-9]*,[0-9]*$' <<< "$args" || fail "no size: $args"
+! grep -q -- '--class=' <<< "$args" || fail "a Linux window class on Windows: $args"
+[ ! -e "$game/Okno.rgsav" ] || fail "saved before the window closed"
+
+echo closed > "$game/window/close"
+for _ in $(seq 1 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$program" 2>/dev/null || fail "the program went on after its window closed"
+wait "$program" || fail "the program ended with status $?"
+[ -f "$game/Okno.rgsav" ] || fail "no auto-save when the window closed: $(tr -d '\r' < "$work/err")"
+grep -q "the game's window was closed" "$work/err" || fail "$(tr -d '\r' < "$work/err")"
+echo "window_test: the window opened as an application window, its close ended the game with the auto-save"
