@@ -140,6 +140,9 @@ std::string HttpHost::show_again() {
         window_->raise();
         return "window";
     }
+    // Told to open no browser, the game opens none for a second start either.
+    if (shown_ == Shown::nowhere) return "nothing";
+    platform_.tray_choice("show");
     open_new_tab();
     return "tab";
 }

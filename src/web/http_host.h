@@ -92,7 +92,8 @@ class HttpHost {
     // Closes the window the game opened, when the game ends by itself.
     void close_own_window();
     // A second start asked to see the game: the window comes to the front (out of the
-    // notification area), or a new tab opens. "window" or "tab" (game thread).
+    // notification area), or a new tab opens; a game started with --no-browser opens none.
+    // "window", "tab" or "nothing" (game thread).
     std::string show_again();
     // POST /show of a second start, with the invitation's secret instead of a session.
     void post_show(const Request& req, Response& res);

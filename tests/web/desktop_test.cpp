@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "host_fixture.h"
-#include "storage/savefile.h"
+#include "web/second_start.h"
 
 namespace rg {
 namespace {
@@ -145,6 +145,12 @@ TEST(GameWindow, TheGamesOwnEndClosesItsWindow) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
         EXPECT_TRUE(fs::exists(g.folder.dir / "Уходящий.rgsav"));
     }
+}
+
+TEST(GameWindow, ASecondStartIsShownTheWindow) {
+    WindowedGame g;
+    ASSERT_TRUE(g.window_connected());
+    EXPECT_EQ(ask_running_game_to_show(g.folder.dir), ShowAnswer::window);
 }
 
 TEST(GameWindow, ABrowserThatHandsTheAddressOnLeavesTheGameRunning) {
