@@ -5,7 +5,8 @@
 // at one a second or below is that of every other thread. RISTGRAD_WINDOWS_BINARY (with
 // WINEPREFIX) adds the Windows program under Wine: its threads are Linux threads of the Wine
 // process, counted the same way, and Wine's own processes (the wine server, the services of the
-// prefix) beside them. RISTGRAD_IDLE_SECONDS shortens the count.
+// prefix) beside them. RISTGRAD_IDLE_SECONDS shortens the count; RISTGRAD_IDLE_BINARY names
+// another Linux program to count (an older build, for a figure before a change).
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <httplib.h>
@@ -88,7 +89,10 @@ struct Program {
 };
 
 std::optional<Program> program(bool windows) {
-    if (!windows) return Program{{}, RISTGRAD_BINARY, false};
+    if (!windows) {
+        const char* other = std::getenv("RISTGRAD_IDLE_BINARY");
+        return Program{{}, other && *other ? other : RISTGRAD_BINARY, false};
+    }
     const char* exe = std::getenv("RISTGRAD_WINDOWS_BINARY");
     if (!exe || !*exe) return std::nullopt;
     return Program{{"wine"}, exe, true};
@@ -166,9 +170,10 @@ void BM_IdleWakeups(benchmark::State& state) {
     for (auto _ : state) {
         auto wine_before = std::map<long, long long>();
         auto wine_processes =
-            p->wine ? processes_named({"wineserver", "services.exe", "winedevice.exe",
-                                       "explorer.exe", "plugplay.exe", "svchost.exe", "rpcss.exe"})
-                    : std::vector<long>{};
+            p->wine
+                ? processes_named({"wineserver", "wineserver64", "services.exe", "winedevice.exe",
+                                   "explorer.exe", "plugplay.exe", "svchost.exe", "rpcss.exe"})
+                : std::vector<long>{};
         for (long w : wine_processes) wine_before[w] = total(thread_switches(w), false, false);
         auto before = thread_switches(pid);
         std::this_thread::sleep_for(seconds);
