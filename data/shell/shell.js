@@ -69,6 +69,7 @@
       case 'menu': setMenu(ev); break;
       case 'tray': setTray(!!ev.shown); break;
       case 'desk': setDesk(ev); break;
+      case 'raise': window.focus(); break;
       case 'open': openDocument(ev.url); break;
       case 'close': ended(); break;
       case 'replaced': replaced(); break;

@@ -90,6 +90,11 @@ struct WindowEnd {
     bool clean = false;                  // it exited by itself with status 0
 };
 
+// Lets whichever program this one asks next bring its window to the front (Windows keeps a
+// program in the background from taking the foreground unless the foreground one allows it);
+// nothing elsewhere.
+void let_others_come_forward();
+
 // A running window: the browser process started for it.
 class AppWindow {
   public:

@@ -61,6 +61,8 @@ std::optional<WindowSize> screen_work_area() {
     return std::nullopt;
 }
 
+void let_others_come_forward() {}
+
 struct AppWindow::State {
     pid_t pid = -1;
     std::thread waiter;

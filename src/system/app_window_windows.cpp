@@ -94,6 +94,10 @@ std::optional<WindowSize> screen_work_area() {
     return WindowSize{r.right - r.left, r.bottom - r.top};
 }
 
+void let_others_come_forward() {
+    ::AllowSetForegroundWindow(ASFW_ANY);
+}
+
 struct AppWindow::State {
     HANDLE process = nullptr;
     DWORD pid = 0;

@@ -138,6 +138,9 @@ std::string HttpHost::show_again() {
     if (shown_ == Shown::window && window_) {
         platform_.tray_choice("show");
         window_->raise();
+        // Where the system gives the program no way to raise another's window, the page asks
+        // for the focus itself.
+        hub_.send({{"type", "raise"}});
         return "window";
     }
     // Told to open no browser, the game opens none for a second start either.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "system/app_window.h"
 #include "system/files.h"
 #include "system/utf8_path.h"
 
@@ -54,6 +55,8 @@ std::optional<ShowAnswer> ask_running_game_to_show(const std::filesystem::path& 
         return std::nullopt;
     auto inv = parse_invitation(text);
     if (!inv) return std::nullopt;
+    // The running game may bring its window to the front of this one's.
+    let_others_come_forward();
     httplib::Client c("127.0.0.1", inv->port);
     c.set_connection_timeout(3, 0);
     c.set_read_timeout(10, 0);
