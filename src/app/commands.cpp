@@ -73,7 +73,7 @@ constexpr CommandEntry kMainCommands[] = {
     {"closecap", quit_game, City::capital},
 
     // The character: sheet, dressing, inventory, raising.
-    {"info", character_sheet},
+    {"info", character_sheet_with_history},
     {"putOn", put_on_item},
     {"layOff", take_off_item},
     {"layOffScr", take_off_scroll},

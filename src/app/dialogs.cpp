@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/shell.h"
-#include "app/timers.h"
 #include "base/money.h"
 #include "pages/command.h"
 #include "storage/settings.h"
@@ -46,12 +45,9 @@ void settings_toggle(World& w, std::string_view box, bool checked) {
                    : box == "sohrmin"  ? &w.settings.set_sohrmin
                                        : nullptr;
     if (!target) return;
-    const bool chatter_was_on = timer_on(w, TimerId::bottimer);
     *target = checked;
+    // Writing switches the chatter, and the strip's filter button follows at once.
     write_settings(w);
-    // The strip's filter button tells whether the chatter speaks: it must say so at once.
-    if (timer_on(w, TimerId::bottimer) != chatter_was_on)
-        w.platform.navigate(Pane::wb1, "about:kn");
 }
 
 // The window shows what the file says: it is read each time the window opens. A file that
@@ -63,14 +59,14 @@ void open_settings(World& w) {
         w.platform.message(std::string("Настройки не прочитаны: ") + e.what(), BoxKind::warning,
                            "Ристград");
     }
-    w.platform.open_window(Window::nastr);
+    open_window(w, Window::nastr);
 }
 
 // Closing writes the boxes back only when they came from the file: a window that was never
 // filled from it must not overwrite the player's settings with unticked boxes.
 void settings_close(World& w) {
     if (w.settings.from_file) write_settings(w);
-    w.platform.close_window(Window::nastr);
+    close_window(w, Window::nastr);
 }
 
 }  // namespace rg

@@ -14,6 +14,12 @@
 namespace rg {
 
 void enter_saved_game(World& w, Command& c) {
+    // The login window's own command: once the window has closed, a typed URL loads nothing past
+    // the question that loading asks (the pane draws its page again).
+    if (!window_open(w, Window::vhod)) {
+        if (auto url = location_url(w)) c.redirect_to(*url);
+        return;
+    }
     if (refused_in_battle(w, kNoLoadInBattle)) {
         c.redirect_to("about:fiz");
         return;

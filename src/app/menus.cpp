@@ -39,7 +39,7 @@ void menu_load(World& w) {
 
 template <Window win>
 void open_modal(World& w) {
-    w.platform.open_window(win);
+    open_window(w, win);
 }
 
 struct MenuEntry {

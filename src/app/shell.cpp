@@ -5,12 +5,24 @@
 
 #include "character/names.h"
 #include "storage/battle_lock.h"
+#include "storage/leaving.h"
+#include "storage/saving.h"
 #include "world/world.h"
 
 namespace rg {
 
+void open_window(World& w, Window win) {
+    w.open_windows[static_cast<size_t>(win)] = true;
+    w.platform.open_window(win);
+}
+
+void close_window(World& w, Window win) {
+    w.open_windows[static_cast<size_t>(win)] = false;
+    w.platform.close_window(win);
+}
+
 void on_activate(World& w) {
-    w.platform.open_window(Window::vhod);
+    open_window(w, Window::vhod);
 }
 
 void on_login_closed(World& w) {
@@ -20,17 +32,21 @@ void on_login_closed(World& w) {
 }
 
 void close_login(World& w) {
-    w.platform.close_window(Window::regpl);
-    w.platform.close_window(Window::vhod);
+    close_window(w, Window::regpl);
+    close_window(w, Window::vhod);
     on_login_closed(w);
 }
 
-void redraw_main_pane(World& w) {
-    if (w.st.empty()) return;  // no page shown yet
+std::optional<std::string> location_url(const World& w) {
+    if (w.st.empty()) return std::nullopt;  // no page shown yet
     // The stat raising commands record their own name; the page they show is the raising page.
     std::string command = w.st;
     if (command.starts_with("rise")) command = w.user().city == 1 ? "riseParamscap" : "riseParams";
-    w.platform.navigate(Pane::wb, "about:" + command);
+    return "about:" + command;
+}
+
+void redraw_main_pane(World& w) {
+    if (auto url = location_url(w)) w.platform.navigate(Pane::wb, *url);
 }
 
 namespace {
@@ -69,6 +85,22 @@ std::string field(const UiAction& a, const std::string& key) {
     return it == a.fields.end() ? std::string() : it->second;
 }
 
+// A new character saves to the file of its name, which may already hold a character (on
+// Windows under the same name written in other capitals): the player says first whether that
+// one may go. True when there is no such save, or the player agreed and the creation window is
+// still open after the question.
+bool replacing_agreed(World& w, const std::string& name) {
+    const std::string file = save_file_name(name);
+    const std::optional<std::string> existing = save_file_in_folder(w, file);
+    if (!existing) return true;
+    const std::string question = "Сохранение \"" + *existing +
+                                 "\" уже есть в папке игры. Новый персонаж \"" + name +
+                                 "\" при первом же сохранении запишется на его место, и прежний "
+                                 "персонаж пропадёт. Создать нового персонажа?";
+    return w.platform.ask_yes_no("Регистрация", question, Answer::no) &&
+           window_open(w, Window::regpl) && !refused_in_battle(w, kNoCreateInBattle);
+}
+
 // Creating a character: the start-up default character takes the name. A name that cannot
 // become a save file is refused and the creation window stays open.
 void regpl_create(World& w, const UiAction& a) {
@@ -79,6 +111,7 @@ void regpl_create(World& w, const UiAction& a) {
                            "Регистрация");
         return;
     }
+    if (!replacing_agreed(w, name)) return;
     w.user().name = std::move(name);
     w.bank_visit.logged_in = false;
     // The city page goes first: it reads the settings, which may stop the chatter, and the
@@ -104,35 +137,51 @@ void about_key_action(World& w, const UiAction& a) {
 
 template <Window win>
 void close_only(World& w, const UiAction&) {
-    w.platform.close_window(win);
+    close_window(w, win);
+}
+
+bool any_window_open(const World& w) {
+    for (bool open : w.open_windows)
+        if (open) return true;
+    return false;
 }
 
 struct UiEntry {
     std::string_view action;
+    Window window;  // the window whose action it is
     void (*run)(World&, const UiAction&);
 };
 
 constexpr UiEntry kActions[] = {
-    {"vhod.enter", vhod_enter},
-    {"vhod.new", [](World& w, const UiAction&) { w.platform.open_window(Window::regpl); }},
-    {"regpl.create", regpl_create},
-    {"regpl.close", close_only<Window::regpl>},
-    {"nastr.toggle", nastr_toggle},
-    {"nastr.close", [](World& w, const UiAction&) { settings_close(w); }},
-    {"about.key", about_key_action},
-    {"about.close", close_only<Window::about>},
-    {"tableur.close", close_only<Window::tableur>},
-    {"tableopit.close", close_only<Window::tableopit>},
+    {"vhod.enter", Window::vhod, vhod_enter},
+    {"vhod.new", Window::vhod, [](World& w, const UiAction&) { open_window(w, Window::regpl); }},
+    {"regpl.create", Window::regpl, regpl_create},
+    {"regpl.close", Window::regpl, close_only<Window::regpl>},
+    {"nastr.toggle", Window::nastr, nastr_toggle},
+    {"nastr.close", Window::nastr, [](World& w, const UiAction&) { settings_close(w); }},
+    {"about.key", Window::about, about_key_action},
+    {"about.close", Window::about, close_only<Window::about>},
+    {"tableur.close", Window::tableur, close_only<Window::tableur>},
+    {"tableopit.close", Window::tableopit, close_only<Window::tableopit>},
 };
 
 }  // namespace
 
 void handle_ui_action(World& w, const UiAction& a) {
     std::string_view action = a.action;
-    if (action.starts_with("menu.")) return menu_action(w, action.substr(5));
+    // The main window's close button asks as "Выход" does; it is the window's frame, which a
+    // modal window above it does not disable.
+    if (action == "window.close") {
+        leave_asking(w);
+        return;
+    }
+    if (action.starts_with("menu.")) {
+        if (!any_window_open(w)) menu_action(w, action.substr(5));
+        return;
+    }
     if (action.starts_with("tray.")) return tray_action(w, action.substr(5));
     for (const auto& e : kActions)
-        if (e.action == action) return e.run(w, a);
+        if (e.action == action && window_open(w, e.window)) return e.run(w, a);
 }
 
 }  // namespace rg

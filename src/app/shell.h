@@ -3,12 +3,20 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/platform.h"
 
 namespace rg {
 
 struct World;
+
+// The shell's modal windows open and close only through these, which keep the World's note of
+// what is open (window_open) in step with the shell.
+void open_window(World& w, Window win);
+void close_window(World& w, Window win);
 
 // First activation of the main window: the login window opens.
 void on_activate(World& w);
@@ -28,7 +36,9 @@ struct UiAction {
     std::string action;                         // "vhod.enter", "regpl.create", ...
     std::map<std::string, std::string> fields;  // "name" and the like
 };
-// Runs one action of the shell's windows; unknown actions do nothing.
+// Runs one action of the shell's windows; unknown actions, and actions of a window that is not
+// open, do nothing. The menu bar belongs to the main window, which a modal window disables:
+// its actions do nothing while one is open.
 void handle_ui_action(World& w, const UiAction& a);
 
 // Menu bar ("menu.<name>") and notification-area ("tray.<name>") actions by name; unknown
@@ -38,6 +48,9 @@ void tray_action(World& w, std::string_view name);
 
 // The about box's key press: S gives the one-time bonus; true when it did.
 bool about_key(World& w, std::string_view key);
+// The URL that draws the main pane's page again from the location command; nothing before a
+// page was shown.
+std::optional<std::string> location_url(const World& w);
 // After a shell action changed the character, the main pane draws its page again from the
 // location command, so that money and figures on it are current.
 void redraw_main_pane(World& w);

@@ -17,9 +17,10 @@ namespace {
 
 constexpr size_t kShownWornSlots = 14;  // worn slots 0 to 13 are drawn
 
-// Battle buttons only make sense while the user can still act and both sides stand.
+// Battle buttons only make sense while the user can still act (is among the living of side 1,
+// whatever health the record shows) and both sides stand.
 bool battle_live(const World& w) {
-    return w.user().hp != 0 && w.battle.sides.alive_count[0] > 0 &&
+    return w.user().hp > 0 && among_living(w.battle.sides, 0, kUserSlot) &&
            w.battle.sides.alive_count[1] > 0;
 }
 

@@ -11,15 +11,15 @@
 #include <span>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/equipment.h"
 #include "character/inventory.h"
 #include "character/names.h"
 #include "character/regeneration.h"
 #include "items/keys.h"
 #include "pages/templates.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -474,17 +474,18 @@ std::string sheet_worn_items(const player& c) {
     return "<table class=\"items\" width=100% cellspacing=1 cellpadding=3>" + rows + "</table>";
 }
 
-// On the user's own sheet, the way to the list of every battle: the sheet is a tab of its own,
-// so the link names the game's main pane, where the page opens.
-std::string history_link(size_t slot) {
-    if (slot != kUserSlot) return {};
-    return "<br><a class=\"btn\" href=\"/p/wb/moiboi=1;all;all;\" target=\"wb\">Мои бои</a>";
+// On the user's own sheet, the way to the list of battles. The sheet is a tab of its own, apart
+// from the game's: the list is a section of the sheet, which the link shows in this very tab.
+std::string history_link(bool shown) {
+    if (!shown) return {};
+    return "<br><a class=\"btn\" href=\"#boi\">Мои бои</a>";
 }
 
 // The sheet as a page of the game: the name, level and clan over the figure with the portrait
 // and the worn items, the stats and modifiers beside it, and the list of worn items with the
-// battle record. It lies in "info/", so the game's pictures and styles are one folder up.
-std::string info_sheet(World& w, const player& c, size_t slot) {
+// battle record, and after them the battle history when `history` holds it (hidden until its
+// link is followed). It lies in "info/", so the game's pictures and styles are one folder up.
+std::string info_sheet(World& w, const player& c, size_t slot, const std::string& history) {
     // The header leaves the body inside a centred table cell; the page closes it first, so that
     // the figure's markup is laid out as on the game's own pages.
     std::string body =
@@ -501,20 +502,22 @@ std::string info_sheet(World& w, const player& c, size_t slot) {
         "</div>\r\n<div class=\"center\"><div class=\"section\">Снаряжение</div>" +
         sheet_worn_items(c) + "<div class=\"section\">Бои</div><div class=\"about\">Побед: <b>" +
         itos(c.wins) + "</b>, поражений: <b>" + itos(c.losses) + "</b>, ничьих: <b>" +
-        itos(c.draws) + "</b>.<br>Опыт: " + itos(c.exp) + history_link(slot) +
+        itos(c.draws) + "</b>.<br>Опыт: " + itos(c.exp) + history_link(!history.empty()) +
         "</div><div class=\"section\">Клан</div><div class=\"about\">" + clan_title(c.clan) +
-        "</div></div></div></div>";
+        "</div></div></div>";
     equipment_block(w, body, BlockMode::plain);
     // The user's own figure leaves the portrait to the page (other characters get theirs).
     replace_first(body, "#obraz#", portrait_snippet(c.obraz));
     replace_all(body, "#strong#", strong_text(c));
     replace_all(body, "#gpath#", "../ItImages");
-    return std::string(kPageHeader) + "\r\n" + body;
+    // The history goes in as it is: names it holds are never read as placeholders.
+    if (!history.empty()) body += "\r\n<div class=\"sheetboi\" id=\"boi\">" + history + "</div>";
+    return std::string(kPageHeader) + "\r\n" + body + "</div>";
 }
 
 }  // namespace
 
-void character_sheet(World& w, Command& c) {
+void character_sheet(World& w, Command& c, SheetHistory own_history) {
     const player& who = info_subject(w);
     // The sheet opens in a tab of its own; the pane goes back to the battle, or outside a
     // battle to the inventory page that offers the sheet.
@@ -533,8 +536,9 @@ void character_sheet(World& w, Command& c) {
     std::filesystem::create_directories(folder, ec);
     const std::string file = who.name + ".html";
     const auto slot = static_cast<size_t>(&who - w.players.data());
+    const std::string history = slot == kUserSlot && own_history ? own_history(w) : std::string();
     if (!write_file_bytes(utf8_of(folder / path_from_utf8(file)),
-                          utf8_to_cp1251(info_sheet(w, who, slot))))
+                          utf8_to_cp1251(info_sheet(w, who, slot, history))))
         throw CommandError("не удалось записать файл \"info/" + file + "\"");
     w.platform.open_document("info/" + file);
 }

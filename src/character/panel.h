@@ -46,8 +46,14 @@ std::string portrait_snippet(int obraz);
 // The clan badge of "#clanchik#": the alignment picture and the clan's own (empty for no clan).
 std::string clan_badge(uint16_t clan);
 
-// `info`: writes the character information sheet "info/<name>.html" and opens it.
-void character_sheet(World& w, Command& c);
+// The battle history section of the user's own sheet; the layer that keeps the history builds
+// it.
+using SheetHistory = std::string (*)(const World& w);
+
+// `info`: writes the character information sheet "info/<name>.html" and opens it. With
+// `own_history` the user's own sheet carries the section it builds, and the sheet's "Мои бои"
+// shows it in the sheet's own tab; without, the sheet has no "Мои бои".
+void character_sheet(World& w, Command& c, SheetHistory own_history = nullptr);
 
 // The complete HTML head of the character information sheet.
 extern const std::string_view kPageHeader;

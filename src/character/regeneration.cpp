@@ -9,7 +9,24 @@
 
 namespace rg {
 
+namespace {
+
+// On a side of a battle, from its start until its end.
+bool fighting(const World& w) {
+    return w.user().team != 0;
+}
+
+}  // namespace
+
+void stop_regen(World& w) {
+    set_timer(w, TimerId::healthRegenTimer, false);
+    set_timer(w, TimerId::regenhpbolsch, false);
+    set_timer(w, TimerId::regenhpsredn, false);
+    set_timer(w, TimerId::regenhpmal, false);
+}
+
 void set_regen(World& w, Regen mode) {
+    if (mode != Regen::unchanged && fighting(w)) return stop_regen(w);
     switch (mode) {
         case Regen::unchanged:
             return;
@@ -35,6 +52,7 @@ void set_regen(World& w, Regen mode) {
 }
 
 void regen_tick(World& w, double divisor) {
+    if (fighting(w)) return;
     player& u = w.user();
     double h = u.props[prop::health];
     if (h > u.hp) {

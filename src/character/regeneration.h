@@ -18,10 +18,15 @@ enum class Regen {
 };
 
 // Switches the regeneration timers for a page of the given kind. Entering a room starts its
-// timer and stops the normal one; returning to the normal rate stops every room timer.
+// timer and stops the normal one; returning to the normal rate stops every room timer. While
+// the user fights no health comes back: a page of any kind then leaves every timer off.
 void set_regen(World& w, Regen mode);
 
-// Adds the maximum health divided by `divisor` to the user's health, up to the maximum.
+// Stops all four regeneration timers: a battle begins.
+void stop_regen(World& w);
+
+// Adds the maximum health divided by `divisor` to the user's health, up to the maximum; nothing
+// while the user fights (is on a side of a battle), whichever timer ticks.
 void regen_tick(World& w, double divisor);
 
 // The divisors of the regeneration timers that run now, in the order they tick (the order of

@@ -33,10 +33,14 @@ constexpr std::string_view kLevelOptions =
     "<option value=\"5\">не младше меня более чем на уровень</option>"
     "<option value=\"6\">мой уровень +/- 1</option>";
 
+// The "travma" box changes nothing in a battle: ticked, it says so under itself.
 constexpr std::string_view kCheckBoxes =
     "<tr><td colspan=\"2\"><label><input type=\"checkbox\" name=\"k\"> кулачный бой</label><br>"
-    "<label><input type=\"checkbox\" name=\"travma\"> бой без правил (<font "
-    "class=dsc>проигравшая сторона получает инвалидность</font>)</label></td></tr>";
+    "<label><input type=\"checkbox\" name=\"travma\" "
+    "onclick=\"document.getElementById('travmanote').style.display=this.checked?'':'none'\"> "
+    "бой без правил (<font class=dsc>проигравшая сторона получает инвалидность</font>)</label>"
+    "<div class=\"note\" id=\"travmanote\" style=\"display:none\">В этой игре бой без правил "
+    "идёт как обычный: проигравший не получает ни травмы, ни инвалидности.</div></td></tr>";
 
 std::string single_form(std::string_view time, std::string_view challenger, bool check_boxes) {
     std::string f = challenge_line(time, challenger);

@@ -1,5 +1,5 @@
 // The battle page. `fiz` draws one of three views from the battle's state: the battle itself
-// ("battle.txt"), the onlooker's view of a user at 0 health and the end of the battle (both
+// ("battle.txt"), the onlooker's view of a fallen user and the end of the battle (both
 // "endBattle.txt"); `hit` runs the user's turn and comes back to it. Besides the placeholders
 // the rules name, the templates take "#targetpos#" (the target's position among the living
 // opponents, which the page marks), and the end-of-battle template "#battleresult#" (the result
@@ -34,7 +34,7 @@ enum class View { battle, onlooker, end };
 View view_of(const World& w) {
     const BattleSides& b = w.battle.sides;
     if (b.alive_count[0] == 0 || b.alive_count[1] == 0) return View::end;
-    if (w.user().hp == 0) return View::onlooker;
+    if (user_fallen(w)) return View::onlooker;
     return View::battle;
 }
 
@@ -197,7 +197,7 @@ void battle_page(World& w, Command& c) {
 
 void strike_target(World& w, Command& c) {
     c.redirect_to(battle_or_location(w));
-    if (!battle_live(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
+    if (!user_fights(w) || !zone_strings_fit(w.user(), c.arg(0), c.arg(1))) return;
     const int target = current_target(w);
     if (target < 0 || w.players[static_cast<size_t>(target)].hp <= 0) return;
     prepend_battle_log(w, user_turn(w, c.arg(0), c.arg(1)));

@@ -41,7 +41,7 @@ bool any_regeneration(const World& w) {
 
 // The onlooker's view with the battle timer carrying the battle on.
 bool onlooking(const World& w) {
-    return w.battle.running && w.user().hp == 0 && w.battle.sides.alive_count[0] > 0 &&
+    return user_fallen(w) && w.battle.sides.alive_count[0] > 0 &&
            w.battle.sides.alive_count[1] > 0 && timer_on(w, TimerId::battleTimer);
 }
 

@@ -27,7 +27,7 @@ void koment_tick(World& w);
 // timer as before.
 inline constexpr int kExchangesAtOnce = 20000;
 
-// `dosmotret` ("Досмотреть бой сразу" of the onlooker's view): while the user lies at 0 health
+// `dosmotret` ("Досмотреть бой сразу" of the onlooker's view): while the user has fallen
 // in a battle that the battle timer carries on, the timer's remaining ticks run at once, one
 // after another, exactly as the timer would run them (the same exchanges, draws and log lines,
 // the interval draw included), until the battle ends; then the battle page, which shows its end.

@@ -31,6 +31,7 @@ constexpr std::string_view kBlue = "#0033aa";
 constexpr std::string_view kRed = "#aa0000";
 constexpr std::string_view kInk = "#4b3a1c";
 constexpr std::string_view kGold = "#a06a00";
+constexpr std::string_view kGrey = "#7a7468";  // neither side's: the draws
 constexpr std::string_view kRule = "#a89a7a";
 constexpr std::string_view kPaper = "#f2efe8";
 
@@ -224,6 +225,7 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
         std::string date;  // "YYYY-MM-DD"
         int wins = 0;
         int losses = 0;
+        int draws = 0;
     };
     // The last days on which the character fought, oldest first.
     std::vector<Day> days;
@@ -235,13 +237,14 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
         }
         days.back().wins += it->result == BattleOutcome::win;
         days.back().losses += it->result == BattleOutcome::loss;
+        days.back().draws += it->result == BattleOutcome::draw;
     }
     std::reverse(days.begin(), days.end());
     auto shown = [](const std::string& date) {
         return date.substr(8, 2) + "." + date.substr(5, 2);
     };
 
-    std::string title = "Победы и поражения по дням: ";
+    std::string title = "Победы, поражения и ничьи по дням: ";
     std::string body;
     std::string rows;
     if (days.empty()) {
@@ -249,20 +252,22 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
         body = nothing_drawn();
     }
     int most = 1;
-    for (const Day& d : days) most = std::max({most, d.wins, d.losses});
+    for (const Day& d : days) most = std::max({most, d.wins, d.losses, d.draws});
     const double slot = kPlotW / static_cast<double>(std::max<size_t>(days.size(), 1));
-    const double bar = std::min(9.0, slot * 0.36);
+    // Three bars a day side by side: wins, losses, draws.
+    const double bar = std::min(7.0, slot * 0.27);
     for (size_t i = 0; i < days.size(); ++i) {
         const Day& d = days[i];
         const double mid = kLeft + slot * (static_cast<double>(i) + 0.5);
-        body += bar_rect(mid - bar - 0.5, bar, kPlotH * d.wins / most, kBlue) +
-                bar_rect(mid + 0.5, bar, kPlotH * d.losses / most, kRed);
+        body += bar_rect(mid - 1.5 * bar - 0.5, bar, kPlotH * d.wins / most, kBlue) +
+                bar_rect(mid - 0.5 * bar, bar, kPlotH * d.losses / most, kRed) +
+                bar_rect(mid + 0.5 * bar + 0.5, bar, kPlotH * d.draws / most, kGrey);
         if (days.size() <= 7 || i % 2 == (days.size() - 1) % 2)
             body += text_at(mid, kTop + kPlotH + 11, "middle", kInk, shown(d.date));
         title += (i > 0 ? "; " : "") + shown(d.date) + " — побед " + itos(d.wins) + ", поражений " +
-                 itos(d.losses);
+                 itos(d.losses) + ", ничьих " + itos(d.draws);
         rows += "<tr><td>" + shown(d.date) + "</td><td>" + itos(d.wins) + "</td><td>" +
-                itos(d.losses) + "</td></tr>";
+                itos(d.losses) + "</td><td>" + itos(d.draws) + "</td></tr>";
     }
     if (!days.empty()) {
         title += ".";
@@ -270,10 +275,11 @@ std::string days_chart(const std::vector<HistoryEntry>& entries) {
         s.high = most;
         body += value_axis(s, false, kInk, "боёв", whole_label) +
                 text_at(kLeft + kPlotW / 2, kHeight - 2, "middle", kInk, "день") +
-                legend(kLeft + 30, kBlue, "победы") + legend(kLeft + 86, kRed, "поражения");
+                legend(kLeft + 2, kBlue, "победы") + legend(kLeft + 52, kRed, "поражения") +
+                legend(kLeft + 120, kGrey, "ничьи");
     }
-    return figure("Победы и поражения по дням", svg_open(title) + body + "</svg>",
-                  "<th>День</th><th>Побед</th><th>Поражений</th>", rows);
+    return figure("Победы, поражения и ничьи по дням", svg_open(title) + body + "</svg>",
+                  "<th>День</th><th>Побед</th><th>Поражений</th><th>Ничьих</th>", rows);
 }
 
 std::string money_chart(const std::vector<HistoryEntry>& entries) {

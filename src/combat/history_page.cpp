@@ -18,7 +18,8 @@ namespace rg {
 namespace {
 
 constexpr size_t kPerPage = 50;
-// Opponents named in a row; the rest are counted, and the row's hint names them all.
+// Opponents named in a row of a longer list; the rest are counted, and the row's hint names them
+// all. One more than these is named rather than counted.
 constexpr size_t kNamedOpponents = 3;
 
 struct Choice {
@@ -93,14 +94,15 @@ std::string opponent_text(const HistoryOpponent& o) {
 std::string opponents_cell(const HistoryEntry& e) {
     const std::vector<HistoryOpponent> opponents = opponents_of(e);
     if (opponents.empty()) return "<td>" + kNone + "</td>";
+    const bool shortened = opponents.size() > kNamedOpponents + 1;
     std::string all;
     std::string named;
     for (size_t i = 0; i < opponents.size(); ++i) {
         const std::string one = opponent_text(opponents[i]);
         all += (i > 0 ? ", " : "") + one;
-        if (i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
+        if (!shortened || i < kNamedOpponents) named += (i > 0 ? ", " : "") + one;
     }
-    if (opponents.size() > kNamedOpponents)
+    if (shortened)
         named += " <span class=\"dsc\">и ещё " +
                  itos(static_cast<long long>(opponents.size() - kNamedOpponents)) + "</span>";
     return "<td class=\"opp\" title=\"" + all + "\">" + named + "</td>";
@@ -205,15 +207,19 @@ std::string damage_notice(const History& h) {
     return out;
 }
 
-}  // namespace
+// The battles a view chooses, oldest first, with their totals.
+struct Chosen {
+    std::vector<const HistoryEntry*> entries;
+    Totals totals;
+};
 
-std::string history_block(const World& w, const History& h, const HistoryView& view) {
-    std::vector<const HistoryEntry*> chosen;
-    chosen.reserve(h.entries.size());
-    Totals t;
+Chosen choose(const History& h, const HistoryView& view) {
+    Chosen out;
+    out.entries.reserve(h.entries.size());
+    Totals& t = out.totals;
     for (const HistoryEntry& e : h.entries) {
         if (!kind_fits(e, view.kind) || !result_fits(e, view.result)) continue;
-        chosen.push_back(&e);
+        out.entries.push_back(&e);
         ++t.battles;
         t.wins += e.result == BattleOutcome::win;
         t.losses += e.result == BattleOutcome::loss;
@@ -221,16 +227,16 @@ std::string history_block(const World& w, const History& h, const HistoryView& v
         t.exp += e.exp_gained.value_or(0);
         t.money += e.money_gained.value_or(0);
     }
-    const int pages =
-        static_cast<int>(std::max<size_t>(1, (chosen.size() + kPerPage - 1) / kPerPage));
-    HistoryView v = view;
-    v.page = std::clamp(v.page, 1, pages);
+    return out;
+}
 
+// The list of up to kPerPage chosen battles, newest first, from the `from`-th newest.
+std::string battle_table(const World& w, const History& h, const Chosen& chosen, size_t from) {
     std::string rows;
-    const size_t from = static_cast<size_t>(v.page - 1) * kPerPage;
     bool odd = false;
-    for (size_t i = from; i < chosen.size() && i < from + kPerPage; ++i) {
-        rows += row(*chosen[chosen.size() - 1 - i], w.user().name, odd);
+    const size_t n = chosen.entries.size();
+    for (size_t i = from; i < n && i < from + kPerPage; ++i) {
+        rows += row(*chosen.entries[n - 1 - i], w.user().name, odd);
         odd = !odd;
     }
     if (rows.empty())
@@ -238,18 +244,54 @@ std::string history_block(const World& w, const History& h, const HistoryView& v
                (h.entries.empty() ? "Боёв пока не было: их история начнётся с первого боя."
                                   : "Нет боёв, подходящих под выбранное.") +
                "</td></tr>";
-
-    const std::string bar = pager(v, pages);
-    return damage_notice(h) + totals_block(t) + "<div class=\"charts\">" +
-           experience_chart(h.entries) + days_chart(h.entries) + money_chart(h.entries) +
-           "</div><div class=\"toolbar\">Вид боя: " + select("hkind", kKinds, v.kind) +
-           " Исход: " + select("hresult", kResults, v.result) + " " + bar +
-           "</div><table class=\"history\" cellspacing=1 cellpadding=3><tr class=\"head\">"
+    return "<table class=\"history\" cellspacing=1 cellpadding=3><tr class=\"head\">"
            "<td>Дата</td><td>Город</td><td>Бой</td><td>Противники</td><td>Исход</td>"
            "<td class=\"n\">Урон</td><td class=\"n\">Опыт</td><td class=\"n\">Кр.</td>"
            "<td class=\"n\">Ур.</td><td class=\"n\">Всего опыта</td><td class=\"n\">Деньги</td>"
            "<td></td></tr>" +
-           rows + "</table>" + (bar.empty() ? "" : "<div class=\"toolbar\">" + bar + "</div>");
+           rows + "</table>";
+}
+
+std::string charts(const History& h) {
+    return "<div class=\"charts\">" + experience_chart(h.entries) + days_chart(h.entries) +
+           money_chart(h.entries) + "</div>";
+}
+
+}  // namespace
+
+std::string history_block(const World& w, const History& h, const HistoryView& view) {
+    const Chosen chosen = choose(h, view);
+    const int pages =
+        static_cast<int>(std::max<size_t>(1, (chosen.entries.size() + kPerPage - 1) / kPerPage));
+    HistoryView v = view;
+    v.page = std::clamp(v.page, 1, pages);
+    const std::string bar = pager(v, pages);
+    return damage_notice(h) + totals_block(chosen.totals) + charts(h) +
+           "<div class=\"toolbar\">Вид боя: " + select("hkind", kKinds, v.kind) +
+           " Исход: " + select("hresult", kResults, v.result) + " " + bar + "</div>" +
+           battle_table(w, h, chosen, static_cast<size_t>(v.page - 1) * kPerPage) +
+           (bar.empty() ? "" : "<div class=\"toolbar\">" + bar + "</div>");
+}
+
+std::string sheet_history_block(const World& w, const History& h) {
+    const Chosen chosen = choose(h, HistoryView{});
+    std::string note;
+    if (chosen.entries.size() > kPerPage)
+        note = "<div class=\"navnote\">Здесь последние " + itos(static_cast<long long>(kPerPage)) +
+               " боёв из " + itos(static_cast<long long>(chosen.entries.size())) +
+               ". Все бои, с выбором по виду боя и исходу, — на странице «Мои бои» в "
+               "бойцовском зале.</div>";
+    return damage_notice(h) + totals_block(chosen.totals) + charts(h) +
+           battle_table(w, h, chosen, 0) + note;
+}
+
+std::string sheet_history(const World& w) {
+    return "<div class=\"section\">Мои бои</div>" + sheet_history_block(w, user_battle_history(w)) +
+           "<div class=\"sheetback\"><a class=\"btn\" href=\"#\">Скрыть</a></div>";
+}
+
+void character_sheet_with_history(World& w, Command& c) {
+    character_sheet(w, c, sheet_history);
 }
 
 void history_page(World& w, Command& c) {

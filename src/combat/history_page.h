@@ -26,4 +26,15 @@ void history_page(World& w, Command& c);
 // The page's own part (what goes into "#history#") for the history and the view.
 std::string history_block(const World& w, const History& h, const HistoryView& view);
 
+// The history as the user's own character sheet carries it: the totals and charts of every
+// battle and the newest fifty, without the filter and the pages (the sheet is a file of its
+// own, with no way to the game's commands).
+std::string sheet_history_block(const World& w, const History& h);
+// The sheet's section "Мои бои" with the user's history and a way to hide it again.
+std::string sheet_history(const World& w);
+
+// `info`: the character sheet (character/panel.h), the user's own with its battle history, so
+// that the sheet's "Мои бои" shows the history in the sheet's own tab.
+void character_sheet_with_history(World& w, Command& c);
+
 }  // namespace rg

@@ -1,5 +1,6 @@
 // Battle magic. A use spends its charge before the roll, so a failed spell is spent too; every
-// outcome writes one block of the battle log and shows the battle page again.
+// outcome writes one block of the battle log and shows the battle page again. An item whose
+// spell does nothing in a battle spends nothing: its block says so.
 #include "combat/magic.h"
 
 #include <array>
@@ -134,6 +135,16 @@ void sharpen(World& w, Command& c, size_t index, int plus) {
     if (auto message = sharpen_weapon(w, index, plus)) w.platform.message(*message);
 }
 
+// Whether the battle knows what the spell does (apply_spell below). An item whose spell it does
+// not know is told so, and keeps its charge.
+bool spell_has_effect(std::string_view spell) {
+    if (spell == "clon" || spell == "heal" || spell == "zatoch5" || spell == "zatoch10")
+        return true;
+    for (const AreaSpell& s : kAreaSpells)
+        if (spell == s.spell) return true;
+    return false;
+}
+
 void apply_spell(World& w, Command& c, size_t index) {
     const TMagic m = w.user().invent[index].magic;
     if (m.spell == "clon") return clone(w, c);
@@ -169,9 +180,15 @@ item* usable_spell(World& w, const Command& c, SpellSource source) {
 void use_spell(World& w, Command& c, SpellSource source) {
     c.redirect_to(battle_or_location(w));
     player& u = w.user();
-    if (!battle_live(w) || !zone_strings_fit(u, c.arg(0), c.arg(1))) return;
+    if (!user_fights(w) || !zone_strings_fit(u, c.arg(0), c.arg(1))) return;
     if (!usable_spell(w, c, source)) return;
     const auto index = static_cast<size_t>(*index_arg(c, 2));
+    if (!spell_has_effect(u.invent[index].magic.spell)) {
+        prepend_block(w, stamp(w) + "У «" + escape_html(u.invent[index].name) +
+                             "» нет действия в бою: заряд не потрачен.<br>\n\r" +
+                             std::string(kLogSeparator));
+        return;
+    }
 
     if (u.invent[index].magic.cast_with_hit) {
         const int target = current_target(w);
@@ -193,7 +210,7 @@ void use_spell(World& w, Command& c, SpellSource source) {
         return;
     }
     // The turn that came with the spell may have ended the battle.
-    if (u.hp > 0 && battle_live(w)) apply_spell(w, c, index);
+    if (user_fights(w)) apply_spell(w, c, index);
 }
 
 }  // namespace

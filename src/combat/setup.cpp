@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "character/regeneration.h"
 #include "combat/applications.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
@@ -127,6 +128,15 @@ bool battle_live(const World& w) {
            w.battle.sides.alive_count[1] > 0;
 }
 
+bool user_fallen(const World& w) {
+    return battle_in_progress(w) && w.battle.sides.roster_size[0] > 0 &&
+           (w.user().hp <= 0 || !among_living(w.battle.sides, 0, kUserSlot));
+}
+
+bool user_fights(const World& w) {
+    return battle_live(w) && !user_fallen(w);
+}
+
 int current_target(const World& w) {
     if (w.battle.target_pos < 0 || w.battle.target_pos >= w.battle.sides.alive_count[1]) return -1;
     const uint16_t slot = w.battle.sides.alive[1][static_cast<size_t>(w.battle.target_pos)];
@@ -164,7 +174,9 @@ void start_battle(World& w, Command& c) {
     w.battle.target_pos = -1;
     w.battle.log.clear();
     w.battle.log_entries.clear();
-    set_timer(w, TimerId::healthRegenTimer, false);
+    // No health comes back during a battle, whichever regeneration ran before it (an inn room's
+    // too): a fallen fighter stays fallen.
+    stop_regen(w);
     set_timer(w, TimerId::battleTimer, true);
     set_timer(w, TimerId::koment, true);
     c.redirect_to("about:fiz");

@@ -41,6 +41,13 @@ bool battle_in_progress(const World& w);
 // True while both sides have living fighters and the user is still on a side: the battle's
 // blows and spells may run.
 bool battle_live(const World& w);
+// True while a battle is in progress and the user has fallen in it: the user is no longer among
+// the living of side 1 (or lies at 0 health). A fallen user only watches until the battle ends,
+// whatever health the user's record shows meanwhile.
+bool user_fallen(const World& w);
+// True while the user can still strike and cast: the battle is live and the user has not
+// fallen.
+bool user_fights(const World& w);
 
 // The slot of the user's current target (`alive` of side 2 at `target_pos`), or -1 when
 // target_pos names no living opponent.

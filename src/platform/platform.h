@@ -16,6 +16,7 @@ enum class BoxKind { info, warning };
 enum class Answer { yes, no };
 
 enum class Window { vhod, regpl, nastr, about, tableur, tableopit };
+inline constexpr int kWindowCount = 6;
 
 enum class MenuStyle { xp, classic };
 

@@ -8,7 +8,7 @@
 namespace rg {
 
 bool on_close(World& w) {
-    if (!w.settings.set_avtosohr) return true;
+    if (!w.settings.set_avtosohr || !character_in_play(w)) return true;
     return save_user(w);
 }
 

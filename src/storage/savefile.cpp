@@ -566,6 +566,13 @@ FileResult read_save(const World& w, const std::string& file_name, player& c, ui
     return {};
 }
 
+std::optional<std::string> foreign_save(std::string_view file_name, const player& c) {
+    const std::string own = save_file_name(c.name);
+    if (same_file_name(own, file_name)) return std::nullopt;
+    return "В файле \"" + std::string(file_name) + "\" сохранён персонаж \"" + c.name +
+           "\", а его сохранение называется \"" + own + "\".";
+}
+
 namespace {
 
 std::string progress_state(const player& c) {
@@ -577,6 +584,7 @@ std::string progress_state(const player& c) {
 }  // namespace
 
 bool unsaved_changes(const World& w) {
+    if (!character_in_play(w)) return false;
     return w.saved_state.empty() || progress_state(w.user()) != w.saved_state;
 }
 
@@ -591,6 +599,8 @@ FileResult load_game(World& w, const std::string& file_name) {
     uint32_t play_time = 0;
     FileResult r = read_save(w, file_name, loaded, play_time);
     if (!r) return r;
+    if (auto foreign = foreign_save(file_name, loaded))
+        return failure(*foreign + " " + std::string(kForeignSaveNotLoaded));
     w.user() = std::move(loaded);
     w.play_time = play_time;
     // A loaded character never inherits the previous one's open bank session.

@@ -60,9 +60,18 @@ FileResult save_file_bytes(const World& w, const std::string& file_name, player&
                            uint32_t play_time, std::string& bytes);
 FileResult read_save(const World& w, const std::string& file_name, player& c, uint32_t& play_time);
 
+// A save file is its character's: the game saves a character to "<name>.rgsav" and nowhere
+// else, so a file holding another character (a copy, a renamed save) would have that one's save
+// overwritten once played. The sentence that says so, naming both, or nothing when file_name is
+// the file of c's name as the system compares file names (without regard to case on Windows).
+std::optional<std::string> foreign_save(std::string_view file_name, const player& c);
+// What load_game adds to that sentence when it refuses the file.
+inline constexpr std::string_view kForeignSaveNotLoaded =
+    "Загрузить его нельзя: персонаж сохранялся бы в чужой файл. Игра не изменилась.";
+
 // Whether leaving now would lose something: the user's character differs from what it was when
 // last saved or loaded (or it has never been saved). The clock and the current health, which
-// the clock restores by itself, do not count.
+// the clock restores by itself, do not count; before a character is in play nothing does.
 bool unsaved_changes(const World& w);
 
 // Writes the user's character to file_name in the game folder. A bank password that is held in
@@ -71,7 +80,8 @@ bool unsaved_changes(const World& w);
 FileResult save_game(World& w, const std::string& file_name);
 
 // Replaces the user's character (and play_time) by the file's content, then empties the spell
-// slots and draws both commission tables anew. Nothing changes unless the whole file is sound.
+// slots and draws both commission tables anew. Nothing changes unless the whole file is sound
+// and holds the character its name says (foreign_save).
 // An item whose shortname the catalogue does not know is reported by the catalogue lookup and
 // its inventory entry stays empty.
 FileResult load_game(World& w, const std::string& file_name);

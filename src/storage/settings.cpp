@@ -17,6 +17,15 @@ std::string settings_path(const World& w) {
     return game_file_path(w, "settings.set");
 }
 
+// The chatter speaks unless the first box is ticked. The strip's filter button shows whether
+// it speaks, so a change of the timer redraws the strip at once, whatever made it (the
+// settings window, or a square reading the file again).
+void set_chatter(World& w, bool on) {
+    if (timer_on(w, TimerId::bottimer) == on) return;
+    set_timer(w, TimerId::bottimer, on);
+    w.platform.navigate(Pane::wb1, "about:kn");
+}
+
 }  // namespace
 
 bool write_settings(World& w) {
@@ -26,7 +35,7 @@ bool write_settings(World& w) {
     text += w.settings.set_avtosohr ? "2" : "0";
     text += "-";
     text += w.settings.set_sohrmin ? "3" : "0";
-    set_timer(w, TimerId::bottimer, !w.settings.set_autorun);
+    set_chatter(w, !w.settings.set_autorun);
     if (!write_file_bytes(settings_path(w), text)) {
         w.platform.message("Не удалось записать файл \"settings.set\"", BoxKind::warning,
                            "Ристград");
@@ -62,7 +71,7 @@ void read_settings(World& w) {
         if (text[10] == '2') w.settings.set_avtosohr = true;
         if (text[12] == '3') w.settings.set_sohrmin = true;
     }
-    set_timer(w, TimerId::bottimer, text[8] != '1');
+    set_chatter(w, text[8] != '1');
 }
 
 }  // namespace rg

@@ -63,4 +63,9 @@ bool name_taken(const std::string& path);
 // (a junction too). Going through one may leave the folder it lies in.
 bool is_link(const std::string& path);
 
+// Whether two file names (UTF-8, no folder) name the same file of a folder, compared as the
+// system compares them: byte for byte on Linux; on Windows without regard to case, Cyrillic
+// letters included, by the system's own table of capitals.
+bool same_file_name(std::string_view a, std::string_view b);
+
 }  // namespace rg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "system/files.h"
 #include "system/utf8_path.h"
@@ -189,6 +190,21 @@ bool name_taken(const std::string& path) {
 bool is_link(const std::string& path) {
     DWORD a = ::GetFileAttributesW(utf16_of(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// The comparison the file system makes: ordinal (no language's rules) and through the system's
+// own capitals, so that "даритель.rgsav" is "Даритель.rgsav" as the folder sees it.
+bool same_file_name(std::string_view a, std::string_view b) {
+    std::wstring wa, wb;
+    try {
+        wa = utf16_of(a);
+        wb = utf16_of(b);
+    } catch (const std::exception&) {
+        return a == b;  // a text that is no UTF-8 names no file the folder could list
+    }
+    if (wa.size() > INT_MAX || wb.size() > INT_MAX) return false;
+    return ::CompareStringOrdinal(wa.c_str(), static_cast<int>(wa.size()), wb.c_str(),
+                                  static_cast<int>(wb.size()), TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace rg

@@ -1,5 +1,6 @@
 #include "town/bank.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -40,11 +41,29 @@ std::string typed(const std::string& arg) {
     return out;
 }
 
-// A whole amount above 0; anything else moves nothing.
-std::optional<int32_t> amount(const Command& c, size_t i) {
-    auto a = parse_int32(c.arg(i));
-    if (!a || *a <= 0) return std::nullopt;
-    return a;
+// The money an amount counts: credits ("кр.") or euro-credits ("екр.").
+enum class Unit { kr, ekr };
+
+std::string_view unit_text(Unit u) {
+    return u == Unit::kr ? "кр." : "екр.";
+}
+
+// The amount of the command's first argument: a whole number from 1 up. Anything else (a part
+// of a credit, a sign, a word, nothing) moves nothing, and the warning says what the bank takes.
+std::optional<int32_t> amount(World& w, const Command& c, Unit unit) {
+    const std::string_view text = c.arg(0);
+    auto a = parse_int32(text);
+    if (a && *a > 0) return a;
+    const bool digits_only = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+        return ch >= '0' && ch <= '9';
+    });
+    if (digits_only && !a)
+        warn(w, "Банк не принимает сумм больше " + itos(std::numeric_limits<int32_t>::max()) + " " +
+                    std::string(unit_text(unit)));
+    else
+        warn(w, "Банк принимает только целые суммы — не меньше 1 " + std::string(unit_text(unit)) +
+                    ", без дробной части.");
+    return std::nullopt;
 }
 
 // A password that opens or guards an account: not empty and not a single space.
@@ -301,20 +320,24 @@ bool fits(int32_t balance, int32_t a) {
 }
 
 void deposit(World& w, const Command& c) {
-    auto a = amount(c, 0);
+    auto a = amount(w, c, Unit::kr);
     if (!a) return;
     player& u = w.user();
     if (*a > u.credits) {
         warn(w, "Не хватает денег");
         return;
     }
-    if (!fits(u.bank[1].balance_kr, *a)) return;
+    if (!fits(u.bank[1].balance_kr, *a)) {
+        warn(w, "На счету не может лежать больше " + itos(std::numeric_limits<int32_t>::max()) +
+                    " кр.");
+        return;
+    }
     add_money(u.credits, -*a);
     u.bank[1].balance_kr += *a;
 }
 
 void withdraw_kr(World& w, const Command& c) {
-    auto a = amount(c, 0);
+    auto a = amount(w, c, Unit::kr);
     if (!a) return;
     player& u = w.user();
     if (*a > u.bank[1].balance_kr) {
@@ -326,7 +349,7 @@ void withdraw_kr(World& w, const Command& c) {
 }
 
 void withdraw_ekr(World& w, const Command& c) {
-    auto a = amount(c, 0);
+    auto a = amount(w, c, Unit::ekr);
     if (!a) return;
     player& u = w.user();
     if (*a > u.bank[1].balance_ekr) {
@@ -338,7 +361,7 @@ void withdraw_ekr(World& w, const Command& c) {
 }
 
 void exchange_on_account(World& w, const Command& c) {
-    auto a = amount(c, 0);
+    auto a = amount(w, c, Unit::ekr);
     if (!a) return;
     player& u = w.user();
     if (*a > u.euro_credits) {
@@ -389,7 +412,7 @@ void close_bank_account(World& w, Command& c) {
 // Cash exchange without an account
 
 void change_credits_to_euro(World& w, Command& c) {
-    auto a = amount(c, 0);
+    auto a = amount(w, c, Unit::kr);
     player& u = w.user();
     if (a) {
         if (*a > u.credits) {
@@ -403,7 +426,7 @@ void change_credits_to_euro(World& w, Command& c) {
 }
 
 void change_euro_to_credits(World& w, Command& c) {
-    auto a = amount(c, 0);
+    auto a = amount(w, c, Unit::kr);
     player& u = w.user();
     if (a) {
         const double ekr = static_cast<double>(*a) / kCashRate;

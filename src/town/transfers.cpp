@@ -83,10 +83,8 @@ std::optional<OtherCharacterChange::Loaded> OtherCharacterChange::load(
         return std::nullopt;
     }
     // The change is saved under the character's name: that must be the file picked.
-    if (save_file_name(l.c.name) != file_name) {
-        report(w_, "В файле \"" + file_name + "\" сохранён персонаж \"" + l.c.name +
-                       "\", а его сохранение называется \"" + save_file_name(l.c.name) +
-                       "\". Выберите собственное сохранение персонажа. Ничего не изменилось.");
+    if (auto foreign = foreign_save(file_name, l.c)) {
+        report(w_, *foreign + " Выберите собственное сохранение персонажа. Ничего не изменилось.");
         return std::nullopt;
     }
     if (l.c.name == current_.name) {

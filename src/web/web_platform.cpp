@@ -312,7 +312,6 @@ void WebPlatform::refresh_open_windows() {
 
 void WebPlatform::ui_action(const std::string& action,
                             const std::map<std::string, std::string>& fields) {
-    if (action == "window.close") return close_by_user();
     if (player_held_by_box()) return;
     UiAction a{action, fields};
     run_outside_command([&] { handle_ui_action(*world_, a); });

@@ -94,8 +94,8 @@ class WebPlatform : public Platform {
     int answer_box(int64_t id, const nlohmann::json& value);
     // An action of the shell's own windows (POST /ui), host actions included.
     void ui_action(const std::string& action, const std::map<std::string, std::string>& fields);
-    // The user closed the main window (or the process was asked to end): the close handler
-    // runs, the shell is told, and the loop stops.
+    // The system asked the process to end: the close handler runs, the shell is told, and the
+    // loop stops. (The shell's close button is a window action: it asks as "Выход" does.)
     void close_by_user();
     // Runs `fn` as engine code outside any pane command (timers, start-up).
     void run_outside_command(const std::function<void()>& fn);

@@ -22,6 +22,15 @@ struct BattleSides {
     std::array<std::array<uint16_t, kRosterMax>, 2> alive{};
 };
 
+// True when `slot` is among the living fighters of side index `side` (0 or 1). A fighter who
+// died left that list, whatever its health became afterwards.
+inline bool among_living(const BattleSides& b, size_t side, uint16_t slot) {
+    if (side > 1) return false;
+    for (size_t i = 0; i < b.alive_count[side]; ++i)
+        if (b.alive[side][i] == slot) return true;
+    return false;
+}
+
 // The user's figures of the last finished battle, as decimal texts: the damage dealt and the
 // experience credited ("0" after a draw or a loss). Kept from the end of one battle until the
 // next one ends; the end-of-battle view and its chat notice show them.

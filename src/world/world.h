@@ -102,6 +102,9 @@ struct World {
     std::string login_name = "Игрок";  // login window's name edit
     bool file_entries_visible = true;
     bool tray_icon = false;  // minimised to the notification area
+    // The shell's modal windows that are open now, by Window (app/shell.h opens and closes
+    // them): an action of a window that is not open changes nothing.
+    std::array<bool, kWindowCount> open_windows{};
 
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.
@@ -116,6 +119,16 @@ struct World {
     player& user() { return players[kUserSlot]; }
     const player& user() const { return players[kUserSlot]; }
 };
+
+inline bool window_open(const World& w, Window win) {
+    return w.open_windows[static_cast<size_t>(win)];
+}
+// While the login window is open no character is in play yet: the user's character is the
+// start-up default, whose name may be any saved character's, so nothing of it is saved and
+// leaving loses nothing.
+inline bool character_in_play(const World& w) {
+    return !window_open(w, Window::vhod);
+}
 
 // A file of a game folder by its name inside the folder ("settings.set", "info/x.html"); an
 // empty folder is the current one.

@@ -6,12 +6,12 @@
 #include "app/shell.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "item_fixtures.h"
 #include "storage/last_player.h"
 #include "storage/leaving.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 
 namespace rg {
@@ -22,7 +22,8 @@ void act(World& w, std::string action, std::map<std::string, std::string> fields
 }
 
 // One way of leaving: a main-pane command ("about:close"), a command of the bottom strip
-// ("strip:exit") or a shell action ("menu.vihod"); gives the command's redirect.
+// ("strip:exit") or a shell action ("menu.vihod", the close button's "window.close"); gives the
+// command's redirect.
 std::optional<std::string> leave_by(World& w, const std::string& how) {
     if (how.starts_with("about:")) return route_main(w, how).redirect;
     if (how.starts_with("strip:")) return route_strip(w, "about:" + how.substr(6)).redirect;
@@ -78,14 +79,16 @@ TEST(CreationRules, TheTypedTextBecomesTheNameByTheSixRules) {
 TEST(Creation, CreatingNamesTheDefaultCharacterAndEntersTheGame) {
     TestWorld t;
     t.user().credits = 7;
+    on_activate(t.w());
     act(t.w(), "vhod.new");
     act(t.w(), "regpl.create", {{"name", "Velmar"}});
     EXPECT_EQ(t.user().name, "Неа, не пойдёт");
     EXPECT_EQ(t.user().credits, 7);
     using W = std::pair<Window, bool>;
-    EXPECT_EQ(
-        t.platform.windows,
-        (std::vector<W>{{Window::regpl, true}, {Window::regpl, false}, {Window::vhod, false}}));
+    EXPECT_EQ(t.platform.windows, (std::vector<W>{{Window::vhod, true},
+                                                  {Window::regpl, true},
+                                                  {Window::regpl, false},
+                                                  {Window::vhod, false}}));
     EXPECT_EQ(t.platform.urls(Pane::wb1), std::vector<std::string>{"about:kn"});
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:main"});
 }
@@ -96,6 +99,8 @@ TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
                             "Вася ", "    ", "CONIN$", "com1", "LPT²", "nul.x", "Я?"}) {
         TestWorld t;
         t.user().name = "Игрок";
+        open_window(t.w(), Window::regpl);
+        t.platform.windows.clear();
         act(t.w(), "regpl.create", {{"name", bad}});
         EXPECT_EQ(t.user().name, "Игрок") << bad;
         EXPECT_TRUE(t.platform.windows.empty()) << bad;
@@ -107,6 +112,7 @@ TEST(Creation, ANameThatCannotBeAFileIsRefusedAndTheWindowStaysOpen) {
 
 TEST(Creation, TheCloseButtonReturnsToTheLogin) {
     TestWorld t;
+    on_activate(t.w());
     act(t.w(), "vhod.new");
     act(t.w(), "regpl.close");
     EXPECT_EQ(t.platform.windows.back(), std::make_pair(Window::regpl, false));
@@ -143,7 +149,11 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         t.write_cp1251("maincap.txt", "<p>площадь столицы</p>");
         t.write_cp1251("kn.txt", "#kuku#");
         t.write_cp1251("settings.set", c.settings);
+        // The character "Герой" is created anew over its save.
+        t.platform.answers.push_back(true);
 
+        on_activate(t.w());
+        if (c.action == std::string("regpl.create")) act(t.w(), "vhod.new");
         act(t.w(), c.action, {{"name", "Герой"}});
         const std::string strip = run_navigations(t.w(), t.platform);
         const std::string label = std::string(c.action) + " " + c.settings;
@@ -161,6 +171,12 @@ TEST(Shell, TheFirstActivationOpensTheLoginWindow) {
     on_activate(t.w());
     EXPECT_EQ(t.platform.windows, (std::vector<std::pair<Window, bool>>{{Window::vhod, true}}));
 }
+
+#ifdef _WIN32
+constexpr bool kCaseBlindFolders = true;
+#else
+constexpr bool kCaseBlindFolders = false;
+#endif
 
 // A game folder with a small catalogue and a saved character "Герой".
 struct Saved : ::testing::Test {
@@ -184,6 +200,11 @@ struct Saved : ::testing::Test {
         ASSERT_TRUE(save_game(t.w(), name + ".rgsav"));
         t.user() = keep;
     }
+    // The login window opens, as at the start of the game.
+    void at_login() {
+        on_activate(t.w());
+        t.platform.windows.clear();
+    }
     bool exists(const std::string& file) {
         return std::filesystem::exists(t.dir / path_from_utf8(file));
     }
@@ -191,6 +212,7 @@ struct Saved : ::testing::Test {
 };
 
 TEST_F(Saved, EnteringWithASavedNameLoadsItAndLeavesTheLogin) {
+    at_login();
     act(t.w(), "vhod.enter", {{"name", "Герой"}});
     EXPECT_EQ(t.w().login_name, "Герой");
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:loadpl"});
@@ -216,6 +238,7 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
     t.write_cp1251("settings.set", "checked=0-2-0");
     EXPECT_EQ(last_player(t.w()), "Игрок");  // nothing played yet
 
+    at_login();
     t.w().login_name = "Никто";  // no such save: nothing is noted
     run("about:loadpl");
     EXPECT_EQ(noted(), "-");
@@ -246,11 +269,13 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
 
 TEST_F(Saved, ACharacterInCapitalCityArrivesThere) {
     save_character("Столичный", 1, 0);
+    at_login();
     t.w().login_name = "Столичный";
     EXPECT_EQ(run("about:loadpl").redirect, "about:maincap");
 }
 
 TEST_F(Saved, AnUnknownNameWarnsAndTheLoginStaysOpen) {
+    at_login();
     for (const char* name : {"Никто", "../Герой", "", "a/b"}) {
         t.platform.boxes.clear();
         t.platform.windows.clear();
@@ -268,6 +293,7 @@ TEST_F(Saved, AnUnknownNameWarnsAndTheLoginStaysOpen) {
 
 TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
     write_file_bytes(utf8_of(t.dir / path_from_utf8("Битый.rgsav")), "garbage");
+    at_login();
     t.w().login_name = "Битый";
     RouteResult r = run("about:loadpl");
     ASSERT_EQ(t.platform.boxes.size(), 1u);
@@ -279,6 +305,7 @@ TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
 
 TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
     save_character("Блок", 0, 3);
+    at_login();
     t.w().login_name = "Блок";
     run("about:loadpl");
     ASSERT_FALSE(t.platform.boxes.empty());
@@ -287,8 +314,134 @@ TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
 
     // Two transfers are still allowed.
     save_character("Почти", 0, 2);
+    at_login();
     t.w().login_name = "Почти";
     run("about:loadpl");
+    EXPECT_EQ(t.platform.closed, 1);
+}
+
+// The reproduction: "Гость.rgsav" holds a character named "Даритель" (a copy of a poorer save,
+// renamed), beside the real "Даритель.rgsav" with 1,000 кр. and three items. Played, the copy
+// would be saved over the real one by every save there is.
+TEST(SaveFiles, ASaveHoldingAnotherCharacterIsRefusedAndTheRealOneStaysWhole) {
+    const auto write_character = [](TestWorld& w, const std::string& file, double credits,
+                                    int items) {
+        player keep = w.user();
+        w.user() = player{};
+        w.user().name = "Даритель";
+        w.user().credits = credits;
+        for (int i = 0; i < items; ++i) give(w.user(), w.w().catalogue[1]);
+        ASSERT_TRUE(save_game(w.w(), file));
+        w.user() = keep;
+    };
+    const std::string refusal =
+        "В файле \"Гость.rgsav\" сохранён персонаж \"Даритель\", а его сохранение называется "
+        "\"Даритель.rgsav\". Загрузить его нельзя: персонаж сохранялся бы в чужой файл. Игра не "
+        "изменилась.";
+    for (const char* how : {"login", "about:load", "about:loadcap", "menu.load"}) {
+        TestWorld w;
+        set_catalogue(w.w(), {make_item("sword1", kSlotWeapon), make_item("helm1", kSlotHelmet)});
+        write_character(w, "Даритель.rgsav", 1000, 3);
+        write_character(w, "Гость.rgsav", 0, 0);
+        std::string real;
+        ASSERT_TRUE(read_file_bytes(utf8_of(w.dir / path_from_utf8("Даритель.rgsav")), real));
+        init_timers(w.w(), 0);
+        w.w().settings.set_avtosohr = true;
+        w.w().settings.set_sohrmin = true;
+        if (how == std::string("login")) {
+            on_activate(w.w());
+            w.w().login_name = "Гость";
+            route_main(w.w(), "about:loadpl");
+            EXPECT_TRUE(window_open(w.w(), Window::vhod));
+        } else {
+            w.user().name = "Играющий";
+            ASSERT_TRUE(save_game(w.w(), "Играющий.rgsav"));  // in play, just saved
+            w.platform.chosen_files.push_back("Гость.rgsav");
+            leave_by(w.w(), how);
+        }
+        ASSERT_EQ(w.platform.boxes.size(), 1u) << how;
+        EXPECT_EQ(w.platform.boxes[0].text, refusal) << how;
+        EXPECT_EQ(w.platform.boxes[0].kind, BoxKind::warning) << how;
+        EXPECT_NE(w.user().name, "Даритель") << how;
+        // Every save there is: the command, the periodic one, the auto-save of leaving.
+        route_main(w.w(), "about:save");
+        fire_due_timers(w.w(), 1800000);
+        on_close(w.w());
+        std::string after;
+        ASSERT_TRUE(read_file_bytes(utf8_of(w.dir / path_from_utf8("Даритель.rgsav")), after));
+        EXPECT_EQ(after, real) << how;
+    }
+}
+
+// A new character saves to the file of its name; where that file holds a character already
+// (on Windows also under the name in other capitals), the player is asked, "Нет" preset.
+TEST_F(Saved, CreatingACharacterWhoseSaveExistsAsksBeforeReplacingIt) {
+    struct Case {
+        const char* typed;
+        bool yes;
+        bool asks;
+        bool created;
+    };
+    const Case cases[] = {
+        {"Герой", false, true, false},
+        {"Герой", true, true, true},
+        {"Новенький", false, false, true},
+        {"герой", false, kCaseBlindFolders, !kCaseBlindFolders},
+        {"герой", true, kCaseBlindFolders, true},
+    };
+    std::string saved;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Герой.rgsav")), saved));
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.typed) + (c.yes ? " yes" : " no");
+        t.platform = FakePlatform{};
+        t.user().name = "Игрок";
+        at_login();
+        act(t.w(), "vhod.new");
+        t.platform.answers.push_back(c.yes);
+        act(t.w(), "regpl.create", {{"name", c.typed}});
+        if (c.asks) {
+            ASSERT_EQ(t.platform.questions.size(), 1u) << label;
+            EXPECT_EQ(t.platform.questions[0].first, "Регистрация");
+            EXPECT_EQ(t.platform.questions[0].second,
+                      "Сохранение \"Герой.rgsav\" уже есть в папке игры. Новый персонаж \"" +
+                          std::string(c.typed) +
+                          "\" при первом же сохранении запишется на его место, и прежний "
+                          "персонаж пропадёт. Создать нового персонажа?");
+            EXPECT_EQ(t.platform.question_presets[0], Answer::no) << label;
+        } else {
+            EXPECT_TRUE(t.platform.questions.empty()) << label;
+        }
+        EXPECT_EQ(t.user().name, c.created ? c.typed : "Игрок") << label;
+        // "Нет" leaves the creation window open over the login.
+        EXPECT_EQ(window_open(t.w(), Window::regpl), !c.created) << label;
+        EXPECT_EQ(window_open(t.w(), Window::vhod), !c.created) << label;
+        std::string now;
+        ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Герой.rgsav")), now));
+        EXPECT_EQ(now, saved) << label;  // creating writes nothing by itself
+    }
+}
+
+// Until the login window closes, the character in play is the start-up default under the
+// name "Игрок", the name of many a saved character: no save of any kind may write it.
+TEST_F(Saved, NothingIsSavedWhileTheLoginWindowIsOpen) {
+    save_character("Игрок", 0, 0);
+    std::string saved;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Игрок.rgsav")), saved));
+    init_timers(t.w(), 0);
+    t.w().settings.set_avtosohr = true;
+    t.w().settings.set_sohrmin = true;
+    at_login();
+    EXPECT_TRUE(on_close(t.w()));
+    fire_due_timers(t.w(), 1800000);
+    run("about:save");
+    act(t.w(), "menu.Save");
+    act(t.w(), "window.close");
+    std::string now;
+    ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Игрок.rgsav")), now));
+    EXPECT_EQ(now, saved);
+    EXPECT_TRUE(t.platform.boxes.empty());
+    // Nothing played is nothing lost: the close button leaves at once.
+    EXPECT_TRUE(t.platform.questions.empty());
     EXPECT_EQ(t.platform.closed, 1);
 }
 
@@ -312,6 +465,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
 
     save_character("Столичный", 1, 0);
     t.platform.chosen_files.push_back("Столичный.rgsav");
+    t.platform.answers.push_back(true);  // the never saved "Игрок" may go
     r = run("about:loadcap");
     EXPECT_EQ(t.user().name, "Столичный");
     EXPECT_EQ(r.redirect, "about:glavncap");
@@ -325,6 +479,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
 
 TEST_F(Saved, TheMenuLoadAndSaveActLikeTheCommands) {
     t.platform.chosen_files.push_back("Герой.rgsav");
+    t.platform.answers.push_back(true);  // the never saved "Игрок" may go
     act(t.w(), "menu.load");
     EXPECT_EQ(t.user().name, "Герой");
     EXPECT_EQ(t.platform.urls(Pane::wb), std::vector<std::string>{"about:glavn"});
@@ -333,6 +488,80 @@ TEST_F(Saved, TheMenuLoadAndSaveActLikeTheCommands) {
     act(t.w(), "menu.Save");
     EXPECT_TRUE(exists("Герой.rgsav"));
     EXPECT_EQ(t.platform.boxes.back().text, "Игра успешно сохранена в \"Герой.rgsav\" .");
+}
+
+// Loading replaces the character in play as leaving does: with changes since the last save or
+// load it asks first, "Нет" preset, by every way of loading, with auto-save ticked or not (a load
+// saves nothing), and whether the file is another character's or the same one's.
+TEST_F(Saved, LoadingOverUnsavedChangesAsksFirst) {
+    struct Case {
+        const char* how;
+        bool changed;  // since the character in play was last saved
+        bool autosave;
+        bool yes;
+        bool asks;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"about:load", true, false, false, true, false},
+        {"about:load", true, false, true, true, true},
+        {"about:loadcap", true, false, false, true, false},
+        {"about:loadcap", true, false, true, true, true},
+        {"menu.load", true, false, false, true, false},
+        {"menu.load", true, false, true, true, true},
+        {"menu.load", true, true, false, true, false},
+        {"about:load", false, false, false, false, true},
+        {"menu.load", false, true, false, false, true},
+    };
+    for (const char* file : {"Герой.rgsav", "Играющий.rgsav"}) {
+        for (const auto& c : cases) {
+            const std::string label = std::string(file) + " " + c.how +
+                                      (c.changed ? " changed" : "") +
+                                      (c.autosave ? " autosave" : "") + (c.yes ? " yes" : " no");
+            t.platform = FakePlatform{};
+            t.user().name = "Играющий";
+            t.user().credits = 1;
+            ASSERT_TRUE(save_game(t.w(), "Играющий.rgsav"));
+            if (c.changed) t.user().credits = 500;
+            t.w().settings.set_avtosohr = c.autosave;
+            t.platform.chosen_files.push_back(file);
+            t.platform.answers.push_back(c.yes);
+            leave_by(t.w(), c.how);
+            if (c.asks) {
+                ASSERT_EQ(t.platform.questions.size(), 1u) << label;
+                EXPECT_EQ(t.platform.questions[0].first, "Зарвик");
+                EXPECT_EQ(t.platform.questions[0].second,
+                          "Загрузить \"" + std::string(file) +
+                              "\"? Несохранённые изменения будут потеряны.");
+                EXPECT_EQ(t.platform.question_presets[0], Answer::no) << label;
+            } else {
+                EXPECT_TRUE(t.platform.questions.empty()) << label;
+            }
+            const bool own = file == std::string("Играющий.rgsav");
+            const double credits = c.loads ? (own ? 1 : 42) : (c.changed ? 500 : 1);
+            EXPECT_EQ(t.user().credits, credits) << label;
+            EXPECT_EQ(t.user().name, c.loads && !own ? "Герой" : "Играющий") << label;
+            // "Нет" returns to the city's page all the same and writes nothing.
+            EXPECT_FALSE(exists("Герой.rgsav.tmp")) << label;
+        }
+    }
+}
+
+// The question waits; what changes meanwhile (the clock's timers run) is not what the player
+// agreed to lose: nothing is loaded and the player is told.
+TEST_F(Saved, AChangeWhileTheLoadQuestionWaitsKeepsTheCharacter) {
+    t.user().name = "Играющий";
+    t.user().credits = 3;
+    t.platform.chosen_files.push_back("Герой.rgsav");
+    t.platform.answers.push_back(true);
+    t.platform.inside_boxes.push_back(nullptr);  // the chooser
+    t.platform.inside_boxes.push_back([&] { t.user().credits = 4; });
+    act(t.w(), "menu.load");
+    EXPECT_EQ(t.user().name, "Играющий");
+    EXPECT_EQ(t.user().credits, 4);
+    ASSERT_EQ(t.platform.boxes.size(), 1u);
+    EXPECT_EQ(t.platform.boxes[0].text,
+              "Пока окно было открыто, персонаж изменился. Игра не загружена.");
 }
 
 TEST_F(Saved, TheFileEntriesDoNothingWhileHidden) {
@@ -371,9 +600,13 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         {"tray.exit", true, false, false, false, std::nullopt},
         {"strip:exit", true, true, true, true, std::nullopt},
         {"strip:exit", false, true, false, true, std::nullopt},
-        // Never saved and no auto-save: the menu and the strip ask, and "Нет" keeps the game.
+        {"window.close", true, true, true, true, std::nullopt},
+        {"window.close", false, true, false, true, std::nullopt},
+        // Never saved and no auto-save: the menu, the strip and the close button ask, and "Нет"
+        // keeps the game.
         {"menu.vihod", false, false, false, false, std::nullopt},
         {"strip:exit", false, false, false, false, "about:kn"},
+        {"window.close", false, false, false, false, std::nullopt},
     };
     for (const auto& c : cases) {
         TestWorld w;
@@ -389,7 +622,7 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
         EXPECT_EQ(redirect, c.redirect) << label;
         // Every question of leaving presets "Нет": Enter keeps the game.
         for (Answer preset : w.platform.question_presets) EXPECT_EQ(preset, Answer::no) << label;
-        if (how != "menu.vihod" && how != "strip:exit") {
+        if (how != "menu.vihod" && how != "strip:exit" && how != "window.close") {
             ASSERT_EQ(w.platform.questions.size(), 1u) << label;
             EXPECT_EQ(w.platform.questions[0].first, "Зарвик");
             EXPECT_EQ(w.platform.questions[0].second, "Вы действительно хотите выйти ?");
@@ -404,9 +637,10 @@ TEST_F(Saved, LeavingSavesExactlyWhenAutoSaveIsTicked) {
     }
 }
 
-// "Выход" of the menu and of the strip asks only when leaving would lose something.
+// "Выход" of the menu and of the strip, and the close button, ask only when leaving would lose
+// something.
 TEST(Leaving, TheMenuAndTheStripAskOnlyAboutChangesSinceTheLastSaveOrLoad) {
-    for (const char* how : {"menu.vihod", "strip:exit"}) {
+    for (const char* how : {"menu.vihod", "strip:exit", "window.close"}) {
         TestWorld w;
         init_timers(w.w(), 0);
         w.user().name = "Бережливый";
@@ -452,7 +686,7 @@ TEST(Leaving, AFailedAutoSaveKeepsTheProgramOpen) {
     const Case cases[] = {
         {"menu.vihod", std::nullopt},   {"tray.exit", std::nullopt},
         {"about:close", "about:glavn"}, {"about:closecap", "about:glavncap"},
-        {"strip:exit", "about:kn"},
+        {"strip:exit", "about:kn"},     {"window.close", std::nullopt},
     };
     for (const auto& c : cases) {
         TestWorld t;
@@ -481,6 +715,97 @@ TEST_F(Saved, ThePeriodicSaveRunsEveryHalfHourWhenTicked) {
     EXPECT_TRUE(t.platform.boxes.empty());  // silently
 }
 
+// Mid-game, with no window of the shell open, the actions of every window arrive as a page or a
+// hand-made request could send them: none changes anything.
+TEST(Windows, AnActionOfAWindowThatIsNotOpenChangesNothing) {
+    struct Case {
+        const char* action;
+        std::map<std::string, std::string> fields;
+    };
+    const Case cases[] = {
+        {"regpl.create", {{"name", "Другое имя"}}},
+        {"regpl.close", {}},
+        {"vhod.enter", {{"name", "Другой"}}},
+        {"vhod.new", {}},
+        {"nastr.toggle", {{"box", "avtosohr"}, {"checked", "true"}}},
+        {"nastr.toggle", {{"box", "autorun"}, {"checked", "1"}}},
+        {"nastr.close", {}},
+        {"about.key", {{"key", "s"}, {"code", "KeyS"}}},
+        {"about.close", {}},
+        {"tableur.close", {}},
+        {"tableopit.close", {}},
+        // The login's own command, typed into the main pane's address.
+        {"about:loadpl", {}},
+    };
+    for (const auto& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        t.user().name = "Другой";
+        t.user().credits = 1000;
+        ASSERT_TRUE(save_game(t.w(), "Другой.rgsav"));
+        t.user().name = "Играющий";
+        t.user().credits = 5;  // progress since
+        t.w().st = "vokz";
+        t.w().login_name = "Другой";
+        t.w().settings = {.from_file = true};
+        t.write_cp1251("settings.set", "checked=0-0-0");
+        const std::string before = save_text(t.w());
+        const std::string label =
+            std::string(c.action) + " " + (c.fields.empty() ? "" : c.fields.begin()->second);
+
+        std::optional<std::string> redirect;
+        if (std::string_view(c.action).starts_with("about:"))
+            redirect = route_main(t.w(), c.action).redirect;
+        else
+            act(t.w(), c.action, c.fields);
+
+        EXPECT_EQ(save_text(t.w()), before) << label;
+        EXPECT_EQ(t.w().login_name, "Другой") << label;
+        EXPECT_FALSE(t.w().settings.set_avtosohr || t.w().settings.set_autorun) << label;
+        std::string settings;
+        ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / "settings.set"), settings));
+        EXPECT_EQ(settings, "checked=0-0-0") << label;
+        EXPECT_TRUE(timer_on(t.w(), TimerId::bottimer)) << label;
+        EXPECT_TRUE(t.platform.windows.empty()) << label;
+        EXPECT_TRUE(t.platform.boxes.empty()) << label;
+        EXPECT_TRUE(t.platform.questions.empty()) << label;
+        EXPECT_TRUE(t.platform.navigations.empty()) << label;
+        // The login's command draws the page the main pane showed, nothing else.
+        if (std::string_view(c.action).starts_with("about:")) {
+            EXPECT_EQ(redirect, "about:vokz") << label;
+        }
+    }
+}
+
+// The menu bar belongs to the main window, which every window of the shell disables while it
+// is open (the login fills the screen): its entries do nothing then.
+TEST(Windows, TheMenuBarDoesNothingUnderAnOpenWindow) {
+    for (Window open : {Window::vhod, Window::regpl, Window::nastr, Window::about, Window::tableur,
+                        Window::tableopit}) {
+        TestWorld t;
+        t.user().name = "Под окном";
+        t.platform.chosen_files.push_back("Под окном.rgsav");
+        open_window(t.w(), open);
+        t.platform.windows.clear();
+        for (const char* entry : {"menu.Save", "menu.load", "menu.vihod", "menu.Nastoyki",
+                                  "menu.about", "menu.svernut", "menu.bonusi"})
+            act(t.w(), entry);
+        const auto label = static_cast<int>(open);
+        EXPECT_FALSE(std::filesystem::exists(t.dir / path_from_utf8("Под окном.rgsav"))) << label;
+        EXPECT_EQ(t.platform.chosen_files.size(), 1u) << label;
+        EXPECT_TRUE(t.platform.windows.empty()) << label;
+        EXPECT_TRUE(t.platform.questions.empty()) << label;
+        EXPECT_TRUE(t.platform.documents.empty()) << label;
+        EXPECT_EQ(t.platform.closed, 0) << label;
+        EXPECT_EQ(t.platform.tray_minimized, 0) << label;
+
+        // Closed again, the menu works.
+        close_window(t.w(), open);
+        act(t.w(), "menu.bonusi");
+        EXPECT_EQ(t.platform.documents.size(), 1u) << label;
+    }
+}
+
 TEST(Tray, MinimisingAndRestoringTwiceLeavesOneIconOrNone) {
     TestWorld t;
     act(t.w(), "menu.svernut");
@@ -507,15 +832,23 @@ TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
     act(t.w(), "menu.xpstyler");
     EXPECT_EQ(t.platform.menu_style, MenuStyle::xp);
     act(t.w(), "menu.Nastoyki");
+    act(t.w(), "nastr.close");
     act(t.w(), "menu.tablopita");
+    act(t.w(), "tableopit.close");
     act(t.w(), "menu.tablurona");
+    act(t.w(), "tableur.close");
     act(t.w(), "menu.about");
+    act(t.w(), "about.close");
     act(t.w(), "menu.nothing");
     using W = std::pair<Window, bool>;
     EXPECT_EQ(t.platform.windows, (std::vector<W>{{Window::nastr, true},
+                                                  {Window::nastr, false},
                                                   {Window::tableopit, true},
+                                                  {Window::tableopit, false},
                                                   {Window::tableur, true},
-                                                  {Window::about, true}}));
+                                                  {Window::tableur, false},
+                                                  {Window::about, true},
+                                                  {Window::about, false}}));
 }
 
 // The station's fare and money are drawn from the character: after the gift the main pane
@@ -536,6 +869,7 @@ TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
         TestWorld t;
         t.w().st = c.st;
         t.user().city = c.city;
+        open_window(t.w(), Window::about);
         act(t.w(), "about.key", {{"key", "s"}});
         EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
         // Nothing changed the second time: nothing is redrawn.
@@ -547,6 +881,7 @@ TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
 TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {
     TestWorld t;
     t.user().credits = 5;
+    open_window(t.w(), Window::about);
     act(t.w(), "about.key", {{"key", "a"}});
     act(t.w(), "about.key", {{"key", "Enter"}});
     EXPECT_TRUE(t.platform.boxes.empty());
@@ -570,6 +905,7 @@ TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {
 TEST(SettingsWindow, EachClickWritesTheFileAndCloseClosesTheWindow) {
     TestWorld t;
     init_timers(t.w(), 0);
+    open_window(t.w(), Window::nastr);
     act(t.w(), "nastr.toggle", {{"box", "avtosohr"}, {"checked", "true"}});
     std::string text;
     read_file_bytes(utf8_of(t.dir / "settings.set"), text);
@@ -598,6 +934,7 @@ TEST(SettingsWindow, OpensFilledFromTheFileAndCloseWritesOnlyWhatItWasFilledWith
     t.write_cp1251("settings.set", "checked=1-2-3");
     std::string text;
     // Closing a window that the file never filled leaves the file as it is.
+    open_window(t.w(), Window::nastr);
     act(t.w(), "nastr.close");
     read_file_bytes(utf8_of(t.dir / "settings.set"), text);
     EXPECT_EQ(text, "checked=1-2-3");

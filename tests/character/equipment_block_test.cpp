@@ -273,6 +273,7 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     u.equip[8] = 3;
     u.hp = 10;
     t.w().battle.sides.alive_count = {1, 1};
+    t.w().battle.sides.alive[0][0] = kUserSlot;
     std::string b = t.block("#equip=1#", BlockMode::battle);
     EXPECT_TRUE(has(b,
                     "alt=\"Огненный шар (осталось: 2)\" onclick=\"magic (2)\" "
@@ -281,11 +282,16 @@ TEST(EquipmentBlock, BattleModeGivesSpellButtonsWhileTheBattleIsOn) {
     EXPECT_TRUE(has(b, "Долговечность: 0/100\" onclick=\"magicpos (3)\"  style=\"cursor:hand\">]"));
     EXPECT_FALSE(has(b, "\"\""));
 
-    // With the user down the spell buttons go and the block is drawn plain.
+    // With the user down the spell buttons go and the block is drawn plain; also when the
+    // fallen user's record shows health again (the user left the living of side 1).
     u.hp = 0;
     b = t.block("#equip=1#", BlockMode::battle);
     EXPECT_FALSE(has(b, "magic"));
     EXPECT_FALSE(has(b, "layOff"));
+    u.hp = 10;
+    t.w().battle.sides.alive[0][0] = 5;
+    b = t.block("#equip=1#", BlockMode::battle);
+    EXPECT_FALSE(has(b, "magic"));
 }
 
 TEST(EquipmentBlock, AnotherCharactersBlockIsPlainAndFillsItsPortrait) {

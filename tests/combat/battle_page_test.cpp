@@ -11,14 +11,14 @@
 #include "app/shell.h"
 #include "arena.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/battle_page.h"
 #include "combat/exchange.h"
 #include "pages/router.h"
 #include "run_command.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -124,18 +124,32 @@ TEST(BattlePage, TwoDeathsOfOneSideInOneCheckLeaveEveryLivingFighterListed) {
               "color=#000000>Велес</b></font> мертв.<br>\n\rОБМЕН");
 }
 
+// The onlooker's view: at 0 health, and also after the user left the living of side 1 with
+// health in the record again (nothing may raise it, but a fallen fighter never returns).
 TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
-    PageArena a;
-    a.six();
-    a.user().hp = 0;
-    const std::string page = a.fiz();
-    EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>"));
-    EXPECT_TRUE(
-        has(page,
-            "|btn:Обновить>about:fiz|again:Обновить|hall:|link:<input type=\"button\" "
-            "value=\"Досмотреть бой сразу\" onclick=\"document.location='about:dosmotret'\">|"));
-    EXPECT_TRUE(has(page, "Вы погибли"));
-    EXPECT_TRUE(a.w().battle.running);
+    for (bool left_the_list : {false, true}) {
+        PageArena a;
+        a.six();
+        a.user().hp = 0;
+        if (left_the_list) {
+            std::string deaths;
+            death_check(a.w(), deaths, DeathLine::user_turn);
+            a.user().hp = 4;
+        }
+        const std::string page = a.fiz();
+        EXPECT_TRUE(page.starts_with("END|alive:<font class=B1>")) << page;
+        EXPECT_TRUE(has(page,
+                        "|btn:Обновить>about:fiz|again:Обновить|hall:|link:<input "
+                        "type=\"button\" value=\"Досмотреть бой сразу\" "
+                        "onclick=\"document.location='about:dosmotret'\">|"));
+        EXPECT_TRUE(has(page, "Вы погибли"));
+        EXPECT_TRUE(a.w().battle.running);
+        // A blow sent from a page that still had the strike form changes nothing.
+        const std::string log = a.w().battle.log;
+        EXPECT_EQ(run(a.w(), "hit", {"1", "23"}).redirect, "about:fiz");
+        EXPECT_EQ(a.w().battle.log, log);
+        EXPECT_EQ(a.at(kFoe).hp, 60);
+    }
 }
 
 TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
@@ -241,6 +255,56 @@ TEST(BattlePage, TheEndViewLeadsBackToTheApplicationPage) {
     EXPECT_TRUE(has(a.fiz(), "|hall:|link:<input type=\"button\" value=\"Досмотреть"));
 }
 
+// A group battle begun from an inn room and lost: the user falls at once and watches the rest,
+// second by second through every timer of the game, to its end. No timer brings health back,
+// every showing of the page is the onlooker's view with its button until the end view, and a
+// blow sent meanwhile (a page that still had the strike form) does nothing.
+TEST(BattlePage, AFallenUserStaysAnOnlookerUntilTheBattleEnds) {
+    PageArena a;
+    a.write_cp1251("nutrb.txt", "ROOM");
+    a.w().battle.sides = BattleSides{};
+    a.w().battle.running = false;
+    a.w().battle.next_slot = 2;
+    a.user().team = 0;
+    seed(a.w().rng, 30);
+    run(a.w(), "nutrb");
+    ASSERT_TRUE(timer_on(a.w(), TimerId::regenhpbolsch));
+    a.user().hp = a.user().props[prop::health];
+    Command start = run(a.w(), "startBattle", {"4", "4", "3", "5", "false"});
+    ASSERT_EQ(start.redirect, "about:fiz");
+    a.user().hp = 0;
+    std::string none;
+    death_check(a.w(), none, DeathLine::user_turn);
+    ASSERT_FALSE(among_living(a.w().battle.sides, 0, kUserSlot));
+
+    int seconds = 0;
+    for (; seconds < 3600 && a.w().battle.sides.alive_count[0] > 0 &&
+           a.w().battle.sides.alive_count[1] > 0;
+         ++seconds) {
+        fire_due_timers(a.w(), (seconds + 1) * 1000);
+        EXPECT_EQ(a.user().hp, 0) << seconds;
+        if (a.w().battle.sides.alive_count[0] == 0 || a.w().battle.sides.alive_count[1] == 0) break;
+        const std::string page = a.fiz();
+        ASSERT_TRUE(page.starts_with("END|")) << seconds << page;
+        EXPECT_TRUE(has(page, "Вы погибли")) << seconds;
+        EXPECT_TRUE(has(page, "value=\"Досмотреть бой сразу\"")) << seconds;
+        const std::string log = a.w().battle.log;
+        const uint64_t draws = a.w().rng.draws;
+        run(a.w(), "hit", {"1", "23"});
+        EXPECT_EQ(a.w().battle.log, log) << seconds;
+        EXPECT_EQ(a.w().rng.draws, draws) << seconds;
+    }
+    EXPECT_GT(seconds, 3);
+    EXPECT_EQ(a.user().hp, 0);
+    const std::string end = a.fiz();
+    EXPECT_TRUE(has(end, "Бой окончен. ")) << end;
+    EXPECT_FALSE(has(end, "Досмотреть"));
+    EXPECT_EQ(a.user().losses + a.user().wins + a.user().draws, 1);
+    // Health comes back once the battle is over.
+    fire_due_timers(a.w(), (seconds + 3) * 1000);
+    EXPECT_GT(a.user().hp, 0);
+}
+
 TEST(BattlePage, BeforeTheFirstBattleTheBattlePageLeadsToTheCity) {
     PageArena a;
     a.w().battle.sides = BattleSides{};
@@ -335,6 +399,8 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
         a.w().login_name = "Ратибор";
         a.write_cp1251("Ратибор.rgsav", "x");
         a.platform.chosen_files.push_back("Ратибор.rgsav");
+        // The login's command runs only while its window is open.
+        if (cmd[0] == "loadpl") open_window(a.w(), Window::vhod);
         Command c = run(a.w(), cmd[0]);
         EXPECT_EQ(c.redirect, "about:fiz") << cmd[0];
         ASSERT_EQ(a.platform.boxes.size(), 1u) << cmd[0];
@@ -348,6 +414,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
     }
 
     PageArena a;
+    open_window(a.w(), Window::regpl);
     handle_ui_action(a.w(), {"regpl.create", {{"name", "Новичок"}}});
     EXPECT_EQ(a.user().name, "Ратибор");
     ASSERT_EQ(a.platform.boxes.size(), 1u);
@@ -451,6 +518,18 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
     w.user().level = 1;
     EXPECT_FALSE(has(run(w, "zayavkacap").page, "name=\"k\""));
     EXPECT_TRUE(has(run(w, "zayavka").page, "name=\"k\""));
+    // The "travma" box changes nothing in a battle: ticked, it says so under itself.
+    for (const char* command : {"zayavka", "zayavkanov", "zayavkagroup"}) {
+        w.user().level = std::string_view(command) == "zayavkanov" ? 0 : 2;
+        const std::string form = run(w, command).page;
+        EXPECT_TRUE(has(form,
+                        "бой без правил (<font class=dsc>проигравшая сторона получает "
+                        "инвалидность</font>)</label><div class=\"note\" id=\"travmanote\" "
+                        "style=\"display:none\">В этой игре бой без правил идёт как обычный: "
+                        "проигравший не получает ни травмы, ни инвалидности.</div>"))
+            << command;
+        EXPECT_TRUE(has(form, "name=\"travma\" onclick=\"document.getElementById('travmanote')"));
+    }
 }
 
 TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {

@@ -15,14 +15,15 @@
 #include "arena.h"
 #include "base/cp1251.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log.h"
 #include "combat/battle_log_file.h"
 #include "combat/end_battle.h"
 #include "combat/history.h"
+#include "combat/history_charts.h"
 #include "combat/history_page.h"
 #include "combat/setup.h"
 #include "run_command.h"
+#include "system/utf8_path.h"
 #include "text_checks.h"
 
 namespace rg {
@@ -610,12 +611,12 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
                     "<title>Опыт и уровень по боям: опыт от 100 до 1099, уровень от 0 до 9, "
                     "боёв: 1000.</title>"));
     EXPECT_TRUE(has(block,
-                    "<title>Победы и поражения по дням: 19.12 — побед 333, поражений 167; "
-                    "20.12 — побед 333, поражений 167.</title>"));
+                    "<title>Победы, поражения и ничьи по дням: 19.12 — побед 333, поражений 167, "
+                    "ничьих 0; 20.12 — побед 333, поражений 167, ничьих 0.</title>"));
     EXPECT_TRUE(has(block,
                     "<title>Деньги после каждого боя: от 10 до 509.5 кр., больше всего "
                     "509.5 кр.</title>"));
-    EXPECT_TRUE(has(block, "<tr><td>19.12</td><td>333</td><td>167</td></tr>"));
+    EXPECT_TRUE(has(block, "<tr><td>19.12</td><td>333</td><td>167</td><td>0</td></tr>"));
     EXPECT_TRUE(has(block, "<tr><td>1000</td><td>509.5</td></tr>"));
     EXPECT_TRUE(has(block, ">номер боя</text>"));
     // A thousand battles are drawn through at most 190 points a line.
@@ -627,6 +628,107 @@ TEST(HistoryPage, TheChartsDrawTheWholeHistoryWithTheirNumbers) {
     const std::string empty = history_block(e.w(), History{}, HistoryView{});
     EXPECT_TRUE(has(empty, "Боёв пока не было"));
     EXPECT_TRUE(has(empty, "<title>Деньги после каждого боя: пока нет боёв.</title>"));
+}
+
+// The character sheet opens in a tab of its own: the user's sheet carries the history as a
+// section of its own page, which its "Мои бои" shows in that tab; nothing on it leads into the
+// game's panes. Another character's sheet has no history.
+TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
+    for (int battles : {2, 60}) {
+        Ending e;
+        e.w().battle.running = false;
+        std::string file = std::string(kHistoryHeader) + "\n";
+        for (int i = 0; i < battles; ++i)
+            file += history_line(battle("2026-12-20 10:00:00", BattleOutcome::win,
+                                        BattleKind::group, BattleArms::armed, 1, 0));
+        write_text(e.history(), file);
+        run(e.w(), "info");
+        ASSERT_EQ(e.platform.documents, std::vector<std::string>{"info/Ратибор.html"});
+        const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Ратибор.html"));
+        EXPECT_TRUE(has(sheet, "<a class=\"btn\" href=\"#boi\">Мои бои</a>")) << sheet;
+        EXPECT_TRUE(has(sheet,
+                        "<div class=\"sheetboi\" id=\"boi\"><div class=\"section\">Мои "
+                        "бои</div>"));
+        EXPECT_TRUE(has(sheet, "Боёв: <b>" + std::to_string(battles) + "</b>"));
+        EXPECT_EQ(count_of(sheet, "<svg "), 3u);
+        EXPECT_EQ(count_of(sheet, "<td class=\"opp\""), static_cast<size_t>(std::min(battles, 50)));
+        EXPECT_EQ(has(sheet, "Здесь последние 50 боёв из 60."), battles == 60);
+        EXPECT_FALSE(has(sheet, "/p/wb/"));
+        EXPECT_FALSE(has(sheet, "target=\"wb\""));
+        EXPECT_FALSE(has(sheet, "about:"));
+    }
+    // The sheet of the opponent in front of the user during a battle.
+    Ending e;
+    e.w().battle.running = true;
+    run(e.w(), "info");
+    const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Велес.html"));
+    EXPECT_FALSE(has(sheet, "Мои бои"));
+    EXPECT_FALSE(has(sheet, "id=\"boi\""));
+}
+
+// A row names every opponent of its battle: up to four by name, a longer list by its first three
+// and a count of the rest; the cell's tooltip names them all.
+TEST(HistoryPage, ARowNamesEveryOpponentShorteningALongList) {
+    Ending e;
+    const std::vector<HistoryOpponent> five = {
+        {"Змей", 3}, {"Кощей", 4}, {"Леший", std::nullopt}, {"Водяной", 5}, {"Яга", 6}};
+    struct Case {
+        size_t count;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "Змей [3]"},
+        {4, "Змей [3], Кощей [4], Леший, Водяной [5]"},
+        {5, "Змей [3], Кощей [4], Леший <span class=\"dsc\">и ещё 2</span>"},
+    };
+    for (const Case& c : cases) {
+        History h;
+        h.entries.push_back(battle("2026-12-20 10:00:00", BattleOutcome::loss, BattleKind::group,
+                                   BattleArms::armed, 0, 0));
+        const std::vector<HistoryOpponent> these(five.begin(), five.begin() + c.count);
+        h.entries[0].opponents = opponents_field(these);
+        std::string all;
+        for (size_t i = 0; i < c.count; ++i)
+            all += (i > 0 ? ", " : "") + these[i].name +
+                   (these[i].level ? " [" + std::to_string(*these[i].level) + "]" : "");
+        const std::string block = history_block(e.w(), h, HistoryView{});
+        EXPECT_TRUE(has(block, "<td class=\"opp\" title=\"" + all + "\">" + c.shown + "</td>"))
+            << c.count << block;
+    }
+}
+
+// The chart of the days draws three series: wins, losses and draws, each its own bar in its own
+// colour, named in the key, the text alternative and the table of numbers.
+TEST(HistoryPage, TheDaysChartDrawsTheDrawsAsTheirOwnSeries) {
+    Ending e;
+    History h;
+    using O = BattleOutcome;
+    for (O r : {O::win, O::loss, O::draw, O::win})
+        h.entries.push_back(
+            battle("2026-12-19 10:00:00", r, BattleKind::group, BattleArms::armed, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        h.entries.push_back(
+            battle("2026-12-20 10:00:00", O::draw, BattleKind::single, BattleArms::armed, 0, 0));
+    const std::string chart = days_chart(h.entries);
+    EXPECT_TRUE(has(chart,
+                    "<title>Победы, поражения и ничьи по дням: 19.12 — побед 2, поражений 1, "
+                    "ничьих 1; 20.12 — побед 0, поражений 0, ничьих 3.</title>"))
+        << chart;
+    EXPECT_TRUE(has(chart, "<th>День</th><th>Побед</th><th>Поражений</th><th>Ничьих</th>"));
+    EXPECT_TRUE(has(chart, "<tr><td>20.12</td><td>0</td><td>0</td><td>3</td></tr>"));
+    EXPECT_TRUE(has(chart, "fill=\"#7a7468\">ничьи</text>"));
+    // Each day three bars; the second day's draws reach the top (three is the most in a day).
+    EXPECT_EQ(count_of(chart, "<rect "), 1u + 2 * 3 + 3);
+    EXPECT_TRUE(has(chart, "height=\"98\" fill=\"#7a7468\"/>"));
+    EXPECT_TRUE(has(chart, "height=\"65.3\" fill=\"#0033aa\"/>"));  // two wins of three
+    // The draws' bar stands right of the losses', which stands right of the wins'.
+    const auto x_of = [&](std::string_view colour) {
+        const size_t at = chart.find(std::string("fill=\"") + std::string(colour) + "\"/>");
+        const size_t x = chart.rfind("<rect x=\"", at);
+        return std::stod(chart.substr(x + 9));
+    };
+    EXPECT_LT(x_of("#0033aa"), x_of("#aa0000"));
+    EXPECT_LT(x_of("#aa0000"), x_of("#7a7468"));
 }
 
 TEST(HistoryPage, DuringABattleThePageLeadsBackToIt) {

@@ -68,6 +68,30 @@ TEST(UseMagic, TheRollSucceedsBelowTheRateAndAFailureStillSpends) {
     }
 }
 
+// "Записки комментатора" carry the spell "noter", which does nothing in a battle: the use says
+// so in the log and spends no charge, wears nothing, draws nothing and strikes no blow.
+TEST(UseMagic, AnItemWhoseSpellDoesNothingSaysSoAndKeepsItsCharge) {
+    for (const char* spell : {"noter", "unknown"}) {
+        Spellbook s;
+        s.learn(spell);
+        s.spell().name = "Записки <Комментатора>";
+        s.spell().magic.cast_with_hit = true;
+        s.w().battle.log.clear();
+        s.script({});
+        const Command c = s.cast();
+        EXPECT_EQ(c.redirect, "about:fiz");
+        EXPECT_EQ(s.spell().magic.charges_used, 0) << spell;
+        EXPECT_EQ(s.spell().wear, 0) << spell;
+        EXPECT_EQ(s.w().rng.draws, 0u) << spell;
+        EXPECT_EQ(s.at(Arena::kFoe).hp, 60) << spell;
+        EXPECT_EQ(s.w().battle.log, kStamp +
+                                        "У «Записки &lt;Комментатора&gt;» нет действия в бою: "
+                                        "заряд не потрачен.<br>\n\r" +
+                                        kSeparator)
+            << spell;
+    }
+}
+
 TEST(UseMagic, AWornItemSpendsAChargeButDoesNotWear) {
     Spellbook s;
     s.learn("heal", 0, 0, 20, kSlotNecklace);

@@ -3,9 +3,19 @@
 // them there. The password never shows in a page or in the pane's address.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import fs from 'node:fs';
+import path from 'node:path';
 import {
-  createCharacter, mainFrame, paneText, takeTheGift, waitForPaneText, withGame,
+  answerBox, createCharacter, mainFrame, paneText, takeTheGift, waitForBox, waitForPaneText, withGame,
 } from './support/game.mjs';
+
+const SHOTS = process.env.RISTGRAD_SCREENSHOTS;
+
+async function shot(page, name) {
+  if (!SHOTS) return;
+  fs.mkdirSync(SHOTS, { recursive: true });
+  await page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
+}
 
 const PASSWORD = 'мой пароль';
 
@@ -29,6 +39,7 @@ async function logIn(page, number) {
 }
 
 test('an account is opened, filled, left and entered again', () => withGame(async ({ page }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
   await createCharacter(page, 'Вкладчик');
   await waitForPaneText(page, 'wb', 'Центральная площадь');
   await takeTheGift(page);
@@ -52,6 +63,16 @@ test('an account is opened, filled, left and entered again', () => withGame(asyn
   assert.match(account, /При себе наличных:\s*2 кр\./);
   // With money in the account it cannot be closed.
   assert.equal(await mainFrame(page).locator('input[name=close]').count(), 0);
+  // Only whole amounts move: a part of a credit is refused with a word of what the bank takes.
+  await mainFrame(page).locator('input[name=klvkr]').fill('0.4');
+  await mainFrame(page).locator('input[value="Положить кредиты на счет"]').click();
+  const box = await waitForBox(page);
+  assert.equal(box.text, 'Банк принимает только целые суммы — не меньше 1 кр., без дробной части.');
+  assert.equal(box.kind, 'warning');
+  await shot(page, 'bank-fraction-1024');
+  await answerBox(page, 'ОК');
+  account = await waitForPaneMatch(page, /Кредитов:\s*5\b/);
+  assert.match(account, /При себе наличных:\s*2 кр\./);
 
   // Back to the hall: the account is logged out and opens only with the password.
   await mainFrame(page).locator('input[value="Вернуться"]').click();

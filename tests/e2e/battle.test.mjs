@@ -277,6 +277,97 @@ for (const { city, page: applied, title } of [
   }));
 }
 
+// "Записки Комментатора" do nothing in a battle: used from a spell slot they say so in the log
+// and keep their charges. The "бой без правил" box says under itself, once ticked, that it
+// changes nothing.
+test('a scroll without an effect says so and keeps its charge; the no-rules box says it changes nothing', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  makeSave(dir, 'Читатель', '--exp', '2500', '--stat', 'intellect=5', 'note');
+  await login(page, 'Читатель');
+  await waitForPaneText(page, 'wb3', 'Читатель [4]');
+  await navigatePane(page, 'wb', 'invent=2;');
+  await waitForPaneText(page, 'wb', 'Рюкзак');
+  await mainFrame(page).locator('a', { hasText: 'надеть' }).first().click();
+  await mainFrame(page).locator('.figure img[src$="/note.gif"]').waitFor();
+
+  await navigatePane(page, 'wb', 'zayavka');
+  await waitForPaneText(page, 'wb', 'Подать заявку на бой');
+  const note = mainFrame(page).locator('#travmanote');
+  assert.equal(await note.isVisible(), false);
+  await mainFrame(page).locator('input[name="travma"]').check();
+  await note.waitFor({ state: 'visible' });
+  assert.equal(await note.innerText(),
+    'В этой игре бой без правил идёт как обычный: проигравший не получает ни травмы, ни инвалидности.');
+  await shot(page, 'travma-note-1024');
+  await mainFrame(page).locator('input[value="Начать бой"]').click();
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+
+  const scroll = () => mainFrame(page).locator('.figure img[src$="/note.gif"]');
+  assert.match(await scroll().getAttribute('alt'), /\(осталось: 10\)$/);
+  const frame = mainFrame(page);
+  await frame.locator('#a0_1').click();
+  await frame.locator('#b_2').click();
+  await frame.locator('#b_3').click();
+  await markPage(page);
+  await scroll().click();
+  await waitForNewPage(page);
+  const log = await mainFrame(page).locator('.log').innerText();
+  assert.match(log, /У «Записки Комментатора» нет действия в бою: заряд не потрачен\./);
+  assert.match(await scroll().getAttribute('alt'), /\(осталось: 10\)$/);
+  await shot(page, 'note-scroll-1024');
+}));
+
+// A newcomer rests in the inn's big room, where health comes back fastest, and goes from there
+// into a group battle against strong fighters. Fallen, the player watches the battle timer
+// carry the rest of the battle to its lost end: every refresh of the page is the onlooker's
+// view at 0 health with "Досмотреть бой сразу" (no health comes back in a battle, so the strike
+// form never returns) until the end view.
+test('a fallen player stays an onlooker through a lost group battle to its end', () => withGame(async ({ page }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await createCharacter(page, 'Зритель');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  await navigatePane(page, 'wb', 'nutrb');
+  await waitForPaneText(page, 'wb', 'большая комната');
+  await navigatePane(page, 'wb', 'startBattle=4;6;3;5;false;');
+  await waitForPaneText(page, 'wb', 'зоны удара по порядку');
+  for (let i = 0; i < 200 && !/Вы погибли|Бой окончен/.test(await paneText(page)); i++) {
+    await strikeWithMouse(page, (i % 5) + 1, [((i + 1) % 5) + 1, ((i + 3) % 5) + 1]);
+  }
+  assert.match(await paneText(page), /Вы погибли/, 'the newcomer fell while the allies still fight');
+  await shot(page, 'onlooker-lost-1024');
+
+  // The page refreshes itself every 3 s while the timer fights; each view it shows is looked at.
+  const deadline = Date.now() + 150000;
+  let views = 0;
+  let text = '';
+  for (;;) {
+    text = await paneText(page);
+    if (/Бой окончен/.test(text)) break;
+    assert.ok(Date.now() < deadline, 'the battle timer ended the battle');
+    const frame = mainFrame(page);
+    try {
+      assert.doesNotMatch(text, /зоны удара по порядку/, 'the strike form never comes back');
+      assert.match(text, /Вы погибли/);
+      assert.equal(await frame.locator('#hitButton').count(), 0);
+      assert.equal(await frame.locator('input[value="Досмотреть бой сразу"]').count(), 1);
+      assert.equal((await frame.locator('#HP11').innerText()).trim(), '0');
+      views++;
+    } catch (e) {
+      // A view replaced while it was read is read again; a wrong one is the failure.
+      if (!/Target (page|frame).*closed|Execution context was destroyed|detached/i.test(String(e))) throw e;
+    }
+    await page.waitForTimeout(500);
+  }
+  assert.ok(views >= 4, `the onlooker's view was seen ${views} times`);
+  assert.match(text, /Бой окончен\. Поражение/);
+  await shot(page, 'onlooker-lost-end-1024');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await shot(page, 'onlooker-lost-end-1280');
+  assert.equal(await mainFrame(page).locator('input[value="Досмотреть бой сразу"]').count(), 0);
+  await mainFrame(page).locator('input[value="Вернуться"]').click();
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+}));
+
 // A newcomer in a group battle of strong fighters on both sides falls within a few blows while
 // the others fight on; the battle timer would take minutes, the onlooker's button takes the rest
 // of the battle at once to its end.

@@ -130,6 +130,37 @@ test('simulated players talk until the filter picture silences them', async () =
   });
 });
 
+async function waitForFilterPicture(page, name) {
+  await page.waitForFunction((n) => {
+    const img = window.frames.wb1.document.getElementById('b___filter');
+    return img && img.getAttribute('src').endsWith(`/${n}`);
+  }, name, { timeout: 10000 });
+}
+
+// The square reads the settings file again, which starts the chatter again when the file does
+// not keep it off: the strip's picture shows that at once, and the next click silences it.
+test('the filter picture shows the chatter restarted by a visit to the square', async () => {
+  await withGame(async (game) => {
+    const { page } = game;
+    await enterGame(game);
+    const strip = paneFrame(page, 'wb1');
+    await strip.locator('#b___filter').click();
+    await waitForFilterPicture(page, 'b___filter_on.gif');
+
+    await navigatePane(page, 'wb', 'strasch');
+    await waitForPaneText(page, 'wb', 'Страшная улица');
+    await navigatePane(page, 'wb', 'glavn');
+    await waitForPaneText(page, 'wb', 'Центральная площадь');
+    await waitForFilterPicture(page, 'b___filter_off.gif');
+    // The picture says the chatter speaks, and it does.
+    const before = (await speakers(page)).length;
+    await waitForSpeakers(page, (n) => n.length > before, 20000);
+
+    await paneFrame(page, 'wb1').locator('#b___filter').click();
+    await waitForFilterPicture(page, 'b___filter_on.gif');
+  });
+});
+
 // Sends a line as the strip's send button does, and waits until the chat shows `shown`.
 async function say(page, text, shown = text) {
   // The strip draws itself again after each line; the next line waits for it.

@@ -74,7 +74,7 @@ test('the history lists its battles with totals, charts, a filter and pages', ()
   const titles = await mainFrame(page).locator('svg.chart > title').allTextContents();
   assert.equal(titles.length, 3);
   assert.match(titles[0], /^Опыт и уровень по боям: опыт от 100 до 1390, уровень от 1 до 5, боёв: 130\.$/);
-  assert.match(titles[1], /19\.12 — побед 9, поражений 4\.$/);
+  assert.match(titles[1], /19\.12 — побед 9, поражений 4, ничьих 0\.$/);
   assert.match(titles[2], /^Деньги после каждого боя: от 5 до 37\.25 кр\./);
   assert.equal(await mainFrame(page).locator('.chartbox table.chartnums').count(), 3);
 
@@ -118,6 +118,47 @@ test('the history lists its battles with totals, charts, a filter and pages', ()
   assert.doesNotMatch(last, /старее/);
   assert.equal((await rows(page)).length, 30);
   await follow(page, 'Бойцовский зал', 'Бои новичков');
+}));
+
+// Draws are a series of their own in the chart of the days, and a group battle names every
+// opponent in its row: the first three, the rest counted, all of them in the row's tooltip.
+test('the chart of the days draws the draws, and a group battle names all its opponents', () => withGame(async ({ page, dir }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await createCharacter(page, 'Миротворец');
+  await waitForPaneText(page, 'wb', 'Центральная площадь');
+  const folder = path.join(dir, 'logs', 'Миротворец');
+  fs.mkdirSync(folder, { recursive: true });
+  const foes = ['Змей [3]', 'Кощей [4]', 'Леший [2]', 'Водяной [5]', 'Баба Яга [6]'].join('|');
+  const line = (date, result, opponents = 'Велес [2]') =>
+    [date, 'DedodaZoze', 'group', 'armed', opponents, result, 5, 0, 0, 2, 100, 5, ''].join('\t');
+  fs.writeFileSync(path.join(folder, 'history.tsv'), [HEADER,
+    line('2026-12-19 10:00:00', 'win'), line('2026-12-19 11:00:00', 'draw'),
+    line('2026-12-19 12:00:00', 'loss'), line('2026-12-20 10:00:00', 'draw'),
+    line('2026-12-20 11:00:00', 'draw'), line('2026-12-20 12:00:00', 'draw', foes)].join('\n') + '\n');
+
+  await follow(page, 'Бойцовский зал', 'Бои новичков');
+  const text = await follow(page, 'Мои бои', 'Боёв:');
+  assert.match(text, /Ничьих: 4/);
+  const frame = mainFrame(page);
+  const chart = frame.locator('figure.chartbox').nth(1);
+  assert.equal(await chart.locator('svg.chart > title').textContent(),
+    'Победы, поражения и ничьи по дням: 19.12 — побед 1, поражений 1, ничьих 1; ' +
+    '20.12 — побед 0, поражений 0, ничьих 3.');
+  // The draws' bars are drawn (the last day's reach the top), and the key names them.
+  const grey = await chart.locator('rect[fill="#7a7468"]').evaluateAll(
+    (rs) => rs.map((r) => r.getBoundingClientRect().height));
+  assert.equal(grey.length, 3, 'two bars and the key');
+  assert.ok(grey[1] > 2 * grey[0] && grey[0] > 0, grey.join(' '));
+  assert.match(await chart.locator('svg.chart').innerHTML(), />ничьи<\/text>/);
+  await chart.locator('summary').click();
+  assert.deepEqual(await chart.locator('table.chartnums tr').allInnerTexts(),
+    ['День\tПобед\tПоражений\tНичьих', '19.12\t1\t1\t1', '20.12\t0\t0\t3']);
+  await shot(page, 'history-draws-1024');
+
+  const newest = frame.locator('table.history tr[bgcolor]').first().locator('td.opp');
+  assert.equal((await newest.innerText()).trim(), 'Змей [3], Кощей [4], Леший [2] и ещё 2');
+  assert.equal(await newest.getAttribute('title'),
+    'Змей [3], Кощей [4], Леший [2], Водяной [5], Баба Яга [6]');
 }));
 
 // A beginners' battle, from the square to its end view, struck with the mouse.
@@ -165,12 +206,25 @@ test('a battle fought to its end is in the history, reached from the character s
     mainFrame(page).locator('input[value="Анкета"]').click(),
   ]);
   await sheet.waitForLoadState();
+  await sheet.setViewportSize({ width: 1024, height: 700 });
+  // The sheet is a tab of its own: its "Мои бои" shows the history there, and the game's tab
+  // keeps its page.
+  const section = sheet.locator('#boi');
+  assert.equal(await section.isVisible(), false);
   await sheet.locator('a', { hasText: 'Мои бои' }).click();
-  const list = await waitForPaneText(page, 'wb', 'Боёв: 1');
+  await section.waitFor({ state: 'visible' });
+  const list = await section.innerText();
+  assert.match(list, /Боёв: 1\b/);
   assert.match(list, /новички/);
-  const only = await rows(page);
+  const only = await section.locator('table.history tr[bgcolor]').allInnerTexts();
   assert.equal(only.length, 1);
   assert.match(only[0], { 'Победа!': /Победа/, 'Поражение': /Поражение/, 'Ничья': /Ничья/ }[result]);
-  assert.equal(await overflowsSideways(page), false);
-  await shot(page, 'history-one-1024');
+  assert.equal(await sheet.locator('svg.chart').count(), 3);
+  assert.equal(await sheet.evaluate(() =>
+    document.documentElement.scrollWidth > document.documentElement.clientWidth), false);
+  await shot(sheet, 'history-sheet-1024');
+  assert.match(await paneText(page), /Рюкзак/);
+  assert.doesNotMatch(await paneText(page), /Боёв:/);
+  await sheet.locator('.sheetboi a', { hasText: 'Скрыть' }).click();
+  await section.waitFor({ state: 'hidden' });
 }));

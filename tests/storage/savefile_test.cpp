@@ -298,9 +298,9 @@ TEST_F(SaveFixture, AnItemTakesTheNewCatalogueValuesExceptTheSavedFields) {
 TEST_F(SaveFixture, AFileWithAnotherVersionMarkerLoadsAllTheSame) {
     std::vector<std::string> f = split(save_text(t.w()));
     f[0] = "1.7";
-    write_save_text("old.rgsav", join(f));
+    write_save_text("Тестер.rgsav", join(f));
     replace_user();
-    ASSERT_TRUE(load_game(t.w(), "old.rgsav"));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     EXPECT_EQ(t.user().name, "Тестер");
     EXPECT_EQ(t.user().credits, 12.5);
 }
@@ -328,10 +328,10 @@ TEST_F(SaveFixture, AClassicFileTakesTheCharacterFieldsFromItsLastItemGroup) {
     f.resize(f.size() - 13);
     f[36 + 28 + 5] = "777";     // the last group's account number decides
     f[36 + 28 + 24] = "false";  // in_clan
-    write_save_text("classic.rgsav", join(f));
+    write_save_text("Тестер.rgsav", join(f));
     replace_user();
 
-    ASSERT_TRUE(load_game(t.w(), "classic.rgsav"));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     EXPECT_EQ(t.user().bank[1].schet, 777);
     EXPECT_FALSE(t.user().in_clan);
     EXPECT_TRUE(t.user().extra_flag);
@@ -347,9 +347,9 @@ TEST_F(SaveFixture, AClassicFileWithoutItemsDoesNotInheritTheAccountInPlay) {
     u.equip.fill(0);
     std::vector<std::string> f = split(save_text(t.w()));
     f.resize(f.size() - 13);
-    write_save_text("classic.rgsav", join(f));
+    write_save_text("Тестер.rgsav", join(f));
     // The character in play has an account and flags of its own.
-    ASSERT_TRUE(load_game(t.w(), "classic.rgsav"));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     EXPECT_EQ(t.user().bank[1].schet, 0);
     EXPECT_EQ(t.user().bank[1].notepad, "");
     EXPECT_FALSE(t.user().extra_flag);
@@ -369,8 +369,8 @@ TEST_F(SaveFixture, LoadingEmptiesTheSpellSlotsAndDrawsBothCommissionTables) {
 TEST_F(SaveFixture, AnUnknownItemIsReportedAndItsEntryStaysEmpty) {
     std::vector<std::string> f = split(save_text(t.w()));
     f[36] = "vanished";
-    write_save_text("x.rgsav", join(f));
-    ASSERT_TRUE(load_game(t.w(), "x.rgsav"));
+    write_save_text("Тестер.rgsav", join(f));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     ASSERT_EQ(t.platform.boxes.size(), 1u);
     EXPECT_EQ(t.platform.boxes[0].text, "Вещь с названием \"vanished\" не найдена!");
     EXPECT_EQ(t.user().inv_count, 3);
@@ -382,8 +382,8 @@ TEST_F(SaveFixture, AnUnknownItemIsReportedAndItsEntryStaysEmpty) {
 TEST_F(SaveFixture, AWornSlotBeyondTheInventoryIsEmptiedOnLoading) {
     std::vector<std::string> f = split(save_text(t.w()));
     f[22] = "9";  // equip[2] names no owned item
-    write_save_text("x.rgsav", join(f));
-    ASSERT_TRUE(load_game(t.w(), "x.rgsav"));
+    write_save_text("Тестер.rgsav", join(f));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     EXPECT_EQ(t.user().equip[2], 0);
     EXPECT_EQ(t.user().equip[0], 2);
 }
@@ -393,14 +393,14 @@ TEST_F(SaveFixture, APasswordKeptInClearBecomesAVerifierOnLoading) {
     f[36 + 9] = "секрет";
     f[36 + 28 + 9] = "секрет";
     f[f.size() - 7] = "секрет";  // the extension's passschet
-    write_save_text("x.rgsav", join(f));
-    ASSERT_TRUE(load_game(t.w(), "x.rgsav"));
+    write_save_text("Тестер.rgsav", join(f));
+    ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     const std::string& v = t.user().bank[1].passschet;
     EXPECT_TRUE(is_password_verifier(v));
     EXPECT_TRUE(password_matches(v, "секрет"));
 
-    ASSERT_TRUE(save_game(t.w(), "x.rgsav"));
-    EXPECT_EQ(saved_text("x.rgsav").find("секрет"), std::string::npos);
+    ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
+    EXPECT_EQ(saved_text("Тестер.rgsav").find("секрет"), std::string::npos);
 }
 
 TEST_F(SaveFixture, ABarInATextCannotSplitAField) {
@@ -517,6 +517,48 @@ TEST_F(SaveFixture, AnotherCharactersSaveIsReadAndWrittenWithoutTouchingTheGame)
     ASSERT_TRUE(write_save(t.w(), "Тестер.rgsav", other, clock));
     ASSERT_TRUE(load_game(t.w(), "Тестер.rgsav"));
     EXPECT_EQ(t.user().credits, 112.5);
+}
+
+#ifdef _WIN32
+constexpr bool kCaseBlindFolders = true;
+#else
+constexpr bool kCaseBlindFolders = false;
+#endif
+
+// A copy of a save under another name would have the character saved over its own file, not
+// the copy: only the file of the character's name (as the folder compares names) loads.
+TEST_F(SaveFixture, ASaveLoadsOnlyUnderItsCharactersName) {
+    ASSERT_TRUE(save_game(t.w(), "Тестер.rgsav"));
+    const std::string bytes = file_bytes("Тестер.rgsav");
+    struct Case {
+        const char* file;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Тестер.rgsav", true},
+        {"Гость.rgsav", false},
+        {"Тестер2.rgsav", false},
+        // On Windows this is the file "Тестер.rgsav" itself.
+        {"тестер.rgsav", kCaseBlindFolders},
+    };
+    for (const auto& c : cases) {
+        write_bytes(c.file, bytes);
+        replace_user();
+        const std::string before = save_text(t.w());
+        FileResult r = load_game(t.w(), c.file);
+        EXPECT_EQ(r.ok, c.loads) << c.file;
+        if (c.loads) {
+            EXPECT_EQ(t.user().name, "Тестер") << c.file;
+            continue;
+        }
+        EXPECT_EQ(r.message, "В файле \"" + std::string(c.file) +
+                                 "\" сохранён персонаж \"Тестер\", а его сохранение называется "
+                                 "\"Тестер.rgsav\". Загрузить его нельзя: персонаж сохранялся бы "
+                                 "в чужой файл. Игра не изменилась.");
+        EXPECT_EQ(save_text(t.w()), before) << c.file;
+        EXPECT_EQ(t.w().play_time, 5u) << c.file;
+        EXPECT_EQ(file_bytes("Тестер.rgsav"), bytes) << c.file;
+    }
 }
 
 TEST_F(SaveFixture, AHugeFileIsRefusedBeforeItIsRead) {

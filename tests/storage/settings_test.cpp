@@ -83,6 +83,39 @@ TEST(Settings, AnyOtherContentChangesNothing) {
     }
 }
 
+// The strip's filter button shows whether the chatter speaks: whenever reading or writing the
+// settings switches the chatter timer, the strip is drawn again; when it stays, nothing is.
+TEST(Settings, AChangedChatterRedrawsTheStrip) {
+    struct Case {
+        const char* file;
+        bool chatter_before;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"checked=0-0-0", false, true},  // the square restarts a chatter switched off
+        {"checked=1-2-0", true, true},   {"checked=0-2-3", true, false},
+        {"checked=1-0-0", false, false}, {"garbage", false, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        set_timer(t.w(), TimerId::bottimer, c.chatter_before);
+        write_file_bytes(utf8_of(t.dir / "settings.set"), c.file);
+        read_settings(t.w());
+        EXPECT_EQ(t.platform.urls(Pane::wb1),
+                  c.redrawn ? std::vector<std::string>{"about:kn"} : std::vector<std::string>{})
+            << c.file;
+    }
+    for (bool autorun : {false, true}) {
+        TestWorld t;
+        init_timers(t.w(), 0);
+        set_timer(t.w(), TimerId::bottimer, false);
+        t.w().settings.set_autorun = autorun;
+        ASSERT_TRUE(write_settings(t.w()));
+        EXPECT_EQ(t.platform.urls(Pane::wb1).size(), autorun ? 0u : 1u);
+    }
+}
+
 TEST(Settings, AMissingFileIsCreatedUnticked) {
     TestWorld t;
     init_timers(t.w(), 0);

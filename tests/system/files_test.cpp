@@ -53,5 +53,42 @@ TEST(Files, CyrillicNamesAreTheFilesOwnNames) {
     EXPECT_TRUE(name_taken(utf8_of(t.dir)));
 }
 
+// Windows's file systems take names without regard to case, Cyrillic letters included; Linux's
+// take them byte for byte. same_file_name must say what the folder itself does.
+#ifdef _WIN32
+constexpr bool kCaseBlindFolders = true;
+#else
+constexpr bool kCaseBlindFolders = false;
+#endif
+
+TEST(Files, TwoNamesAreOneFileExactlyWhenTheSystemTakesThemSo) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same_when_case_blind;
+        bool same_byte_for_byte;
+    };
+    const Case cases[] = {
+        {"Даритель.rgsav", "Даритель.rgsav", true, true},
+        {"Даритель.rgsav", "даритель.rgsav", true, false},
+        {"ДАРИТЕЛЬ.RGSAV", "даритель.rgsav", true, false},
+        {"Ёжик.rgsav", "ёжик.rgsav", true, false},
+        {"Player.rgsav", "pLAYER.RGSAV", true, false},
+        {"Даритель.rgsav", "Дарители.rgsav", false, false},
+        {"Е.rgsav", "Ё.rgsav", false, false},
+        {"Даритель.rgsav", "Даритель.rgsav.tmp", false, false},
+        {"Cаша.rgsav", "Саша.rgsav", false, false},  // a Latin "C" that looks Cyrillic
+    };
+    for (const auto& c : cases) {
+        const bool same = kCaseBlindFolders ? c.same_when_case_blind : c.same_byte_for_byte;
+        EXPECT_EQ(same_file_name(c.a, c.b), same) << c.a << " " << c.b;
+        EXPECT_EQ(same_file_name(c.b, c.a), same) << c.b << " " << c.a;
+        // The folder agrees: the file written under one name is found under the other.
+        TestWorld t;
+        ASSERT_TRUE(write_file_bytes(utf8_of(t.dir) + "/" + c.a, "save"));
+        EXPECT_EQ(name_taken(utf8_of(t.dir) + "/" + c.b), same) << c.a << " " << c.b;
+    }
+}
+
 }  // namespace
 }  // namespace rg

@@ -3,13 +3,13 @@
 #include "app/commands.h"
 #include "app/shell.h"
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
 #include "item_fixtures.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 #include "text_checks.h"
 #include "town/bank.h"
@@ -150,30 +150,61 @@ TEST(Bank, CommandsOfTheAccountPageNeedTheLogin) {
     }
 }
 
-TEST(Bank, AmountsThatAreNotAboveZeroOrNotNumbersMoveNothing) {
+// Only whole amounts from 1 move: anything else (0.4 кр., nothing, a sign, a word) moves
+// nothing, and a warning says what the bank takes, in the money of the field.
+TEST(Bank, AmountsThatAreNotWholeFromOneMoveNothingAndSayWhatTheBankTakes) {
     BankWorld t;
     const int32_t number = t.open_account("тайна");
     t.go("about:bankvhod=" + itos(number) + ";тайна;");
     t.account().balance_kr = 5;
     t.account().balance_ekr = 5;
     t.user().euro_credits = 2;
-    for (std::string command : {"bankpolojkr", "banksniatkr", "banksniatekr", "bankobmene"})
-        for (std::string a : {"0", "-5", "abc", "", "1.5"}) {
-            const std::string url = "about:" + command + "=" + a + ";";
-            EXPECT_TRUE(account_page(t.go(url))) << url;
-            EXPECT_EQ(t.user().credits, 7) << url;
+    t.user().credits = 7.4;
+    const std::string kr =
+        "Банк принимает только целые суммы — не меньше 1 кр., без дробной части.";
+    const std::string ekr =
+        "Банк принимает только целые суммы — не меньше 1 екр., без дробной части.";
+    struct Case {
+        const char* command;
+        const std::string& warning;
+        bool account_page;
+    };
+    const Case cases[] = {
+        {"bankpolojkr", kr, true}, {"banksniatkr", kr, true}, {"banksniatekr", ekr, true},
+        {"bankobmene", ekr, true}, {"obmen", kr, false},      {"obmene", kr, false},
+    };
+    for (const Case& c : cases)
+        for (std::string a : {"0.4", "0,4", "0", "-5", "abc", "", "1.5", "+3", " 2"}) {
+            if (!c.account_page) t.go("about:bankvhod=" + itos(number) + ";тайна;");
+            const std::string url = "about:" + std::string(c.command) + "=" + a + ";";
+            const size_t boxes = t.platform.boxes.size();
+            const std::string page = t.go(url);
+            EXPECT_EQ(account_page(page), c.account_page) << url;
+            EXPECT_EQ(t.user().credits, 7.4) << url;
             EXPECT_EQ(t.user().euro_credits, 2) << url;
             EXPECT_EQ(t.account().balance_kr, 5) << url;
             EXPECT_EQ(t.account().balance_ekr, 5) << url;
+            ASSERT_EQ(t.platform.boxes.size(), boxes + 1) << url;
+            EXPECT_EQ(t.platform.boxes.back().text, c.warning) << url;
+            EXPECT_EQ(t.platform.boxes.back().kind, BoxKind::warning) << url;
+            EXPECT_EQ(t.platform.boxes.back().title, kWarningTitle) << url;
         }
-    for (std::string command : {"obmen", "obmene"})
-        for (std::string a : {"0", "-100", "x"}) {
-            const std::string url = "about:" + command + "=" + a + ";";
-            EXPECT_TRUE(t.go(url).starts_with("ENTRY")) << url;
-            EXPECT_EQ(t.user().credits, 7) << url;
-            EXPECT_EQ(t.user().euro_credits, 2) << url;
-        }
-    EXPECT_TRUE(t.platform.boxes.empty());
+    // An amount beyond what the bank counts, and a deposit the account cannot hold. (Changing
+    // cash showed the entry page, which logged out.)
+    t.go("about:bankvhod=" + itos(number) + ";тайна;");
+    t.go("about:bankpolojkr=99999999999;");
+    EXPECT_EQ(t.platform.boxes.back().text, "Банк не принимает сумм больше 2147483647 кр.");
+    t.account().balance_kr = 2147483647;
+    t.go("about:bankpolojkr=1;");
+    EXPECT_EQ(t.platform.boxes.back().text, "На счету не может лежать больше 2147483647 кр.");
+    EXPECT_EQ(t.user().credits, 7.4);
+    // A whole amount moves as before, without a word.
+    t.account().balance_kr = 5;
+    const size_t boxes = t.platform.boxes.size();
+    t.go("about:bankpolojkr=7;");
+    EXPECT_EQ(t.account().balance_kr, 12);
+    EXPECT_NEAR(t.user().credits, 0.4, 1e-9);
+    EXPECT_EQ(t.platform.boxes.size(), boxes);
 }
 
 TEST(Bank, ExchangesFollowTheirRates) {
@@ -356,6 +387,7 @@ TEST(Bank, CreatingACharacterEndsTheOpenSession) {
     const int32_t number = t.open_account("тайна");
     t.go("about:bankvhod=" + itos(number) + ";тайна;");
     ASSERT_TRUE(t.w().bank_visit.logged_in);
+    open_window(t.w(), Window::regpl);
     handle_ui_action(t.w(), {"regpl.create", {{"name", "Новичок"}}});
     EXPECT_EQ(t.user().name, "Новичок");
     EXPECT_FALSE(t.w().bank_visit.logged_in);

@@ -168,6 +168,33 @@ TEST(Locations, EachPlaceSwitchesItsRegeneration) {
     EXPECT_FALSE(timer_on(t.w(), TimerId::healthRegenTimer));
 }
 
+// No health comes back to a fighter: whichever place is reached while the user is on a side of
+// a battle (an inn room, a street, the raising page), every regeneration timer stays off, and a
+// timer left running by anything else adds nothing.
+TEST(Locations, DuringABattleNoPlaceBringsHealthBack) {
+    for (const char* command : {"nutrb", "nutrs", "nutrm", "nutrbcap", "strasch", "riseParams"}) {
+        ShippedWorld t;
+        t.user().team = 1;
+        t.w().battle.running = true;
+        t.user().hp = 0;
+        navigate_fully(t.w(), Pane::wb, std::string("about:") + command);
+        for (TimerId id : {TimerId::healthRegenTimer, TimerId::regenhpbolsch, TimerId::regenhpsredn,
+                           TimerId::regenhpmal})
+            EXPECT_FALSE(timer_on(t.w(), id)) << command;
+        for (TimerId id : {TimerId::healthRegenTimer, TimerId::regenhpbolsch, TimerId::regenhpsredn,
+                           TimerId::regenhpmal})
+            set_timer(t.w(), id, true);
+        for (int64_t ms = 1000; ms <= 30000; ms += 1000) fire_due_timers(t.w(), ms);
+        EXPECT_EQ(t.user().hp, 0) << command;
+    }
+    // Once the battle is over the same room heals again.
+    ShippedWorld t;
+    t.user().hp = 0;
+    navigate_fully(t.w(), Pane::wb, "about:nutrb");
+    for (int64_t ms = 1000; ms <= 2000; ms += 1000) fire_due_timers(t.w(), ms);
+    EXPECT_GT(t.user().hp, 0);
+}
+
 TEST(Locations, PortraitOnlyForPortraitsZeroToTwelve) {
     for (int obraz : {0, 12, 13, -1}) {
         ShippedWorld t;

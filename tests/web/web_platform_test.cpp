@@ -355,6 +355,36 @@ TEST(WebPlatform, ClosingReleasesWaitingBoxesWithTheirDefaults) {
     EXPECT_NE(std::find(t.begin(), t.end(), "close"), t.end());
 }
 
+// The shell's close button is the main window's close: with play unsaved it asks the question of
+// "Выход", "Нет" preset, and "Нет" keeps the game; the system's request to end does not ask.
+TEST(WebPlatform, TheCloseButtonAsksBeforeUnsavedPlayIsLost) {
+    Rig r;
+    r.w.user().name = "Забывчивый";  // never saved
+    bool first = false;
+    r.loop.post([&] {
+        r.platform.ui_action("window.close", {});
+        first = true;
+    });
+    r.loop.post([&] { EXPECT_EQ(r.platform.answer_box(1, false), 204); });
+    r.loop.run_until([&] { return first; });
+    EXPECT_FALSE(r.loop.stopped());
+    std::vector<json> boxes;
+    for (const json& e : r.events())
+        if (e["type"] == "box") boxes.push_back(e);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]["kind"], "yesno");
+    EXPECT_EQ(boxes[0]["title"], "Зарвик");
+    EXPECT_EQ(boxes[0]["text"], "Выйти из игры? Несохранённые изменения будут потеряны.");
+    EXPECT_EQ(boxes[0]["preset"], "no");
+
+    r.loop.post([&] { r.platform.ui_action("window.close", {}); });
+    r.loop.post([&] { EXPECT_EQ(r.platform.answer_box(2, true), 204); });
+    r.loop.run_until(nullptr);
+    EXPECT_TRUE(r.loop.stopped());
+    auto t = event_types(r.events());
+    EXPECT_NE(std::find(t.begin(), t.end(), "close"), t.end());
+}
+
 TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     Rig r;
     r.w.settings.set_avtosohr = true;
