@@ -2,6 +2,7 @@
 #include "system/app_window.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "system/utf8_path.h"
 
@@ -70,6 +71,17 @@ WindowChoice choose_window(bool tab, const std::optional<std::string>& browser,
     return c;
 }
 
+bool prepare_window_profile(const std::filesystem::path& profile) {
+    namespace fs = std::filesystem;
+    const fs::path prefs = profile / "Default" / "Preferences";
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(prefs, ec))) return true;
+    fs::create_directories(prefs.parent_path(), ec);
+    std::ofstream out(prefs, std::ios::binary);
+    out << R"({"translate":{"enabled":false}})";
+    return static_cast<bool>(out.flush());
+}
+
 std::vector<std::string> window_arguments(const std::string& url,
                                           const std::filesystem::path& profile, WindowSize size,
                                           bool linux_window_class) {
@@ -82,8 +94,6 @@ std::vector<std::string> window_arguments(const std::string& url,
         "--no-default-browser-check",
         // Its process ends with its window: the close of the window is the end of the game.
         "--disable-background-mode",
-        // The game's pages are Russian on purpose: no offer to translate them.
-        "--disable-features=Translate",
     };
     if (linux_window_class) args.push_back("--class=ristgrad");
     return args;

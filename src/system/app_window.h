@@ -71,6 +71,11 @@ std::vector<std::string> window_arguments(const std::string& url,
                                           const std::filesystem::path& profile, WindowSize size,
                                           bool linux_window_class);
 
+// Before the first start on a profile folder: the settings the window starts with (the game's
+// pages are Russian on purpose: no offer to translate them). A profile already used is left as
+// the browser keeps it. False when the folder cannot be written (the window opens all the same).
+bool prepare_window_profile(const std::filesystem::path& profile);
+
 // --- this system ---------------------------------------------------------------------------
 
 // The lookup of this system: Linux searches PATH (a name with "/" is taken as a path);

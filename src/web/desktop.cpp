@@ -34,6 +34,7 @@ void HttpHost::show_game(const std::string& url) {
                              fitting_window_size(screen_work_area()), kNamesWindowClass);
         streams_before_window_ = hub_.presence().ever;
         window_url_ = url;
+        prepare_window_profile(folder_ / std::string(kWindowProfileFolder));
         window_ =
             AppWindow::start(choice.program, args, [this](WindowEnd end) { window_ended(end); });
         if (window_) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace rg {
@@ -150,17 +154,34 @@ TEST(WindowChoice, TheBrowserGetsTheAddressAsAnApplicationWindowWithItsOwnProfil
     const std::filesystem::path profile = std::filesystem::path("game") / "window";
     const std::string url = "file:///run/user/1000/ristgrad-open.html";
     std::vector<std::string> expected = {
-        "--app=" + url,
-        "--user-data-dir=" + profile.string(),
-        "--window-size=1100,760",
-        "--no-first-run",
-        "--no-default-browser-check",
-        "--disable-background-mode",
-        "--disable-features=Translate",
+        "--app=" + url,   "--user-data-dir=" + profile.string(), "--window-size=1100,760",
+        "--no-first-run", "--no-default-browser-check",          "--disable-background-mode",
     };
     EXPECT_EQ(window_arguments(url, profile, {1100, 760}, false), expected);
     expected.push_back("--class=ristgrad");
     EXPECT_EQ(window_arguments(url, profile, {1100, 760}, true), expected);
+}
+
+TEST(WindowChoice, ANewProfileStartsWithoutTranslationOffersAndAUsedOneIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("rg-profile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path prefs = dir / "window" / "Default" / "Preferences";
+    ASSERT_TRUE(prepare_window_profile(dir / "window"));
+    std::string text;
+    {
+        std::ifstream in(prefs);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(text, R"({"translate":{"enabled":false}})");
+    { std::ofstream(prefs) << R"({"browser":"its own"})"; }
+    ASSERT_TRUE(prepare_window_profile(dir / "window"));
+    {
+        std::ifstream in(prefs);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(text, R"({"browser":"its own"})");
+    fs::remove_all(dir);
 }
 
 TEST(WindowChoice, TheWindowFitsTheLayoutOnTheScreen) {
