@@ -33,6 +33,7 @@ void HttpHost::show_game(const std::string& url) {
             window_arguments(url, folder_ / std::string(kWindowProfileFolder),
                              fitting_window_size(screen_work_area()), kNamesWindowClass);
         streams_before_window_ = hub_.presence().ever;
+        window_started_ = true;
         window_url_ = url;
         prepare_window_profile(folder_ / std::string(kWindowProfileFolder));
         window_ =

@@ -89,6 +89,12 @@ void EventHub::send(const nlohmann::json& event) {
 }
 
 std::shared_ptr<EventHub::Stream> EventHub::connect() {
+    auto s = connect_locked();
+    if (on_connect) on_connect();
+    return s;
+}
+
+std::shared_ptr<EventHub::Stream> EventHub::connect_locked() {
     auto s = std::make_shared<Stream>();
     std::lock_guard lock(mutex_);
     ++connected_;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,9 @@ class EventHub {
     // An event that is not part of the state (navigate, open, close).
     void send(const nlohmann::json& event);
 
+    // Called (on the connecting thread, outside the hub's lock) whenever a stream connects.
+    std::function<void()> on_connect;
+
     // HTTP threads.
     std::shared_ptr<Stream> connect();
     // Waits up to `heartbeat` for events and returns their "data:" lines; a heartbeat comment
@@ -61,6 +65,7 @@ class EventHub {
 
   private:
     void push_locked(const std::string& text);
+    std::shared_ptr<Stream> connect_locked();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -69,6 +69,10 @@ int HttpHost::run() {
         return 1;
     }
     server_.widen_backlog();
+    hub_.on_connect = [this] {
+        if (window_started_ && !window_seen_.exchange(true))
+            host_log("the game's window shows the game");
+    };
     std::thread listener([this] { server_.listen_after_bind(); });
 
     site_.port = port_;

@@ -123,6 +123,8 @@ class HttpHost {
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<TrayIcon> tray_;
     int64_t streams_before_window_ = 0;
+    std::atomic<bool> window_started_{false};  // a window's browser was started
+    std::atomic<bool> window_seen_{false};     // and a page has connected since
     std::string window_url_;  // the address the window was opened on  // streams that had connected
                               // when the window started
     std::chrono::steady_clock::time_point tab_opened_;

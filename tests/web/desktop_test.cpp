@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host_fixture.h"
+#include "system/app_window.h"
 #include "web/second_start.h"
 
 namespace rg {
@@ -160,6 +161,64 @@ TEST(GameWindow, ABrowserThatHandsTheAddressOnLeavesTheGameRunning) {
     EXPECT_FALSE(g.p().ended()) << "a window that never showed the game ended it";
     // The game plays on: a page can still come.
     EXPECT_EQ(testing::raw_status(g.p().port(), testing::raw_get(g.p(), "/ping")), 204);
+}
+
+}  // namespace
+}  // namespace rg
+
+namespace rg {
+namespace {
+
+// The system's own process list: the process started with `marker` among its arguments.
+std::optional<pid_t> process_with_argument(const std::string& marker) {
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string args = read_text(e.path() / "cmdline");
+        std::replace(args.begin(), args.end(), '\0', '\n');
+        if (args.find("\n" + marker + "\n") != std::string::npos) return std::stoi(name);
+    }
+    return std::nullopt;
+}
+
+bool log_says(const fs::path& log, const std::string& line, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (read_text(log).find(line) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// Debian's chromium as the game's window (without a screen: its headless mode, which still
+// runs an application window's page); the end of its process is the window's close.
+TEST(GameWindow, ARealChromiumWindowShowsTheGameAndItsEndEndsTheGame) {
+    auto chromium = find_program("chromium");
+    if (!chromium) GTEST_SKIP() << "no chromium on PATH";
+    TestWorld folder;
+    folder.copy_shipped_game();
+    const fs::path wrapper = folder.dir / "window-browser.sh";
+    {
+        std::ofstream out(wrapper);
+        out << "#!/bin/sh\nexec " << *chromium << " --headless=new"
+            << (::geteuid() == 0 ? " --no-sandbox" : "") << " \"$@\"\n";
+    }
+    fs::permissions(wrapper, fs::perms::owner_all);
+    const fs::path log = folder.dir / "game.log";
+    GameProcess g(folder.dir, {"--seed", "1", "--browser", wrapper.string()}, {}, RISTGRAD_BINARY,
+                  true, log);
+    ASSERT_TRUE(log_says(log, "the game's window shows the game", 60s)) << read_text(log);
+    const std::string profile =
+        "--user-data-dir=" + (fs::canonical(folder.dir) / "window").string();
+    auto browser = process_with_argument(profile);
+    ASSERT_TRUE(browser) << "no browser with the game's profile";
+    EXPECT_FALSE(g.ended());
+    ::kill(*browser, SIGTERM);
+    auto status = g.wait_exit(30s);
+    ASSERT_TRUE(status) << "the game went on after its window's browser ended";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    EXPECT_NE(read_text(log).find("the game's window was closed"), std::string::npos)
+        << read_text(log);
 }
 
 }  // namespace

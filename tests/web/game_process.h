@@ -30,11 +30,13 @@ class GameProcess {
   public:
     // `prefix` is a command the game is started through (such as "prlimit --fsize=N", or
     // "wine" for the Windows `program`). With `open_browser` the game opens its window or tab
-    // as it would for a player (the test's `extra` names the browser).
+    // as it would for a player (the test's `extra` names the browser). A `log` file takes the
+    // game's standard error.
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> extra = {"--seed", "1"},
                          std::vector<std::string> prefix = {},
-                         std::string program = RISTGRAD_BINARY, bool open_browser = false) {
+                         std::string program = RISTGRAD_BINARY, bool open_browser = false,
+                         const std::filesystem::path& log = {}) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -44,6 +46,10 @@ class GameProcess {
         posix_spawn_file_actions_addclose(&fa, out[1]);
         std::string dir = folder.string();
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
+        const std::string log_name = log.string();
+        if (!log_name.empty())
+            posix_spawn_file_actions_addopen(&fa, 2, log_name.c_str(),
+                                             O_WRONLY | O_CREAT | O_APPEND, 0600);
         std::vector<std::string> args = prefix;
         args.push_back(program);
         if (!open_browser) args.push_back("--no-browser");
