@@ -7,8 +7,14 @@
 //   handoff   ends at once without visiting (a browser that handed the address to another)
 //   stubborn  does not end when the game ends (the game must close it)
 // With RISTGRAD_STAND_IN_PLAY naming a character, it plays as the page's user would: creates
-// that character, ticks the auto-save and writes "ready" in the profile folder.
+// that character, ticks the auto-save and writes "ready" in the profile folder; then each
+// "action" file the test writes there is sent as the page's click (POST /ui) and taken away.
+// On Windows it shows a window of its own, as a browser would, and writes into "visibility"
+// whether that window is shown ("shown") or hidden ("hidden") whenever that changes.
 #include <httplib.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -40,6 +46,35 @@ std::string game_address(std::string url) {
     }
     return url;
 }
+
+#ifdef _WIN32
+fs::path visibility_file;
+
+LRESULT CALLBACK window_procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_SHOWWINDOW) {
+        std::ofstream(visibility_file) << (wp ? "shown" : "hidden");
+        return 0;
+    }
+    return ::DefWindowProcW(w, msg, wp, lp);
+}
+
+// A window of the browser's own on a thread of its own.
+void show_a_window(const fs::path& profile) {
+    visibility_file = profile / "visibility";
+    std::thread([] {
+        WNDCLASSW c{};
+        c.lpfnWndProc = window_procedure;
+        c.hInstance = ::GetModuleHandleW(nullptr);
+        c.lpszClassName = L"StandInBrowser";
+        ::RegisterClassW(&c);
+        HWND w = ::CreateWindowW(L"StandInBrowser", L"Stand-in", WS_OVERLAPPEDWINDOW, 0, 0, 400,
+                                 300, nullptr, nullptr, c.hInstance, nullptr);
+        ::ShowWindow(w, SW_SHOW);
+        MSG m;
+        while (::GetMessageW(&m, nullptr, 0, 0) > 0) ::DispatchMessageW(&m);
+    }).detach();
+}
+#endif
 
 }  // namespace
 
@@ -80,7 +115,11 @@ int main(int argc, char** argv) {
     fs::rename(profile / "cookie.part", profile / "cookie");
 
     std::atomic<bool> game_closed{false};
-    if (const char* name = std::getenv("RISTGRAD_STAND_IN_PLAY"); name && *name) {
+#ifdef _WIN32
+    show_a_window(profile);
+#endif
+    const char* play = std::getenv("RISTGRAD_STAND_IN_PLAY");
+    if (const char* name = play; name && *name) {
         const httplib::Headers h = {{"Host", host}, {"Cookie", cookie}};
         for (std::string body :
              {std::string(R"({"action":"vhod.new"})"),
@@ -114,6 +153,16 @@ int main(int argc, char** argv) {
     for (;;) {
         if (fs::exists(profile / "close")) break;
         if (game_closed && mode != "stubborn") break;
+        if (play && *play && fs::exists(profile / "action")) {
+            std::ifstream in(profile / "action");
+            std::string body((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+            in.close();
+            if (!body.empty() && body.back() == '\n') body.pop_back();
+            c.Post("/ui", {{"Host", host}, {"Cookie", cookie}}, body, "application/json");
+            std::error_code ec;
+            fs::remove(profile / "action", ec);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::_Exit(0);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows program's own window under Wine, with the test's stand-in as its browser: the
-# program starts it as an application window with a profile in the game folder; the page's user
-# creates a character and ticks the auto-save; closing the window ends the program, which has
-# saved the character.
+# The Windows program's own window under Wine (on a display of its own: xvfb-run), with the
+# test's stand-in as its browser: the program starts it as an application window with a profile
+# in the game folder; the page's user creates a character and ticks the auto-save; "Свернуть"
+# hides the window (the notification-area icon is the way back) and "Показать" shows it again;
+# closing the window ends the program, which has saved the character.
 #   window_test.sh RISTGRAD_EXE STAND_IN_EXE
 set -euo pipefail
 exe=$1
@@ -28,10 +29,26 @@ grep -q '^--window-size=[0-9]*,[0-9]*$' <<< "$args" || fail "no size: $args"
 ! grep -q -- '--class=' <<< "$args" || fail "a Linux window class on Windows: $args"
 [ ! -e "$game/Okno.rgsav" ] || fail "saved before the window closed"
 
+# The page's clicks, one at a time, and the window's state after each.
+click() {
+    printf '%s' "$1" > "$game/window/action.part"
+    mv "$game/window/action.part" "$game/window/action"
+    for _ in $(seq 1 100); do [ -e "$game/window/action" ] || break; sleep 0.1; done
+}
+window_is() {
+    for _ in $(seq 1 100); do [ "$(cat "$game/window/visibility" 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
+    fail "the window is not $1 but $(cat "$game/window/visibility" 2>/dev/null)"
+}
+window_is shown
+click '{"action":"menu.svernut"}'
+window_is hidden
+click '{"action":"tray.show"}'
+window_is shown
+
 echo closed > "$game/window/close"
 for _ in $(seq 1 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$program" 2>/dev/null || fail "the program went on after its window closed"
 wait "$program" || fail "the program ended with status $?"
 [ -f "$game/Okno.rgsav" ] || fail "no auto-save when the window closed: $(tr -d '\r' < "$work/err")"
 grep -q "the game's window was closed" "$work/err" || fail "$(tr -d '\r' < "$work/err")"
-echo "window_test: the window opened as an application window, its close ended the game with the auto-save"
+echo "window_test: the window opened as an application window, hid in the notification area and came back, and its close ended the game with the auto-save"
