@@ -11,6 +11,13 @@
 // "action" file the test writes there is sent as the page's click (POST /ui) and taken away.
 // On Windows it shows a window of its own, as a browser would, and writes into "visibility"
 // whether that window is shown ("shown") or hidden ("hidden") whenever that changes.
+//
+// Started with the address alone it is the default browser opening a tab: its folder is a new
+// "tab-N" in RISTGRAD_STAND_IN_TABS. A page that is asked "Вы действительно хотите выйти ?"
+// answers "Да" and writes the question into "asked".
+//
+// `stand_in_browser --tray left|exit` (Windows) is the user at the game's notification-area icon:
+// a left click, or "Выход" of its pop-up menu.
 #include <httplib.h>
 #ifdef _WIN32
 #include <windows.h>
@@ -48,6 +55,30 @@ std::string game_address(std::string url) {
 }
 
 #ifdef _WIN32
+// The user's click on the game's icon: its window hears the icon's messages (WM_USER + 100).
+int tray(const std::string& what) {
+    HWND icon = nullptr;
+    for (int i = 0; i < 100 && !icon; ++i) {
+        icon = ::FindWindowW(L"RistgradTray", nullptr);
+        if (!icon) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!icon) return 7;
+    if (what == "left") return ::PostMessageW(icon, WM_USER + 100, 100, WM_LBUTTONDOWN) ? 0 : 8;
+    ::PostMessageW(icon, WM_USER + 100, 100, WM_RBUTTONDOWN);
+    HWND menu = nullptr;
+    for (int i = 0; i < 100 && !menu; ++i) {
+        menu = ::FindWindowW(L"#32768", nullptr);
+        if (!menu || !::IsWindowVisible(menu)) menu = nullptr;
+        if (!menu) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!menu) return 9;
+    // "Показать", the separator, "Выход".
+    ::PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    ::PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    ::PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return 0;
+}
+
 fs::path visibility_file;
 
 LRESULT CALLBACK window_procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -79,6 +110,9 @@ void show_a_window(const fs::path& profile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    if (argc == 3 && std::string(argv[1]) == "--tray") return tray(argv[2]);
+#endif
     std::string url;
     fs::path profile;
     std::string all;
@@ -87,6 +121,18 @@ int main(int argc, char** argv) {
         all += a + "\n";
         if (auto v = after(a, "--app="); !v.empty()) url = v;
         if (auto v = after(a, "--user-data-dir="); !v.empty()) profile = v;
+    }
+    // A tab of the default browser: the address alone.
+    if (argc == 2 && url.empty()) {
+        url = argv[1];
+        const char* tabs = std::getenv("RISTGRAD_STAND_IN_TABS");
+        if (!tabs || !*tabs) return 3;
+        for (int n = 1; profile.empty(); ++n) {
+            fs::path p = fs::path(tabs) / ("tab-" + std::to_string(n));
+            std::error_code ec;
+            if (fs::create_directories(p, ec)) profile = p;
+            if (n > 100) return 3;
+        }
     }
     if (profile.empty()) return 3;
     fs::create_directories(profile);
@@ -139,6 +185,19 @@ int main(int argc, char** argv) {
         std::string seen;
         e.Get("/events", {{"Host", host}, {"Cookie", cookie}}, [&](const char* data, size_t n) {
             seen.append(data, n);
+            // The exit question is answered "Да" (once: the box is gone after it).
+            const std::string question = "Вы действительно хотите выйти ?";
+            if (size_t at = seen.find(question); at != std::string::npos) {
+                std::smatch id;
+                std::string event = seen.substr(seen.rfind("data: ", at));
+                if (std::regex_search(event, id, std::regex(R"("id":([0-9]+))"))) {
+                    std::ofstream(profile / "asked") << question;
+                    httplib::Client a("127.0.0.1", port);
+                    a.Post("/answer", {{"Host", host}, {"Cookie", cookie}},
+                           R"({"id":)" + id[1].str() + R"(,"value":true})", "application/json");
+                }
+                seen.erase(0, at + question.size());
+            }
             if (seen.find("\"type\":\"close\"") != std::string::npos) {
                 game_closed = true;
                 return false;
