@@ -29,7 +29,7 @@ std::string history_of(int count) {
         e.date = "2026-" + std::string(day / 28 + 1 < 10 ? "0" : "") +
                  std::to_string(day / 28 % 12 + 1) + "-" + (day % 28 + 1 < 10 ? "0" : "") +
                  std::to_string(day % 28 + 1) + " 12:00:00";
-        e.city = i % 2;
+        e.city = i % 2 ? City::capital : City::dedoda;
         e.kind = i % 5 ? BattleKind::single : BattleKind::group;
         e.arms = i % 7 ? BattleArms::armed : BattleArms::fist;
         std::vector<HistoryOpponent> opponents = {

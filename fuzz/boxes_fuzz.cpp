@@ -160,7 +160,7 @@ struct BoxWorld {
         w.user() = start;
         w.play_time = start_time;
         w.battle.running = false;
-        w.st.clear();
+        w.place = {};
         w.bank_visit.logged_in = false;
         w.chat.log.clear();
         w.message_log.clear();

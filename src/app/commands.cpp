@@ -6,13 +6,14 @@
 #include "app/commands.h"
 
 #include <array>
+#include <span>
 
 #include "app/login.h"
 #include "character/derived.h"
 #include "character/equipment.h"
 #include "character/inventory_pages.h"
-#include "character/panel.h"
 #include "character/raising.h"
+#include "character/sheet.h"
 #include "chat/chat_pane.h"
 #include "chat/room.h"
 #include "chat/strip.h"
@@ -42,13 +43,13 @@ namespace {
 // --- main pane `wb` -------------------------------------------------------------------------
 constexpr CommandEntry kMainCommands[] = {
     // Locations and travel.
-    {"main", square_page},
+    {"main", arrival_page},
     {"glavn", square_page},
     {"glavncap", square_page, City::capital},
-    {"maincap", square_page, City::capital},
+    {"maincap", arrival_page, City::capital},
     {"strasch", street_page},
     {"straschcap", street_page, City::capital},
-    {"parkcap", street_page, City::capital},
+    {"parkcap", park_page, City::capital},
     {"nutrm", small_room_page},
     {"nutrs", medium_room_page},
     {"nutrb", big_room_page},
@@ -197,6 +198,21 @@ constexpr CommandEntry kMainCommands[] = {
     {"usepos", use_pos},
     {"dosmotret", watch_to_the_end},
 };
+
+// The pages link to and return to a CapitalCity twin by city_command's rule (pages/command.h):
+// the twin of a DedodaZoze row "<name>" is the row "<name>cap". Every such pair of rows must run
+// the same handler, the twin in CapitalCity, or a link would lead to another page.
+constexpr bool twins_follow_the_rule(std::span<const CommandEntry> rows) {
+    for (const CommandEntry& d : rows) {
+        if (d.city != City::dedoda) continue;
+        for (const CommandEntry& t : rows)
+            if (t.name.size() == d.name.size() + 3 && t.name.starts_with(d.name) &&
+                t.name.ends_with("cap") && (t.handler != d.handler || t.city != City::capital))
+                return false;
+    }
+    return true;
+}
+static_assert(twins_follow_the_rule(kMainCommands));
 
 // Commands that differ only in a number: prefix, first and last number, handler.
 constexpr FamilyEntry kMainFamilies[] = {

@@ -3,12 +3,13 @@
 #include <filesystem>
 
 #include "app/shell.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
+#include "pages/command.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"
 #include "storage/savefile.h"
 #include "storage/saving.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -44,7 +45,7 @@ void enter_saved_game(World& w, Command& c) {
     remember_player(w);
     close_login(w);
     blocked_check(w);
-    c.redirect_to(w.user().city == 1 ? "about:maincap" : "about:main");
+    c.redirect_to("about:" + city_command("main", w.user().city));
     set_refresh_marks(w);
 }
 

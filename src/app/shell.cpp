@@ -3,10 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "base/text.h"
 #include "character/names.h"
+#include "combat/applications.h"
+#include "combat/history_page.h"
+#include "pages/command.h"
 #include "storage/battle_lock.h"
 #include "storage/leaving.h"
 #include "storage/saving.h"
+#include "town/flowers.h"
+#include "town/shops.h"
 #include "world/world.h"
 
 namespace rg {
@@ -37,11 +43,73 @@ void close_login(World& w) {
     on_login_closed(w);
 }
 
+namespace {
+
+// The pages whose place is one command: its DedodaZoze name, whose twin shows a CapitalCity
+// place (city_command), or the one name of a page both cities share (recorded in DedodaZoze).
+struct PlaceCommand {
+    Page page;
+    std::string_view command;
+};
+constexpr PlaceCommand kPlaceCommands[] = {
+    {Page::arrival, "main"},
+    {Page::square, "glavn"},
+    {Page::street, "strasch"},
+    {Page::park, "park"},  // only "parkcap" is a row
+    {Page::small_room, "nutrm"},
+    {Page::medium_room, "nutrs"},
+    {Page::big_room, "nutrb"},
+    {Page::station, "vokz"},
+    {Page::bank, "bank"},
+    {Page::transfers, "pered"},
+    {Page::clans, "clani"},
+    {Page::clan_registration, "regclani"},
+    {Page::portraits, "obrazi"},
+    {Page::healer, "heal"},
+    {Page::state_buying, "prodgos"},
+    {Page::commission_sell, "tradeSell"},
+    {Page::commission_buy, "tradeBuy"},
+    {Page::smith, "kuz"},
+    {Page::engraving, "grav"},
+    {Page::battle_hall, "poedinki"},
+    {Page::battle, "fiz"},
+};
+
+}  // namespace
+
+std::string place_command(const World& w) {
+    const Place& p = w.place;
+    switch (p.page) {
+        case Page::none:
+            return {};
+        case Page::inventory:
+            return p.city == City::capital ? city_command("invent", p.city)
+                                           : "invent=" + itos(p.number) + ";";
+        case Page::raising:
+            // Whichever city's link led there, the raising page comes back in the city the
+            // user is in.
+            return city_command("riseParams", w.user().city);
+        case Page::shop_department:
+            return department_command(p.number, p.kind);
+        case Page::shop_section:
+            return section_command(p.number);
+        case Page::flower_section:
+            return flower_section_command(p.number);
+        case Page::applications:
+            return application_command(p.number);
+        case Page::history:
+            return history_command(p);
+        default:
+            break;
+    }
+    for (const PlaceCommand& row : kPlaceCommands)
+        if (row.page == p.page) return city_command(row.command, p.city);
+    return {};
+}
+
 std::optional<std::string> location_url(const World& w) {
-    if (w.st.empty()) return std::nullopt;  // no page shown yet
-    // The stat raising commands record their own name; the page they show is the raising page.
-    std::string command = w.st;
-    if (command.starts_with("rise")) command = w.user().city == 1 ? "riseParamscap" : "riseParams";
+    std::string command = place_command(w);
+    if (command.empty()) return std::nullopt;  // no page shown yet
     return "about:" + command;
 }
 

@@ -48,11 +48,14 @@ void tray_action(World& w, std::string_view name);
 
 // The about box's key press: S gives the one-time bonus; true when it did.
 bool about_key(World& w, std::string_view key);
-// The URL that draws the main pane's page again from the location command; nothing before a
-// page was shown.
+// The command that shows the user's place again ("kuzcap", "invent=2;", ...); empty while no
+// page has been shown. This is the one place where a place becomes a command's text.
+std::string place_command(const World& w);
+// The URL that draws the main pane's page again from the place; nothing before a page was
+// shown.
 std::optional<std::string> location_url(const World& w);
 // After a shell action changed the character, the main pane draws its page again from the
-// location command, so that money and figures on it are current.
+// place, so that money and figures on it are current.
 void redraw_main_pane(World& w);
 // The settings window: a check box clicked (box autorun, avtosohr or sohrmin), and closing it.
 void settings_toggle(World& w, std::string_view box, bool checked);

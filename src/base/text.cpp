@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -152,6 +153,53 @@ std::string_view trim_blanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
+}
+
+namespace {
+
+// What a byte may lead: the length of its sequence (0 for none) and the range of the byte after
+// it, which is what rules out overlong forms, surrogates and code points past U+10FFFF. One load
+// a byte, where a chain of ranges costs several guesses: a history reads every opponent's name.
+struct Utf8Lead {
+    uint8_t length;
+    uint8_t low, high;  // of the second byte
+};
+
+constexpr std::array<Utf8Lead, 256> utf8_leads(Utf8Controls controls) {
+    std::array<Utf8Lead, 256> t{};
+    for (size_t c = 0; c < 0x80; ++c) {
+        const bool control = (c < 0x20 && c != '\t') || c == 0x7F;
+        t[c].length = control && controls == Utf8Controls::tab_only ? 0 : 1;
+    }
+    for (size_t c = 0xC2; c <= 0xDF; ++c) t[c] = {2, 0x80, 0xBF};
+    for (size_t c = 0xE1; c <= 0xEF; ++c) t[c] = {3, 0x80, 0xBF};
+    t[0xE0] = {3, 0xA0, 0xBF};  // below is an overlong form
+    t[0xED] = {3, 0x80, 0x9F};  // above are the surrogates
+    for (size_t c = 0xF1; c <= 0xF3; ++c) t[c] = {4, 0x80, 0xBF};
+    t[0xF0] = {4, 0x90, 0xBF};  // below is an overlong form
+    t[0xF4] = {4, 0x80, 0x8F};  // above is past U+10FFFF
+    return t;
+}
+
+}  // namespace
+
+bool valid_utf8(std::string_view s, Utf8Controls controls) {
+    static constexpr std::array<Utf8Lead, 256> kAny = utf8_leads(Utf8Controls::any);
+    static constexpr std::array<Utf8Lead, 256> kTabOnly = utf8_leads(Utf8Controls::tab_only);
+    const auto& leads = controls == Utf8Controls::any ? kAny : kTabOnly;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const end = p + s.size();
+    while (p < end) {
+        const Utf8Lead l = leads[*p];
+        if (l.length == 0 || static_cast<size_t>(end - p) < l.length) return false;
+        if (l.length > 1) {
+            if (p[1] < l.low || p[1] > l.high) return false;
+            for (size_t k = 2; k < l.length; ++k)
+                if ((p[k] & 0xC0) != 0x80) return false;
+        }
+        p += l.length;
+    }
+    return true;
 }
 
 std::string itos(long long value) {

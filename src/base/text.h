@@ -54,6 +54,12 @@ bool ascii_iequals(std::string_view a, std::string_view b);
 // The text without the spaces and tabs at either end.
 std::string_view trim_blanks(std::string_view s);
 
+// Well-formed UTF-8: every sequence complete, no overlong form, no surrogate, nothing past
+// U+10FFFF. With Utf8Controls::tab_only no control character but the tab either (ASCII below
+// 0x20 and 0x7F), as a field of a tab-separated line must be.
+enum class Utf8Controls : uint8_t { any, tab_only };
+bool valid_utf8(std::string_view s, Utf8Controls controls = Utf8Controls::any);
+
 // Decimal text of an integer (no leading zeros).
 std::string itos(long long value);
 

@@ -7,8 +7,10 @@
 #include "character/derived.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
-#include "character/panel.h"
+#include "character/names.h"
+#include "character/stat_texts.h"
 #include "items/keys.h"
+#include "pages/placeholders.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -241,6 +243,16 @@ void take_off_everything(World& w, Command& c) {
     u.magic_slots.fill(0);
     recompute(w, u);
     c.redirect_to("about:invent=1;");
+}
+
+std::string portrait_snippet(int obraz) {
+    if (obraz < 0 || obraz > 12) return {};
+    return "<div style=\"position:absolute; filter:progid:DXImageTransform.Microsoft.Alpha( "
+           "Opacity=100, Style=0);\"> <td align=\"center\" valign=\"top\"><img "
+           "src=\"#gpath#/o" +
+           itos(obraz) +
+           ".gif\"  width=\"120\" height=\"220\"  onmouseout=\"hideshow();\" "
+           "onmousemove=\"fastshow2('<strong></strong>#strong#');\" /></td></div>";
 }
 
 }  // namespace rg

@@ -29,4 +29,8 @@ void take_off_scroll(World& w, Command& c);
 // `sniat`: empties every worn slot and spell slot.
 void take_off_everything(World& w, Command& c);
 
+// Portrait snippet N (0..12) shown on the pages with the character's figure; empty for any
+// other number.
+std::string portrait_snippet(int obraz);
+
 }  // namespace rg

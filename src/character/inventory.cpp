@@ -9,6 +9,7 @@
 #include "base/cp1251.h"
 #include "base/text.h"
 #include "character/trade_rows.h"
+#include "pages/command.h"
 #include "world/world.h"
 
 namespace rg {
@@ -159,9 +160,13 @@ int add_item(World& w, player& c, const item& it) {
     return index;
 }
 
+std::string inventory_command(const player& u, int tab) {
+    if (u.city == City::capital) return city_command("invent", u.city);
+    return "invent=" + itos(tab) + ";";
+}
+
 std::string inventory_return(const player& u, int tab) {
-    if (u.city == 1) return "about:inventcap";
-    return "about:invent=" + itos(tab) + ";";
+    return "about:" + inventory_command(u, tab);
 }
 
 int add_user_item(World& w, const item& it) {
@@ -175,12 +180,19 @@ bool has_room(const player& c) {
     return c.inv_count < kMaxOwnedItems + 1;
 }
 
-bool worn_or_placed(const player& c, size_t entry) {
+std::vector<size_t> backpack_entries(const player& c) {
+    const size_t count = std::min<size_t>(c.inv_count, c.invent.size());
+    // One mark an entry, so that a long inventory is not searched slot by slot for every item.
+    std::vector<bool> on_figure(count, false);
     for (size_t s = 0; s < 14; ++s)
-        if (c.equip[s] == entry) return true;
+        if (c.equip[s] < count) on_figure[c.equip[s]] = true;
     for (uint16_t k : c.magic_slots)
-        if (k == entry) return true;
-    return false;
+        if (k < count) on_figure[k] = true;
+    std::vector<size_t> entries;
+    entries.reserve(count);
+    for (size_t e = 1; e < count; ++e)
+        if (!on_figure[e]) entries.push_back(e);
+    return entries;
 }
 
 }  // namespace rg

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "world/player.h"
 
@@ -61,8 +62,10 @@ int add_user_item(World& w, const item& it);
 // it before taking the money, so that no money is ever paid for an item not received.
 bool has_room(const player& c);
 
-// Entries the list pages skip: those worn or placed in a spell slot.
-bool worn_or_placed(const player& c, size_t entry);
+// The backpack: the owned entries (1 to inv_count - 1) neither worn nor placed in a spell slot,
+// in inventory order. Every page that lists the backpack (the inventory's tabs, the state shop's
+// buying, the commission shop's sell page, the smith's repairs and engravings) lists these.
+std::vector<size_t> backpack_entries(const player& c);
 
 // Removes owned item a: its slots are emptied, the last item fills the hole (its slot
 // references follow it), and for the user's character the sell rows move along.
@@ -73,8 +76,10 @@ void remove_item(World& w, player& c, size_t a);
 // other key changes nothing.
 void sort_inventory(World& w, std::string_view key);
 
-// The page the inventory commands return to: "about:inventcap" in CapitalCity, otherwise
-// "about:invent=" + tab + ";".
+// The inventory's command in the city the character is in: "inventcap" (the capital's one page
+// of every list), otherwise "invent=" + tab + ";".
+std::string inventory_command(const player& u, int tab);
+// The page the inventory commands return to: "about:" and the inventory's command.
 std::string inventory_return(const player& u, int tab);
 
 // Empty one worn slot (0 to 14) / spell slot (0 to 11); a slot out of range changes nothing.

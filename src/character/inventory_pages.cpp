@@ -12,6 +12,7 @@
 #include "character/panel.h"
 #include "items/describe.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/timer.h"
 #include "world/world.h"
@@ -28,16 +29,6 @@ bool is_sharpening(const item& it) {
 }
 
 enum class Tab { wearables = 1, spells = 2, elixirs = 3, other = 4 };
-
-// Items worn or placed in a spell slot are on the figure, not in the backpack.
-std::vector<bool> in_backpack(const player& u) {
-    std::vector<bool> shown(u.inv_count, true);
-    for (size_t s = 0; s < 14; ++s)
-        if (u.equip[s] < shown.size()) shown[u.equip[s]] = false;
-    for (uint16_t k : u.magic_slots)
-        if (k < shown.size()) shown[k] = false;
-    return shown;
-}
 
 struct RowLinks {
     std::string links;
@@ -99,16 +90,14 @@ bool listed(const item& it, Tab tab, bool sharpening_pass) {
 
 std::string item_list(const World& w, Tab tab) {
     const player& u = w.user();
-    const std::vector<bool> shown = in_backpack(u);
-    const size_t count = std::min<size_t>(u.inv_count, u.invent.size());
+    const std::vector<size_t> backpack = backpack_entries(u);
     std::string out;
     bool odd = false;
     // The spells tab lists the spell items first, then the sharpening scrolls.
     const int passes = tab == Tab::spells ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass)
-        for (size_t i = 1; i < count; ++i)
-            if (shown[i] && listed(u.invent[i], tab, pass == 1))
-                append_row(w, out, u.invent[i], i, tab, odd);
+        for (size_t i : backpack)
+            if (listed(u.invent[i], tab, pass == 1)) append_row(w, out, u.invent[i], i, tab, odd);
     if (out.empty()) return std::string(tab == Tab::elixirs ? kEmptyElixirRow : kEmptyRow);
     return out;
 }
@@ -159,14 +148,15 @@ void fill_buttons(const World& w, std::string& page) {
 // The page sortInvent returns to: an inventory page ("invent=N" keeps its tab) or a commission
 // sell page.
 std::string sort_return(const player& u, const std::string& back) {
-    if (back == "inventcap") return "about:inventcap";
+    if (back == city_command("invent", City::capital)) return "about:" + back;
     if (back.starts_with("invent=")) {
         auto tab = parse_int32(std::string_view(back).substr(7));
         if (tab && *tab >= 1 && *tab <= 4) return "about:invent=" + itos(*tab) + ";";
     }
     if (back == "invent") return "about:invent=1;";
     // The commission shop's sell pages sort the backpack too.
-    if (back == "tradeSell" || back == "tradeSellcap") return "about:" + back;
+    for (City city : {City::dedoda, City::capital})
+        if (back == city_command("tradeSell", city)) return "about:" + back;
     return inventory_return(u, 1);
 }
 
@@ -190,7 +180,7 @@ void sharpen(World& w, Command& c) {
 
 // The capital's inventory shows the three lists on one page.
 void capital_inventory(World& w, Command& c) {
-    w.st = "inventcap";
+    w.place = {Page::inventory, City::capital};
     c.page = load_template(w, "inventcap.txt");
     fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);
@@ -198,7 +188,7 @@ void capital_inventory(World& w, Command& c) {
     replace_first(c.page, "#itemsob#", item_list(w, Tab::wearables));
     replace_first(c.page, "#itemszakl#", item_list(w, Tab::spells));
     replace_first(c.page, "#itemsel#", item_list(w, Tab::elixirs));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace
@@ -211,18 +201,18 @@ void inventory_page(World& w, Command& c) {
     // A missing or bad tab shows the first one.
     int tab = index_arg(c, 0).value_or(1);
     if (tab < 1 || tab > 4) tab = 1;
-    w.st = "invent=" + itos(tab) + ";";
+    w.place = {Page::inventory, City::dedoda, tab};
     c.page = load_template(w, "invent.txt");
     fill_figure(w, c.page, BlockMode::inventory);
     fill_buttons(w, c.page);
     // The page's way back leads to the square of the city the character is in.
-    replace_all(c.page, "#back#", w.user().city == 1 ? "glavncap" : "glavn");
+    replace_all(c.page, "#back#", city_command("glavn", w.user().city));
     // The header names the city, as every other page does.
-    replace_all(c.page, "#city#", w.user().city == 1 ? "CapitalCity" : "DedodaZoze");
+    replace_all(c.page, "#city#", city_name(w.user().city));
     normal_regen(w);
     replace_first(c.page, "#items#",
                   tab_header(tab) + item_list(w, static_cast<Tab>(tab)) + "</TABLE>");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void use_item(World& w, Command& c) {

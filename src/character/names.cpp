@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/cp1251.h"
+#include "base/text.h"
 
 namespace rg {
 namespace {
@@ -76,6 +77,12 @@ std::string field_text(std::string_view text) {
             out += c;
     }
     return out;
+}
+
+std::string shown_name(std::string_view name) {
+    // Names also stand inside script strings of the page (the portrait's hint), where an
+    // entity would be decoded before the script runs: a quote or backslash gets a harmless form.
+    return escape_html(name, {{'\'', "\u2019"}, {'\\', "&#92;"}});
 }
 
 }  // namespace rg

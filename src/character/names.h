@@ -55,4 +55,9 @@ inline constexpr size_t kMaxEngravingLength = 100;
 // blacksmith (engraving) and the bank (notepad) pass typed texts through it.
 std::string field_text(std::string_view text);
 
+// A character's name as it goes into a page. A name comes from the login window or a save
+// file, so the characters that would open markup or end a quoted script text are written as
+// entities ("'" as the typographic apostrophe, which reads the same).
+std::string shown_name(std::string_view name);
+
 }  // namespace rg

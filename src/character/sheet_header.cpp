@@ -1,6 +1,6 @@
 // The page header of the character information sheet: style sheet, the small page scripts and
 // the opening of the body.
-#include "character/panel.h"
+#include "character/sheet.h"
 
 namespace rg {
 

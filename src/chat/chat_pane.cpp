@@ -82,7 +82,7 @@ std::string chat_log_text(const World& w) {
 std::string chat_page(World& w) {
     std::string page = page_with_log(w);
     neutralise_and_markup(page);
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
     return page;
 }
 
@@ -92,7 +92,7 @@ namespace {
 // the markup or placeholder holds either, so a piece gives what it gives inside the page.
 std::string converted(World& w, std::string text) {
     neutralise_and_markup(text);
-    fill_placeholders(w, text);
+    fill_placeholders(w, text, character_panel());
     return text;
 }
 
@@ -155,14 +155,14 @@ void open_chat(World& w, Command& c) {
     append_chat_line(w, welcome_line());
     c.page = page_with_log(w);
     apply_start_markup(c.page);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
     draw_full(w, c, false);
 }
 
 void clear_chat(World& w, Command& c) {
     w.chat.log.clear();
     c.page = page_with_log(w);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
     draw_full(w, c, false);
 }
 

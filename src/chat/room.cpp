@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "character/clan_badges.h"
 #include "character/nicknames.h"
 #include "character/panel.h"
 #include "chat/markup.h"
@@ -98,7 +99,7 @@ std::string room_page(World& w) {
     std::string page = load_template(w, "room.txt");
     replace_first(page, "#roomcount#", itos(static_cast<long long>(w.chat.room.size() + 1)));
     replace_first(page, "#room#", list);
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
     return page;
 }
 

@@ -41,7 +41,7 @@ constexpr std::string_view kStrip = "about:kn";
 void strip_page(World& w, Command& c) {
     c.page = load_template(w, "kn.txt");
     replace_all(c.page, "#kuku#", filter_button(timer_on(w, TimerId::bottimer)));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void toggle_chatter(World& w, Command& c) {

@@ -97,16 +97,20 @@ constexpr std::string_view kGroupFromSecond =
 enum class Form { single_with_boxes, single, single_dog, beginners_with_boxes, beginners, group };
 
 struct ApplicationPage {
-    std::string_view command;
+    std::string_view page;  // the DedodaZoze command; the page's own is its twin in `city`
+    City city;              // the city whose battle hall it belongs to
     std::string_view template_file;
     std::string_view placeholder;
     bool records_location;
     Form form;
     std::string_view refusal;
-    std::string_view hall;  // the way back
     bool (*admits)(int level);
     std::string_view title;  // the page's heading, which names the way back to it
 };
+
+std::string command(const ApplicationPage& p) {
+    return city_command(p.page, p.city);
+}
 
 constexpr bool from_level_1(int l) {
     return l >= 1;
@@ -122,27 +126,26 @@ constexpr bool level_0(int l) {
 }
 
 constexpr ApplicationPage kPages[] = {
-    {"zayavka", "zayavka.txt", "#zayava#", true, Form::single_with_boxes, kFromFirstLevel,
-     "poedinki", from_level_1, "Одиночные бои"},
-    {"zayavkacap", "zayavkacap.txt", "#zayava#", true, Form::single, kFromFirstLevel, "poedinkicap",
+    {"zayavka", City::dedoda, "zayavka.txt", "#zayava#", true, Form::single_with_boxes,
+     kFromFirstLevel, from_level_1, "Одиночные бои"},
+    {"zayavka", City::capital, "zayavkacap.txt", "#zayava#", true, Form::single, kFromFirstLevel,
      from_level_1, "Одиночные бои"},
-    {"zayavkadog", "zayavkadog.txt", "#zayavadog#", false, Form::single_dog, kFromFourthLevel,
-     "poedinki", from_level_4, "Бои с 4-го уровня"},
-    {"zayavkanov", "zayavkanov.txt", "#zayavanov#", true, Form::beginners_with_boxes, kGrownUp,
-     "poedinki", level_0, "Бои новичков"},
-    {"zayavkanovcap", "zayavkanovcap.txt", "#zayavanov#", true, Form::beginners, kGrownUp,
-     "poedinkicap", level_0, "Бои новичков"},
-    {"zayavkagroup", "zayavkagroup.txt", "#zayavagroup#", true, Form::group, kGroupFromSecond,
-     "poedinki", from_level_2, "Групповые бои"},
-    {"zayavkagroupcap", "zayavkagroup.txt", "#zayavagroup#", true, Form::group, kGroupFromSecond,
-     "poedinkicap", from_level_2, "Групповые бои"},
+    {"zayavkadog", City::dedoda, "zayavkadog.txt", "#zayavadog#", false, Form::single_dog,
+     kFromFourthLevel, from_level_4, "Бои с 4-го уровня"},
+    {"zayavkanov", City::dedoda, "zayavkanov.txt", "#zayavanov#", true, Form::beginners_with_boxes,
+     kGrownUp, level_0, "Бои новичков"},
+    {"zayavkanov", City::capital, "zayavkanovcap.txt", "#zayavanov#", true, Form::beginners,
+     kGrownUp, level_0, "Бои новичков"},
+    {"zayavkagroup", City::dedoda, "zayavkagroup.txt", "#zayavagroup#", true, Form::group,
+     kGroupFromSecond, from_level_2, "Групповые бои"},
+    {"zayavkagroup", City::capital, "zayavkagroup.txt", "#zayavagroup#", true, Form::group,
+     kGroupFromSecond, from_level_2, "Групповые бои"},
 };
 
 // The application page last shown, when it belongs to the city the user is in now.
 const ApplicationPage* page_applied_from(const World& w) {
-    const std::string_view hall = w.user().city == 1 ? "poedinkicap" : "poedinki";
     for (const ApplicationPage& p : kPages)
-        if (p.command == w.battle.application_page && p.hall == hall) return &p;
+        if (p.city == w.user().city && command(p) == w.battle.application_page) return &p;
     return nullptr;
 }
 
@@ -165,13 +168,13 @@ std::string form_text(Form f) {
 }
 
 void application_page(World& w, Command& c, const ApplicationPage& p) {
-    if (p.records_location) w.st = std::string(p.command);
-    w.battle.application_page = std::string(p.command);
+    if (p.records_location) w.place = {Page::applications, p.city, c.number};
+    w.battle.application_page = command(p);
     c.page = load_template(w, p.template_file);
     replace_first(c.page, p.placeholder,
                   p.admits(w.user().level) ? form_text(p.form) : std::string(p.refusal));
-    replace_all(c.page, "#hall#", p.hall);
-    fill_placeholders(w, c.page);
+    replace_all(c.page, "#hall#", city_command("poedinki", p.city));
+    fill_placeholders(w, c.page, character_panel());
 }
 
 static_assert(std::size(kPages) == 7);
@@ -179,29 +182,44 @@ static_assert(std::size(kPages) == 7);
 }  // namespace
 
 std::string application_return(const World& w) {
-    if (const ApplicationPage* p = page_applied_from(w)) return "about:" + std::string(p->command);
-    return w.user().city == 1 ? "about:poedinkicap" : "about:poedinki";
+    if (const ApplicationPage* p = page_applied_from(w)) return "about:" + command(*p);
+    return "about:" + city_command("poedinki", w.user().city);
 }
 
 std::string application_return_button(const World& w) {
     const ApplicationPage* p = page_applied_from(w);
     if (!p) return {};
     return "<input type=\"button\" value=\"" + std::string(p->title) +
-           "\" onclick=\"document.location='about:" + std::string(p->command) + "'\">";
+           "\" onclick=\"document.location='about:" + command(*p) + "'\">";
 }
 
 // The command's own name ("poedinki" or "poedinkicap", as the table row has it) names the
 // template.
 void battle_hall_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::battle_hall, c.city};
     c.page = load_template(w, c.name + ".txt");
     fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 void applications_page(World& w, Command& c) {
     // The row's number picks the page; the table lists only numbers of kPages.
     if (c.number < 0 || static_cast<size_t>(c.number) >= std::size(kPages)) return;
     application_page(w, c, kPages[static_cast<size_t>(c.number)]);
+}
+
+std::string application_command(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= std::size(kPages)) return {};
+    return command(kPages[static_cast<size_t>(row)]);
+}
+
+BattleKind application_kind(const World& w, std::array<int, 2> sizes) {
+    const Place& p = w.place;
+    const bool applied = p.page == Page::applications && p.number >= 0 &&
+                         static_cast<size_t>(p.number) < std::size(kPages);
+    const Form form = applied ? kPages[static_cast<size_t>(p.number)].form : Form::single;
+    if (sizes[0] != 1 || sizes[1] != 1 || form == Form::group) return BattleKind::group;
+    return form == Form::beginners || form == Form::beginners_with_boxes ? BattleKind::beginners
+                                                                         : BattleKind::single;
 }
 
 }  // namespace rg

@@ -2,9 +2,11 @@
 // application form to a character of the right level and a refusal text to any other.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "pages/command.h"
+#include "world/battle.h"
 
 namespace rg {
 
@@ -22,5 +24,13 @@ void battle_hall_page(World& w, Command& c);
 // `zayavkagroup` (5), `zayavkagroupcap` (6): the application page of the row's number, with its
 // form or its refusal text.
 void applications_page(World& w, Command& c);
+
+// The command of the application page in row 0 to 6 (as above); empty for any other row.
+std::string application_command(int row);
+
+// The kind of battle the history records for a battle of these side sizes started from the
+// user's place: a group battle for anything larger than one against one or from a group
+// application page, a beginners' battle from a beginners' one, else a single fight.
+BattleKind application_kind(const World& w, std::array<int, 2> sizes);
 
 }  // namespace rg

@@ -3,11 +3,10 @@
 #include <filesystem>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
-#include "character/panel.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {

@@ -14,6 +14,7 @@
 
 #include "base/text.h"
 #include "character/equipment.h"
+#include "character/names.h"
 #include "character/panel.h"
 #include "combat/applications.h"
 #include "combat/battle_log.h"
@@ -23,6 +24,7 @@
 #include "combat/history.h"
 #include "combat/setup.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -62,7 +64,7 @@ std::string growth_line(const World& w) {
     std::string out = "<div class=\"levelup\">";
     if (r.level_reached > 0) out += "<b>Вы достигли " + itos(r.level_reached) + "-го уровня!</b> ";
     if (!points.empty()) out += "Свободные очки: " + points + ". ";
-    out += "<a href=\"about:" + std::string(w.user().city == 1 ? "riseParamscap" : "riseParams") +
+    out += "<a href=\"about:" + city_command("riseParams", w.user().city) +
            "\">+ Способности</a></div>";
     return out;
 }
@@ -126,7 +128,7 @@ std::string page_template(World& w, View v) {
     std::string page = load_template(w, "endBattle.txt");
     replace_first(page, "#obraz#", portrait);
     const bool end = v == View::end;
-    const std::string back = w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    const std::string back = "about:" + city_command("glavn", w.user().city);
     replace_all(page, "#buttonValue#", end ? "Вернуться" : "Обновить");
     replace_all(page, "#buttonLocation#", end ? back : "about:fiz");
     replace_first(page, "#battleresult#", end ? result_box(w) : onlooker_box(w));
@@ -163,7 +165,7 @@ std::string fighter_list(const World& w, int side, std::string_view attr) {
 }
 
 void build_battle_page(World& w, std::string& page) {
-    w.st = "fiz";
+    w.place = {Page::battle};
     const View v = view_of(w);
     if (v == View::end) first_end_view(w);
     page = page_template(w, v);
@@ -183,7 +185,7 @@ void build_battle_page(World& w, std::string& page) {
     replace_all(page, "#attacks#", itos(w.user().props[prop::b_attacks]));
     replace_all(page, "#blocks#", itos(w.user().props[prop::b_blocks]));
     fill_figure(w, page, BlockMode::battle);
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
 }
 
 void battle_page(World& w, Command& c) {

@@ -138,7 +138,7 @@ std::string end_battle(World& w) {
 
 void end_view_shown(World& w) {
     if (!w.battle.running) return;
-    if (w.user().city == 0) {
+    if (w.user().city == City::dedoda) {
         append_chat_line(w, chat_stamp(w) +
                                 "(red)Внимание !(/font) Бой закончен. Всего вами нанесено "
                                 "урона: (b)" +

@@ -273,47 +273,51 @@ void add_hand_damage(player& f, int parity) {
     add_wrap(p[prop::magic_hit_long_water], weapon.props[prop::magic_hit_long_water]);
 }
 
-// One blow of pair[s] against pair[1 - s]; a counter-strike swaps the roles for the rest of it.
-void one_blow(World& w, std::array<uint16_t, 2>& pair, std::array<std::string, 2>& blocks, size_t s,
-              Blow b, RecomputedFigures& figures, ExchangeText& text) {
-    const size_t o = 1 - s;
-    auto fighter = [&](size_t i) -> player& { return w.players[pair[i]]; };
-    for (size_t i : {s, o}) {
-        figures.restore(w, fighter(i), pair[i]);
-        add_hand_damage(fighter(i), (b.k - 1) % 2);
-    }
-    add_wrap(fighter(s).strikes, 1);
+// One fighter of a blow: the character and its slot, its side (1 or 2) and the zones it covers.
+struct Role {
+    player& fighter;
+    uint16_t slot;
+    int side;
+    std::string_view blocks;
+};
 
-    bool counter = false;
-    if (dodge_chance(fighter(o), fighter(s)) > Random(w.rng, 110)) {
-        player& d = fighter(o);
-        ++d.dodges;
-        counter = d.props[prop::mf_counter] > Random(w.rng, 110);
-        dodge_line(text, d, static_cast<int>(o) + 1, fighter(s), static_cast<int>(s) + 1, b.zone,
-                   counter);
-        if (!counter) return;
-        std::swap(pair[s], pair[o]);
-        std::swap(blocks[0], blocks[1]);
-    }
-    player& a = fighter(s);
-    player& d = fighter(o);
-    for (char ch : blocks[o]) {
+// A blow by `a` that `d` did not dodge, against d's cover: the block, the critical, the damage or
+// the block line, and a's weapon magic.
+void strike(World& w, const Role& a, const Role& d, Blow b, ExchangeText& text) {
+    for (char ch : d.blocks) {
         if (ch - '0' == b.zone) {
             b.blocked = true;
-            ++d.blocks_done;
+            ++d.fighter.blocks_done;
         }
     }
-    if (counter) std::swap(blocks[0], blocks[1]);
-    if (crit_chance(a, d) > Random(w.rng, 140)) {
+    if (crit_chance(a.fighter, d.fighter) > Random(w.rng, 140)) {
         b.critical = true;
-        ++a.crits;
+        ++a.fighter.crits;
     }
     if (b.blocked && !b.critical)
-        block_line(text, d, a, b.zone);
+        block_line(text, d.fighter, a.fighter, b.zone);
     else
-        land_blow(w, a, d, b, text);
-    magic_lines(w, a, d, b.blocked && !b.critical, text.stamp, text.piece());
-    if (counter) std::swap(pair[s], pair[o]);
+        land_blow(w, a.fighter, d.fighter, b, text);
+    magic_lines(w, a.fighter, d.fighter, b.blocked && !b.critical, text.stamp, text.piece());
+}
+
+// One blow of the attacker against the defender. A dodge may end it; a dodge with a counter
+// makes the rest of it the defender's blow against the attacker's cover.
+void one_blow(World& w, const Role& attacker, const Role& defender, Blow b,
+              RecomputedFigures& figures, ExchangeText& text) {
+    for (const Role* r : {&attacker, &defender}) {
+        figures.restore(w, r->fighter, r->slot);
+        add_hand_damage(r->fighter, (b.k - 1) % 2);
+    }
+    add_wrap(attacker.fighter.strikes, 1);
+
+    if (!(dodge_chance(defender.fighter, attacker.fighter) > Random(w.rng, 110)))
+        return strike(w, attacker, defender, b, text);
+    ++defender.fighter.dodges;
+    const bool counter = defender.fighter.props[prop::mf_counter] > Random(w.rng, 110);
+    dodge_line(text, defender.fighter, defender.side, attacker.fighter, attacker.side, b.zone,
+               counter);
+    if (counter) strike(w, defender, attacker, b, text);
 }
 
 }  // namespace
@@ -338,12 +342,15 @@ std::string exchange(World& w, std::array<uint16_t, 2> pair, std::array<std::str
     ExchangeText text(w);
     RecomputedFigures figures;
     for (size_t s = 0; s < 2; ++s) {
-        const std::string attack = attacks[s];
+        const size_t o = 1 - s;
+        const Role attacker{w.players[pair[s]], pair[s], static_cast<int>(s) + 1, blocks[s]};
+        const Role defender{w.players[pair[o]], pair[o], static_cast<int>(o) + 1, blocks[o]};
+        const std::string_view attack = attacks[s];
         for (size_t i = 0; i < attack.size(); ++i) {
             Blow b;
             b.zone = attack[i] - '0';
             b.k = static_cast<int>(i) + 1;
-            one_blow(w, pair, blocks, s, b, figures, text);
+            one_blow(w, attacker, defender, b, figures, text);
         }
     }
     return text.newest_first();
@@ -433,7 +440,7 @@ std::string death_line(const World& w, const player& dead, int side, DeathLine s
 
 void death_check_side(World& w, int side, std::string& text, DeathLine style) {
     auto& alive = w.battle.sides.alive[static_cast<size_t>(side)];
-    uint8_t& count = w.battle.sides.alive_count[static_cast<size_t>(side)];
+    uint16_t& count = w.battle.sides.alive_count[static_cast<size_t>(side)];
     size_t pos = 0;
     while (pos < count) {
         const player& f = w.players[alive[pos]];

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "combat/battle_log_file.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -36,7 +36,8 @@ constexpr size_t kLargestLog = 8 * 1024 * 1024;
 constexpr std::array<std::string_view, 3> kKindWords = {"single", "beginners", "group"};
 constexpr std::array<std::string_view, 4> kResultWords = {"", "win", "loss", "draw"};
 constexpr std::array<std::string_view, 3> kArmsWords = {"", "fist", "armed"};
-constexpr std::array<std::string_view, 2> kCityWords = {"DedodaZoze", "CapitalCity"};
+constexpr std::array<std::string_view, 2> kCityWords = {city_name(City::dedoda),
+                                                        city_name(City::capital)};
 
 // The words are a few bytes long: compared in place, they cost less than a call to compare.
 template <size_t N>
@@ -192,32 +193,6 @@ bool split_fields(std::string_view line, Fields& f) {
     for (; i < line.size(); ++i)
         if (!field_ends_at(i)) return false;
     return n + 1 == kColumns;
-}
-
-// Well-formed UTF-8 without control characters other than the tab. The bytes are looked up in a
-// table of what each may start (a sequence's length, 0 for none), which costs one load where a
-// chain of ranges cost several guesses a byte.
-bool valid_utf8(std::string_view s) {
-    static constexpr std::array<uint8_t, 256> kStarts = [] {
-        std::array<uint8_t, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[c] = c == '\t' || (c >= 0x20 && c < 0x7F) ? 1
-                   : c >= 0xC2 && c <= 0xDF             ? 2
-                   : c >= 0xE0 && c <= 0xEF             ? 3
-                   : c >= 0xF0 && c <= 0xF4             ? 4
-                                                        : 0;
-        return t;
-    }();
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* const end = p + s.size();
-    while (p < end) {
-        const size_t n = kStarts[*p];
-        if (n == 0 || static_cast<size_t>(end - p) < n) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((p[k] & 0xC0) != 0x80) return false;
-        p += n;
-    }
-    return true;
 }
 
 // Reads an opponents field; with `out`, into it. False for a damaged one.
@@ -419,7 +394,7 @@ HistoryEntry finished_battle_entry(const World& w, std::time_t when, std::string
     const player& u = w.user();
     HistoryEntry e;
     e.date = format_stamp(when);
-    e.city = u.city == 1 ? 1 : 0;
+    e.city = u.city;
     e.kind = w.battle.kind;
     e.arms = w.battle.armed ? BattleArms::armed : BattleArms::fist;
     std::vector<HistoryOpponent> opponents;
@@ -453,7 +428,7 @@ std::string history_line(const HistoryEntry& e) {
     };
     std::string line(e.date.view());
     line += '\t';
-    if (e.city) line += kCityWords[*e.city == 1 ? 1 : 0];
+    if (e.city) line += city_name(*e.city);
     line += '\t';
     if (e.kind) line += kKindWords[static_cast<size_t>(*e.kind)];
     line += '\t';
@@ -491,7 +466,7 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     if (!city_word.empty()) {
         const auto city = word_index(kCityWords, city_word);
         if (!city) return false;
-        e.city = static_cast<int>(*city);
+        e.city = static_cast<City>(*city);
     }
     if (!kind_word.empty()) {
         const auto kind = word_index(kKindWords, kind_word);
@@ -501,7 +476,8 @@ bool read_history_line(std::string_view line, HistoryEntry& e) {
     const auto arms = word_index(kArmsWords, f[3]);
     const auto result = word_index(kResultWords, f[5]);
     const std::string_view opponents = f[4];
-    if (!arms || !result || !valid_utf8(opponents) || !parse_opponents(opponents, nullptr))
+    if (!arms || !result || !valid_utf8(opponents, Utf8Controls::tab_only) ||
+        !parse_opponents(opponents, nullptr))
         return false;
     e.opponents = opponents;
     e.arms = static_cast<BattleArms>(*arms);

@@ -8,9 +8,11 @@
 
 #include "base/text.h"
 #include "character/panel.h"
+#include "character/sheet.h"
 #include "combat/battle_log_file.h"
 #include "combat/history_charts.h"
 #include "combat/setup.h"
+#include "pages/command.h"
 #include "pages/templates.h"
 #include "world/world.h"
 
@@ -40,6 +42,21 @@ std::string known_word(const std::array<Choice, N>& choices, std::string_view wo
     for (const Choice& c : choices)
         if (c.word == word) return std::string(word);
     return "all";
+}
+
+// The place of a word in its list; 0 ("all") for a word it does not hold.
+template <size_t N>
+int32_t word_place(const std::array<Choice, N>& choices, std::string_view word) {
+    for (size_t i = 0; i < N; ++i)
+        if (choices[i].word == word) return static_cast<int32_t>(i);
+    return 0;
+}
+
+// The word at a place of its list; "all" for a place outside it.
+template <size_t N>
+std::string_view word_at(const std::array<Choice, N>& choices, int32_t place) {
+    return place >= 0 && static_cast<size_t>(place) < N ? choices[static_cast<size_t>(place)].word
+                                                        : choices[0].word;
 }
 
 bool kind_fits(const HistoryEntry& e, std::string_view kind) {
@@ -126,10 +143,10 @@ std::string row(const HistoryEntry& e, std::string_view name, bool odd) {
     std::string out =
         std::string("<tr bgcolor=") + (odd ? "#D5D5D5" : "#C7C7C7") + "><td>" +
         shown_date(e.date.view()) + "</td><td>" +
-        (e.city ? (*e.city == 1 ? "CapitalCity" : "DedodaZoze") : kNone) + "</td><td>" +
-        kind_text(e) + "</td>" + opponents_cell(e) + "<td>" + result_text(e.result) +
-        "</td><td class=\"n\">" + or_none(e.damage) + "</td><td class=\"n\">" +
-        or_none(e.exp_gained, "+") + "</td><td class=\"n\">" +
+        (e.city ? std::string(city_name(*e.city)) : kNone) + "</td><td>" + kind_text(e) + "</td>" +
+        opponents_cell(e) + "<td>" + result_text(e.result) + "</td><td class=\"n\">" +
+        or_none(e.damage) + "</td><td class=\"n\">" + or_none(e.exp_gained, "+") +
+        "</td><td class=\"n\">" +
         (e.money_gained ? (*e.money_gained > 0 ? "+" : "") + history_money_text(*e.money_gained)
                         : kNone) +
         "</td><td class=\"n\">" + or_none(e.level) + "</td><td class=\"n\">" + or_none(e.exp) +
@@ -300,18 +317,27 @@ void history_page(World& w, Command& c) {
     v.page = index_arg(c, 0).value_or(1);
     v.kind = known_word(kKinds, c.arg(1));
     v.result = known_word(kResults, c.arg(2));
-    w.st = command(v, v.page).substr(6);
+    w.place = {Page::history, City::dedoda, v.page, word_place(kKinds, v.kind),
+               word_place(kResults, v.result)};
 
     std::string page = load_template(w, "moiboi.txt");
     // The ways back lead into the city the character is in.
-    const bool capital = w.user().city == 1;
-    replace_all(page, "#hall#", capital ? "poedinkicap" : "poedinki");
-    replace_all(page, "#back#", capital ? "glavncap" : "glavn");
-    replace_all(page, "#square#", capital ? "Дворцовая площадь" : "Центральная площадь");
-    replace_all(page, "#city#", capital ? "CapitalCity" : "DedodaZoze");
+    const City city = w.user().city;
+    replace_all(page, "#hall#", city_command("poedinki", city));
+    replace_all(page, "#back#", city_command("glavn", city));
+    replace_all(page, "#square#",
+                city == City::capital ? "Дворцовая площадь" : "Центральная площадь");
+    replace_all(page, "#city#", city_name(city));
     replace_first(page, "#history#", history_block(w, user_battle_history(w), v));
-    fill_placeholders(w, page);
+    fill_placeholders(w, page, character_panel());
     c.page = std::move(page);
+}
+
+std::string history_command(const Place& p) {
+    HistoryView v;
+    v.kind = word_at(kKinds, p.kind);
+    v.result = word_at(kResults, p.result);
+    return command(v, p.number).substr(6);
 }
 
 }  // namespace rg

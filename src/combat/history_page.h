@@ -6,6 +6,7 @@
 
 #include "combat/history.h"
 #include "pages/command.h"
+#include "world/place.h"
 
 namespace rg {
 
@@ -22,6 +23,8 @@ struct HistoryView {
 // `moiboi=<page>;<kind>;<result>;`: the history page. Anything the arguments do not name shows
 // the whole history, and a page beyond the list its last page.
 void history_page(World& w, Command& c);
+// The command of the history page a place records ("moiboi=<page>;<kind>;<result>;").
+std::string history_command(const Place& p);
 
 // The page's own part (what goes into "#history#") for the history and the view.
 std::string history_block(const World& w, const History& h, const HistoryView& view);
@@ -33,7 +36,7 @@ std::string sheet_history_block(const World& w, const History& h);
 // The sheet's section "Мои бои" with the user's history and a way to hide it again.
 std::string sheet_history(const World& w);
 
-// `info`: the character sheet (character/panel.h), the user's own with its battle history, so
+// `info`: the character sheet (character/sheet.h), the user's own with its battle history, so
 // that the sheet's "Мои бои" shows the history in the sheet's own tab.
 void character_sheet_with_history(World& w, Command& c);
 

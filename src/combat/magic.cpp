@@ -56,7 +56,7 @@ void clone(World& w, Command& c) {
     const size_t side = caster.team == 2 ? 1 : 0;
     BattleSides& b = w.battle.sides;
     // A clone needs a free fighter slot and room on its side; without one the spell fizzles.
-    if (free_fighter_slots(w) < 1 || b.roster_size[side] == 255) return;
+    if (free_fighter_slots(w) < 1 || b.roster_size[side] >= kSideMax) return;
     prepend_block(w, "<font class=date>" + battle_stamp(w) + "</font> " + caster_font(caster) +
                          "</font> клонирован." + "<br>\n\r" + std::string(kLogSeparator));
     const uint16_t slot = w.battle.next_slot;

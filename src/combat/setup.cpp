@@ -11,6 +11,7 @@
 #include "combat/applications.h"
 #include "combat/opponents.h"
 #include "items/keys.h"
+#include "pages/command.h"
 #include "world/timer.h"
 #include "world/world.h"
 
@@ -19,9 +20,11 @@ namespace {
 
 constexpr int kLastFighterSlot = static_cast<int>(kCharacterCount) - 1;
 
+// A requested side size: 1 for anything but a number from 1, at most what a side holds
+// (fitting_sizes then cuts it to the free slots).
 int size_arg(const Command& c, size_t i) {
     const auto v = parse_int32(c.arg(i));
-    return v && *v >= 1 ? std::min(*v, 255) : 1;
+    return v && *v >= 1 ? std::min(*v, static_cast<int>(kSideMax)) : 1;
 }
 
 int code_arg(const Command& c, size_t i) {
@@ -48,13 +51,6 @@ void fist_fight(World& w) {
     u.equip.fill(0);
     u.magic_slots.fill(0);
     w.battle.armed = false;
-}
-
-// The kind of battle the history records: the application page the user last opened (the
-// location command) for one against one, and a group battle for anything larger.
-BattleKind application_kind(std::string_view st, std::array<int, 2> sizes) {
-    if (sizes[0] != 1 || sizes[1] != 1 || st.starts_with("zayavkagroup")) return BattleKind::group;
-    return st.starts_with("zayavkanov") ? BattleKind::beginners : BattleKind::single;
 }
 
 }  // namespace
@@ -102,18 +98,18 @@ BattleSides setup_battle(World& w, std::array<int, 2> sizes, std::array<uint8_t,
     for (size_t t = 0; t < 2; ++t) {
         size_t n = 0;
         for (uint16_t slot : presets[t]) {
-            if (n >= kRosterMax || slot >= w.players.size()) continue;
+            if (n >= kSideMax || slot >= w.players.size()) continue;
             b.roster[t][n++] = slot;
             w.players[slot].team = static_cast<uint8_t>(t + 1);
         }
-        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kRosterMax; ++i) {
+        for (int i = static_cast<int>(presets[t].size()); i < sizes[t] && n < kSideMax; ++i) {
             const int level = lows[t] + Random(w.rng, highs[t] + 1 - lows[t]);
             const int slot = generate_into_next_slot(w, level, 0, "");
             if (slot < 0) break;
             b.roster[t][n++] = static_cast<uint16_t>(slot);
             w.players[static_cast<size_t>(slot)].team = static_cast<uint8_t>(t + 1);
         }
-        b.roster_size[t] = b.alive_count[t] = static_cast<uint8_t>(std::min<size_t>(n, 255));
+        b.roster_size[t] = b.alive_count[t] = static_cast<uint16_t>(n);
     }
     b.alive = b.roster;
     return b;
@@ -145,7 +141,7 @@ int current_target(const World& w) {
 
 std::string battle_or_location(const World& w) {
     if (battle_in_progress(w)) return "about:fiz";
-    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    return "about:" + city_command("glavn", w.user().city);
 }
 
 void start_battle(World& w, Command& c) {
@@ -169,7 +165,7 @@ void start_battle(World& w, Command& c) {
     const LevelRange enemies = level_range(code_arg(c, 3), u.level);
     w.battle.sides = setup_battle(w, sizes, {allies.low, enemies.low}, {allies.high, enemies.high},
                                   {{{static_cast<uint16_t>(kUserSlot)}, {}}});
-    w.battle.kind = application_kind(w.st, sizes);
+    w.battle.kind = application_kind(w, sizes);
 
     w.battle.target_pos = -1;
     w.battle.log.clear();

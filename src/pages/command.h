@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/city.h"
+
 namespace rg {
 
 struct World;
@@ -21,10 +23,6 @@ struct Growth {
     uint64_t to = 0;    // the entries the page holds (with the addition)
 };
 
-// The city whose pages a command belongs to. A CapitalCity command that does what a DedodaZoze
-// one does is a row of the same handler with `capital`.
-enum class City : uint8_t { dedoda, capital };
-
 struct Command {
     std::string name;
     std::vector<std::string> args;
@@ -34,8 +32,10 @@ struct Command {
     // text that replaces what followed the growing point of the page the pane shows.
     std::optional<Growth> growth = std::nullopt;
     bool adds = false;
-    // What the command's row of its table says besides the handler: the city, and a number
-    // (a shop's section; for a family such as "shopcap1".."shopcap19" the number in the name).
+    // What the command's row of its table says besides the handler: the city whose pages it
+    // shows (a CapitalCity command that does what a DedodaZoze one does is a row of the same
+    // handler with City::capital), and a number (a shop's section; for a family such as
+    // "shopcap1".."shopcap19" the number in the name).
     City city = City::dedoda;
     int number = 0;
 
@@ -44,6 +44,12 @@ struct Command {
     const std::string& arg(size_t i) const;
     void redirect_to(std::string url) { redirect = std::move(url); }
 };
+
+// The name of a command's row in `city`. A DedodaZoze page that CapitalCity has too is a row of
+// the same handler there, named with "cap" after the DedodaZoze name ("kuz", "kuzcap"); the
+// command table (app/commands.cpp) is checked against this rule when it is compiled. Every twin
+// a page links to or returns to is written by this function.
+std::string city_command(std::string_view name, City city);
 
 // An error a handler does not handle itself (a template that cannot be read, an argument that
 // is not a number where one is expected): it stops the command; the changes made so far stay.

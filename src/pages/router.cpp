@@ -10,6 +10,12 @@ const std::string& Command::arg(size_t i) const {
     return i < args.size() ? args[i] : kEmpty;
 }
 
+std::string city_command(std::string_view name, City city) {
+    std::string out(name);
+    if (city == City::capital) out += "cap";
+    return out;
+}
+
 std::optional<int> index_arg(const Command& c, size_t i) {
     auto v = parse_int32(c.arg(i));
     if (!v) return std::nullopt;

@@ -1,9 +1,9 @@
 #include "pages/templates.h"
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
 #include "pages/command.h"
+#include "system/files.h"
 #include "world/world.h"
 
 namespace rg {
@@ -28,16 +28,6 @@ std::string load_template(const World& w, std::string_view file_name) {
     auto& entry = w.template_cache[path];
     entry = World::CachedTemplate{*stamp, cp1251_to_utf8(text)};
     return entry.text;
-}
-
-void fill_common_placeholders(const World& w, std::string& page) {
-    const PlaceholderWords present(page);
-    if (present.has("path")) replace_all(page, "#path#", w.page_root);
-    if (present.has("gpath")) replace_all(page, "#gpath#", w.image_path);
-    if (present.has("cpath")) replace_all(page, "#cpath#", w.capital_path);
-    if (present.has("sec")) replace_all(page, "#sec#", itos(w.play_time % 60));
-    if (present.has("min")) replace_all(page, "#min#", itos(w.play_time / 60));
-    if (present.has("hour")) replace_all(page, "#hour#", itos((w.play_time / 60) % 60));
 }
 
 }  // namespace rg

@@ -9,7 +9,7 @@
 namespace rg {
 
 void save_and_return(World& w, Command& c) {
-    const char* page = c.capital() ? "about:glavncap" : "about:glavn";
+    const std::string page = "about:" + city_command("glavn", c.city);
     if (refused_in_battle(w, kNoSaveInBattle)) {
         c.redirect_to("about:fiz");
         return;
@@ -19,7 +19,7 @@ void save_and_return(World& w, Command& c) {
 }
 
 void quit_game(World& w, Command& c) {
-    const char* page = c.capital() ? "about:glavncap" : "about:glavn";
+    const std::string page = "about:" + city_command("glavn", c.city);
     if (w.platform.ask_yes_no("Зарвик", "Вы действительно хотите выйти ?", Answer::no) &&
         leave_program(w))
         return;

@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/money.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
 #include "character/trade_rows.h"
 #include "items/catalogue.h"
 #include "items/keys.h"
 #include "storage/password.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -306,9 +306,10 @@ void read_header(FieldReader& f, LoadedGame& g) {
     c.credits = round_money(f.real("credits"));
     c.euro_credits = round_money(f.real("euro_credits"));
     const size_t city_field = f.number();
-    c.city = f.real("city");
-    if (c.city != 0 && c.city != 1)
+    const double city = f.real("city");
+    if (city != 0 && city != 1)
         throw LoadError{"поле " + std::to_string(city_field) + " (city): город может быть 0 или 1"};
+    c.city = city == 1 ? City::capital : City::dedoda;
     c.obraz = f.integer<int32_t>("obraz");
     c.clan = f.integer<uint16_t>("clan");
     for (auto& slot : c.equip) slot = f.integer<uint16_t>("equip");
@@ -487,7 +488,7 @@ std::string save_text(const player& c, uint32_t play_time, char separator) {
     f.integer(c.free_skills);
     f.real(c.credits);
     f.real(c.euro_credits);
-    f.real(c.city);
+    f.real(c.city == City::capital ? 1 : 0);
     f.real(c.obraz);
     f.real(c.clan);
     for (auto slot : c.equip) f.integer(slot);

@@ -4,6 +4,7 @@
 
 #include "character/box_resume.h"
 #include "character/names.h"
+#include "pages/command.h"
 #include "storage/battle_lock.h"
 #include "storage/last_player.h"
 #include "storage/savefile.h"
@@ -60,7 +61,7 @@ std::optional<std::string> save_file_in_folder(const World& w, std::string_view 
 }
 
 std::string return_page(const World& w) {
-    return w.user().city == 1 ? "about:glavncap" : "about:glavn";
+    return "about:" + city_command("glavn", w.user().city);
 }
 
 bool blocked_check(World& w) {

@@ -104,7 +104,7 @@ void show_entry_page(World& w, Command& c) {
         replace_all(c.page, "#schet#", kOpeningOffer);
         replace_all(c.page, "#schetvhod#", "");
     }
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 std::string opening_text(const World& w) {
@@ -214,7 +214,7 @@ void show_account_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::plain);
     replace_all(c.page, "#schet#", text);
     replace_all(c.page, "#schetvhod#", "");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace
@@ -223,12 +223,12 @@ void show_account_page(World& w, Command& c) {
 // Commands of the entry and opening pages
 
 void bank_entry_page(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     show_entry_page(w, c);
 }
 
 void bank_opening_page(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     seed(w.rng, static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     player& u = w.user();
     bankir& b = u.bank[1];
@@ -240,11 +240,11 @@ void bank_opening_page(World& w, Command& c) {
     fill_figure(w, c.page, BlockMode::plain);
     replace_all(c.page, "#schet#", opening_text(w));
     replace_all(c.page, "#schetvhod#", "");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void open_bank_account(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     player& u = w.user();
     bankir& b = u.bank[1];
     const std::string p = typed(c.arg(0));
@@ -279,7 +279,7 @@ void open_bank_account(World& w, Command& c) {
 // number, which is enough while the mark stands. The digest runs only for a given password of
 // the right, open account.
 void bank_login(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     const player& u = w.user();
     auto n = parse_int32(c.arg(0));
     const std::string p = typed(c.arg(1));
@@ -305,7 +305,7 @@ using AccountAction = void (*)(World&, const Command&);
 
 template <AccountAction action>
 void on_account(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     if (!w.bank_visit.logged_in || !account_open(w.user())) {
         c.redirect_to(std::string(kBankPage));
         return;
@@ -398,7 +398,7 @@ void store_notepad(World& w, const Command& c) {
 }  // namespace
 
 void close_bank_account(World& w, Command& c) {
-    w.st = "bank";
+    w.place = {Page::bank};
     if (w.bank_visit.logged_in && account_open(w.user())) {
         bankir& b = account(w);
         b.schet = 0;

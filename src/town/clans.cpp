@@ -5,6 +5,7 @@
 
 #include "base/money.h"
 #include "base/text.h"
+#include "character/clan_badges.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "storage/saving.h"
@@ -48,13 +49,14 @@ constexpr std::string_view kHeadText =
     "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <INPUT TYPE=button value=\"Выгнать из клана\" "
     "onclick=\"document.location='about:sniatieclana'\">";
 
-void show_with_list(World& w, Command& c, std::string_view tmpl, const std::string& list) {
-    w.st = c.name;
+void show_with_list(World& w, Command& c, Page page, std::string_view tmpl,
+                    const std::string& list) {
+    w.place = {page};
     c.page = load_template(w, tmpl);
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#items#", list);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ void clan_page(World& w, Command& c) {
         list = kHeadText;
     else
         list = "Вы в хаосе !";
-    show_with_list(w, c, "clani.txt", list);
+    show_with_list(w, c, Page::clans, "clani.txt", list);
 }
 
 void clan_registration_page(World& w, Command& c) {
@@ -80,7 +82,7 @@ void clan_registration_page(World& w, Command& c) {
         else if (u.clan_head && u.in_clan && u.name != kExcluded)
             list += clan_row(n);
     }
-    show_with_list(w, c, "regclani.txt", list);
+    show_with_list(w, c, Page::clan_registration, "regclani.txt", list);
 }
 
 namespace {
@@ -141,7 +143,7 @@ void give_clan(World& w, Command& c) {
     if (w.user().name != kAdmin) return;
     auto n = clan_number(c, kClanCount);
     if (!n) return;
-    const bool from_registration = w.st == "regclani";
+    const bool from_registration = w.place.page == Page::clan_registration;
     change_picked(w, c, [&](player& o, bool& changed) -> std::string {
         if (o.in_clan) return "Этот игрок уже в клане.";
         o.clan = static_cast<uint16_t>(*n);

@@ -52,7 +52,8 @@ void flower_section_page(World& w, Command& c) {
     if (c.number < 0 || static_cast<size_t>(c.number) >= kSections.size()) return;
     const FlowerSection& s = kSections[static_cast<size_t>(c.number)];
     // Both cities' templates take the list in the same placeholder.
-    show_goods_page(w, c, s.page, s.template_file, "#shopcv#", flower_list(w, s));
+    show_goods_page(w, c, {Page::flower_section, c.city, c.number}, s.template_file, "#shopcv#",
+                    flower_list(w, s));
 }
 
 void buy_in_flower_section(World& w, Command& c) {
@@ -66,6 +67,11 @@ void buy_in_flower_section(World& w, Command& c) {
     }
     buy_copies(w, *it, buy_count(c, 1), false);
     c.redirect_to(back + itos(it->slot) + ";" + itos(it->weapon_kind) + ";");
+}
+
+std::string flower_section_command(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= kSections.size()) return {};
+    return std::string(kSections[static_cast<size_t>(row)].page);
 }
 
 }  // namespace rg

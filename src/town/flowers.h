@@ -2,6 +2,8 @@
 // time through the state shops' purchase.
 #pragma once
 
+#include <string>
+
 #include "pages/command.h"
 
 namespace rg {
@@ -15,5 +17,8 @@ void flower_section_page(World& w, Command& c);
 // Their buy commands index;count, numbered alike: `buycv`, `buyel`, `buyven`, `buycvcap`,
 // `buycvcap1`.
 void buy_in_flower_section(World& w, Command& c);
+
+// The page command of the section in row 0 to 4; empty for any other row.
+std::string flower_section_command(int row);
 
 }  // namespace rg

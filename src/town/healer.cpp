@@ -61,16 +61,16 @@ std::string to_options(const World& w, const player& c) {
 
 }  // namespace
 
+// The command's own name ("heal" or "healcap") names the template.
 void healer_page(World& w, Command& c) {
-    const bool cap = c.capital();
-    w.st = c.name;
+    w.place = {Page::healer, c.city};
     const player& u = w.user();
-    c.page = load_template(w, cap ? "healcap.txt" : "heal.txt");
+    c.page = load_template(w, c.name + ".txt");
     fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#ownParams#", own_params(u));
     replace_first(c.page, "#from#", from_options(u));
     replace_first(c.page, "#to#", to_options(w, u));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {
@@ -86,8 +86,7 @@ int base_stat(const World& w, const std::string& key) {
 }  // namespace
 
 void move_stat_point(World& w, Command& c) {
-    const bool cap = c.capital();
-    c.redirect_to(cap ? "about:healcap" : "about:heal");
+    c.redirect_to("about:" + city_command("heal", c.city));
     player& u = w.user();
     const int from = base_stat(w, c.arg(0));
     if (from < 0) return;
@@ -114,13 +113,12 @@ constexpr std::array<stat::Index, 12> kSkills = {
 }  // namespace
 
 void drop_skill_points(World& w, Command& c) {
-    const bool cap = c.capital();
     player& u = w.user();
     for (stat::Index s : kSkills) {
         u.free_skills = static_cast<uint16_t>(u.free_skills + u.stats[s]);
         u.stats[s] = 0;
     }
-    c.redirect_to(cap ? "about:healcap" : "about:heal");
+    c.redirect_to("about:" + city_command("heal", c.city));
 }
 
 bool offered_as_target(const player& c, int stat_index) {

@@ -17,35 +17,34 @@
 namespace rg {
 namespace {
 
-void show_location(World& w, Command& c, Regen mode, bool reads_settings) {
-    w.st = c.name;
+// The command's own name names the template.
+void show_location(World& w, Command& c, Page page, Regen mode, bool reads_settings) {
+    w.place = {page, c.city};
     c.page = load_template(w, c.name + ".txt");
     set_regen(w, mode);
     fill_figure(w, c.page, BlockMode::plain);
     if (reads_settings) read_settings(w);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 // One railway route: the station that sells it, its timetable row, and where the journey
-// leads. The fare is kept once, as a number; its text on the page is the number's text.
+// leads (the timetable names that city). The fare is kept once, as a number; its text on the page
+// is the number's text.
 struct Route {
-    std::string_view station;  // the station's command and template
+    City city;  // where the station stands
     std::string_view head_placeholder;
     std::string_view row_placeholder;
-    std::string_view departure;    // the time on the timetable
-    std::string_view destination;  // the city's name on the timetable
+    std::string_view departure;  // the time on the timetable
     double fare;
-    std::string_view buy;      // the ticket command
-    std::string_view ride;     // the journey command
-    double arrival_city;       // `city` after the journey
-    std::string_view arrival;  // the first page in the other city
+    std::string_view buy;   // the ticket command
+    std::string_view ride;  // the journey command
+    City arrival_city;      // `city` after the journey
 };
 
 constexpr std::array<Route, 2> kRoutes = {{
-    {"vokz", "#pereezd#", "#goroda#", "18:40", "CapitalCity", 8.2, "capmain", "capmainper", 1,
-     "about:maincap"},
-    {"vokzcap", "#pereezdcap#", "#gorodacap#", "12:55", "DedodaZoze", 3.4, "demmain", "demmainper",
-     0, "about:main"},
+    {City::dedoda, "#pereezd#", "#goroda#", "18:40", 8.2, "capmain", "capmainper", City::capital},
+    {City::capital, "#pereezdcap#", "#gorodacap#", "12:55", 3.4, "demmain", "demmainper",
+     City::dedoda},
 }};
 
 // The route that leaves the command's city.
@@ -53,11 +52,16 @@ const Route& route_of(const Command& c) {
     return kRoutes[c.capital() ? 1 : 0];
 }
 
+// The station that sells the route: its command, which names its template.
+std::string station(const Route& r) {
+    return city_command("vokz", r.city);
+}
+
 // One timetable row; the fare turns red when the character cannot pay it.
 std::string timetable_row(const World& w, const Route& r) {
     const std::string fare_text = format_general(r.fare, w.decimal_separator);
     std::string row = "<tr bgcolor=C9C9C9><td align=center><B>" + std::string(r.departure) +
-                      "</B></td><td align=center> " + std::string(r.destination);
+                      "</B></td><td align=center> " + std::string(city_name(r.arrival_city));
     std::string tail =
         "<B>кр.</B></td><td align=center>нет</td><td align=center><INPUT "
         "TYPE=button value=\"купить билет\" onclick=\"location.href='about:" +
@@ -79,29 +83,35 @@ constexpr std::string_view kTimetableHead =
 
 // Both squares read the settings: a character loaded or arriving in either city must find the
 // boxes as the file keeps them.
+void arrival_page(World& w, Command& c) {
+    show_location(w, c, Page::arrival, Regen::unchanged, true);
+}
 void square_page(World& w, Command& c) {
-    show_location(w, c, Regen::unchanged, true);
+    show_location(w, c, Page::square, Regen::unchanged, true);
 }
 void street_page(World& w, Command& c) {
-    show_location(w, c, Regen::normal, false);
+    show_location(w, c, Page::street, Regen::normal, false);
+}
+void park_page(World& w, Command& c) {
+    show_location(w, c, Page::park, Regen::normal, false);
 }
 void small_room_page(World& w, Command& c) {
-    show_location(w, c, Regen::small_room, false);
+    show_location(w, c, Page::small_room, Regen::small_room, false);
 }
 void medium_room_page(World& w, Command& c) {
-    show_location(w, c, Regen::medium_room, false);
+    show_location(w, c, Page::medium_room, Regen::medium_room, false);
 }
 void big_room_page(World& w, Command& c) {
-    show_location(w, c, Regen::big_room, false);
+    show_location(w, c, Page::big_room, Regen::big_room, false);
 }
 
 void station_page(World& w, Command& c) {
     const Route& r = route_of(c);
-    w.st = std::string(r.station);
-    c.page = load_template(w, std::string(r.station) + ".txt");
+    w.place = {Page::station, r.city};
+    c.page = load_template(w, station(r) + ".txt");
     replace_first(c.page, r.head_placeholder, kTimetableHead);
     replace_first(c.page, r.row_placeholder, timetable_row(w, r));
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {
@@ -117,7 +127,7 @@ bool travel_refused(World& w, Command& c) {
 
 // The station of the city the character is in: where a refused ticket or journey leads.
 std::string home_station(const World& w) {
-    return w.user().city == 1 ? "about:vokzcap" : "about:vokz";
+    return "about:" + city_command("vokz", w.user().city);
 }
 
 bool holds_ticket(const World& w, const Route& r) {
@@ -136,7 +146,7 @@ void buy_ticket(World& w, Command& c) {
     if (holds_ticket(w, r)) return c.redirect_to("about:" + std::string(r.ride));
     if (u.credits < r.fare) {
         w.platform.message("Недостаточно денег для переезда");
-        c.redirect_to("about:" + std::string(r.station));
+        c.redirect_to("about:" + station(r));
     } else {
         add_money(u.credits, -r.fare);
         w.ticket.journey = r.ride;
@@ -154,7 +164,8 @@ void ride_train(World& w, Command& c) {
     w.ticket.journey.clear();
     w.ticket.holder.clear();
     u.city = r.arrival_city;
-    c.redirect_to(std::string(r.arrival));
+    // The journey ends on the other city's first page.
+    c.redirect_to("about:" + city_command("main", r.arrival_city));
 }
 
 void send_sms(World& w, Command&) {

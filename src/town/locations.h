@@ -11,11 +11,14 @@ namespace rg {
 
 struct World;
 
-// `main`, `glavn`: the central square of DedodaZoze; `maincap`, `glavncap`: the palace square
-// of CapitalCity (both read the settings).
+// `glavn`: the central square of DedodaZoze; `glavncap`: the palace square of CapitalCity (both
+// read the settings). `main` and `maincap` are the same squares as they greet an arrival.
 void square_page(World& w, Command& c);
-// `strasch`, `straschcap`, `parkcap`: outdoor places, health back at the normal rate.
+void arrival_page(World& w, Command& c);
+// `strasch`, `straschcap`: the streets; `parkcap`: CapitalCity's park. Outdoor places, health
+// back at the normal rate.
 void street_page(World& w, Command& c);
+void park_page(World& w, Command& c);
 // `nutrm`, `nutrs`, `nutrb` and their "cap" twins: the small, medium and big rooms of the inn
 // and the hotel.
 void small_room_page(World& w, Command& c);

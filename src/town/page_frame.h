@@ -9,6 +9,7 @@
 
 #include "character/equipment.h"
 #include "pages/command.h"
+#include "world/place.h"
 
 namespace rg {
 
@@ -21,9 +22,9 @@ struct World;
 void fill_way_back(const World& w, std::string& page);
 
 // A page of the town that is one list (the shops' goods; the state's buying, the smith's repairs
-// and engravings of the backpack): the location recorded, the list put into the template's
+// and engravings of the backpack): the place recorded, the list put into the template's
 // placeholder, the figure drawn as `figure` says and the common placeholders filled.
-void show_list_page(World& w, Command& c, std::string_view location, std::string_view template_file,
+void show_list_page(World& w, Command& c, const Place& place, std::string_view template_file,
                     std::string_view placeholder, const std::string& list,
                     BlockMode figure = BlockMode::inventory);
 

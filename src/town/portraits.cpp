@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "character/inventory.h"
 #include "character/panel.h"
 #include "pages/templates.h"
 #include "town/page_frame.h"
@@ -16,7 +17,7 @@ constexpr int kOfferedPortraits = 12;  // o0 .. o11
 }  // namespace
 
 void portrait_gallery(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::portraits};
     std::string list = "<br>\n\r";
     for (int k = 0; k < kOfferedPortraits; ++k)
         list += "<img src=\"#gpath#/o" + itos(k) +
@@ -26,13 +27,13 @@ void portrait_gallery(World& w, Command& c) {
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::plain);
     replace_first(c.page, "#obrazi#", list);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void set_portrait(World& w, Command& c) {
     const int number = c.number;
     w.user().obraz = number;
-    c.redirect_to(w.user().city == 1 ? "about:inventcap" : "about:invent=1;");
+    c.redirect_to(inventory_return(w.user(), 1));
 }
 
 }  // namespace rg

@@ -104,24 +104,27 @@ void shop_department_page(World& w, Command& c) {
     // A department that is not a pair of numbers shows the first one.
     const int a = index_arg(c, 0).value_or(1);
     const int b = index_arg(c, 1).value_or(1);
-    show_goods_page(w, c, "shop=" + itos(a) + ";" + itos(b) + ";", "shop.txt", "#items#",
+    show_goods_page(w, c, {Page::shop_department, City::dedoda, a, b}, "shop.txt", "#items#",
                     department_list(w, a, b));
 }
 
 void shop_section_page(World& w, Command& c) {
     const int n = c.number;
-    show_goods_page(w, c, "shopcap" + itos(n), "shopcap.txt", "#shopcap#", section_list(w, n));
+    show_goods_page(w, c, {Page::shop_section, City::capital, n}, "shopcap.txt", "#shopcap#",
+                    section_list(w, n));
 }
 
 namespace {
 
 std::string department_url(const item& it) {
-    return "about:shop=" + itos(it.slot) + ";" + itos(it.weapon_kind) + ";";
+    return "about:" + department_command(it.slot, it.weapon_kind);
 }
 
 // The DedodaZoze page a purchase of an unknown entry returns to: the department on view.
 std::string current_department(const World& w) {
-    return w.st.starts_with("shop=") ? "about:" + w.st : std::string("about:shop=1;1;");
+    const Place& p = w.place;
+    return "about:" + (p.page == Page::shop_department ? department_command(p.number, p.kind)
+                                                       : department_command(1, 1));
 }
 
 void buy(World& w, Command& c, bool euro) {
@@ -139,7 +142,7 @@ void buy(World& w, Command& c, bool euro) {
 void buy_in_shop_section(World& w, Command& c) {
     const int n = c.number;
     const item* it = item_on_sale(w, c, 0);
-    const std::string back = "about:shopcap" + itos(n) + "=";
+    const std::string back = "about:" + section_command(n) + "=";
     if (!it) {
         c.redirect_to(back);
         return;
@@ -156,8 +159,7 @@ std::string sell_list(const World& w, std::string_view command) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (worn_or_placed(u, e)) continue;
+    for (size_t e : backpack_entries(u)) {
         const std::string_view bg = colour.advance();
         const item& it = u.invent[e];
         if (it.art) continue;
@@ -179,21 +181,20 @@ std::string sell_list(const World& w, std::string_view command) {
 
 }  // namespace
 
+// The command's own name ("prodgos" or "prodgoscap") names the template.
 void sell_page(World& w, Command& c) {
-    const bool capital = c.capital();
-    show_list_page(w, c, capital ? "prodgoscap" : "prodgos",
-                   capital ? "prodgoscap.txt" : "prodgos.txt", capital ? "#prodcap#" : "#prod#",
-                   sell_list(w, capital ? "dropItemprodcap" : "dropItemprod"));
+    show_list_page(w, c, {Page::state_buying, c.city}, c.name + ".txt",
+                   c.capital() ? "#prodcap#" : "#prod#",
+                   sell_list(w, city_command("dropItemprod", c.city)));
 }
 
 void sell_to_state(World& w, Command& c) {
-    const bool capital = c.capital();
     player& u = w.user();
     if (auto e = index_arg(c, 0); e && is_owned_index(u, static_cast<size_t>(*e))) {
         add_money(u.credits, u.invent[static_cast<size_t>(*e)].cost / 2);
         remove_item(w, u, static_cast<size_t>(*e));
     }
-    c.redirect_to(capital ? "about:prodgoscap" : "about:prodgos");
+    c.redirect_to("about:" + city_command("prodgos", c.city));
 }
 
 void discard_item(World& w, Command& c) {
@@ -251,10 +252,9 @@ void buy_copies(World& w, const item& it, int count, bool euro) {
         w.last_purchase = ShopPurchase{static_cast<size_t>(&it - w.catalogue.data()), bought};
 }
 
-void show_goods_page(World& w, Command& c, std::string_view location,
-                     std::string_view template_file, std::string_view placeholder,
-                     const std::string& list) {
-    show_list_page(w, c, location, template_file, placeholder, list, BlockMode::plain);
+void show_goods_page(World& w, Command& c, const Place& place, std::string_view template_file,
+                     std::string_view placeholder, const std::string& list) {
+    show_list_page(w, c, place, template_file, placeholder, list, BlockMode::plain);
     w.last_purchase.reset();
 }
 
@@ -270,6 +270,14 @@ void buy_for_credits(World& w, Command& c) {
 }
 void buy_artefact(World& w, Command& c) {
     buy(w, c, true);
+}
+
+std::string department_command(int slot, int weapon_kind) {
+    return "shop=" + itos(slot) + ";" + itos(weapon_kind) + ";";
+}
+
+std::string section_command(int n) {
+    return "shopcap" + itos(n);
 }
 
 }  // namespace rg

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pages/command.h"
+#include "world/place.h"
 
 namespace rg {
 
@@ -47,9 +48,13 @@ std::string purchase_note(const World& w, size_t index);
 // A page of goods (a department, a section): the list put in as show_list_page does, with the
 // figure drawn plain, and the purchase the list named forgotten, so that only the page right
 // after a purchase names it.
-void show_goods_page(World& w, Command& c, std::string_view location,
-                     std::string_view template_file, std::string_view placeholder,
-                     const std::string& list);
+void show_goods_page(World& w, Command& c, const Place& place, std::string_view template_file,
+                     std::string_view placeholder, const std::string& list);
+
+// The commands of the shops' own pages: a DedodaZoze department ("shop=<slot>;<kind>;") and a
+// section of CapitalCity's shop ("shopcap<n>").
+std::string department_command(int slot, int weapon_kind);
+std::string section_command(int n);
 
 // The count argument of a buy command: a whole number 1 to 65535, or 0 for any other text.
 int buy_count(const Command& c, size_t arg);

@@ -45,12 +45,12 @@ std::string picture_cell(std::string_view colour, const item& it) {
 }
 
 // The repair rows of the backpack. CapitalCity's smith also takes slot-17 and spell items.
-std::string repair_list(const World& w, bool capital) {
+std::string repair_list(const World& w, City city) {
+    const bool capital = city == City::capital;
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (worn_or_placed(u, e)) continue;
+    for (size_t e : backpack_entries(u)) {
         const std::string_view bg = colour.advance();
         const item& it = u.invent[e];
         const std::string entry = itos(static_cast<long long>(e));
@@ -59,8 +59,8 @@ std::string repair_list(const World& w, bool capital) {
                     : it.wear != 0 && it.slot != kSlotElixir && it.slot != kSlotScroll &&
                           it.slot != kSlotOther && !it.art && !it.pos;
         if (repairable)
-            out += picture_cell(bg, it) + "<A HREF=\"about:" + (capital ? "repaircap" : "repair") +
-                   "=" + entry + ";\">чинить за " +
+            out += picture_cell(bg, it) + "<A HREF=\"about:" + city_command("repair", city) + "=" +
+                   entry + ";\">чинить за " +
                    format_general(repair_price(it), w.decimal_separator) + " кр.</A><BR><BR>";
         if (needs_recharge(it))
             out += picture_cell(bg, it) + "<A HREF=\"about:repairMagic=" + entry +
@@ -75,14 +75,12 @@ std::string repair_list(const World& w, bool capital) {
 }  // namespace
 
 void smith_repair_page(World& w, Command& c) {
-    const bool capital = c.capital();
-    show_list_page(w, c, capital ? "kuzcap" : "kuz", capital ? "kuzcap.txt" : "kuz.txt",
-                   capital ? "#itemscap#" : "#items#", repair_list(w, capital));
+    show_list_page(w, c, {Page::smith, c.city}, city_command("kuz", c.city) + ".txt",
+                   c.capital() ? "#itemscap#" : "#items#", repair_list(w, c.city));
 }
 
 void repair_item(World& w, Command& c) {
-    const bool capital = c.capital();
-    c.redirect_to(capital ? "about:kuzcap" : "about:kuz");
+    c.redirect_to("about:" + city_command("kuz", c.city));
     player& u = w.user();
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
@@ -100,7 +98,7 @@ void repair_item(World& w, Command& c) {
 
 void recharge_item(World& w, Command& c) {
     player& u = w.user();
-    c.redirect_to(u.city == 1 ? "about:kuzcap" : "about:kuz");
+    c.redirect_to("about:" + city_command("kuz", u.city));
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
     const int price = recharge_price(u.invent[static_cast<size_t>(*e)]);
@@ -120,8 +118,7 @@ std::string engraving_list(const World& w) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
-        if (worn_or_placed(u, e)) continue;
+    for (size_t e : backpack_entries(u)) {
         const std::string_view bg = colour.advance();
         const item& it = u.invent[e];
         if (it.slot != kSlotWeapon) continue;
@@ -139,7 +136,7 @@ std::string engraving_list(const World& w) {
 }  // namespace
 
 void engraving_page(World& w, Command& c) {
-    show_list_page(w, c, "grav", "kuz.txt", "#items#", engraving_list(w));
+    show_list_page(w, c, {Page::engraving}, "kuz.txt", "#items#", engraving_list(w));
 }
 
 void engrave_item(World& w, Command& c) {
@@ -169,7 +166,7 @@ std::optional<std::string> engraving_text(World& w, std::string_view typed) {
     std::string text(typed);
     replace_all(text, "%20", " ");
     if (utf8_length(text) > kMaxEngravingLength) return std::nullopt;
-    fill_placeholders(w, text);
+    fill_placeholders(w, text, character_panel());
     // An escaped character takes at most six ("&quot;").
     std::string stored = field_text(escape_html(text));
     if (utf8_length(stored) > 6 * kMaxEngravingLength) return std::nullopt;

@@ -24,23 +24,19 @@ constexpr std::string_view LB = "<br>\n\r";
 constexpr std::string_view kEmptyList =
     "<TR bgcolor=#C7C7C7><td align=center>Список предложений пуст.</rd></tr>";
 
-// The placeholders and commands of one city's pages.
+// The template and placeholders of one city's pages; the commands are the city's twins.
 struct TradeCity {
-    std::string_view sell_page, buy_page;
-    std::string_view sell_item, buy_item;
+    City city;
     std::string_view template_file;
     std::string_view title, items, sort_func;
     std::string_view name_open;  // what follows the picture up to the item's name
 };
 
 constexpr TradeCity kDedodaZoze = {
-    "tradeSell",    "tradeBuy",     "tradeSellItem",  "tradeBuyItem", "trade.txt",
-    "#tradeTitle#", "#tradeItems#", "#sortFuncName#", "<a href=#>",
+    City::dedoda, "trade.txt", "#tradeTitle#", "#tradeItems#", "#sortFuncName#", "<a href=#>",
 };
 constexpr TradeCity kCapital = {
-    "tradeSellcap",    "tradeBuycap",       "tradeSellItemcap",
-    "tradeBuyItemcap", "tradecap.txt",      "#tradeTitlecap#",
-    "#tradeItemscap#", "#sortFuncNamecap#", "<a>",
+    City::capital, "tradecap.txt", "#tradeTitlecap#", "#tradeItemscap#", "#sortFuncNamecap#", "<a>",
 };
 
 const TradeCity& city(const Command& c) {
@@ -65,9 +61,8 @@ std::string sell_list(const World& w, const TradeCity& t) {
     const player& u = w.user();
     std::string out;
     RowColour colour;
-    for (size_t e = 1; e < u.inv_count && e < u.invent.size(); ++e) {
+    for (size_t e : backpack_entries(u)) {
         if (e - 1 >= w.trade.sell_table.size() || w.trade.sell_table[e - 1].empty()) continue;
-        if (worn_or_placed(u, e)) continue;
         out += "<TR bgcolor=";
         out += colour.advance();
         out += ">";
@@ -75,8 +70,8 @@ std::string sell_list(const World& w, const TradeCity& t) {
         const std::string entry = itos(static_cast<long long>(e));
         for (double p : w.trade.sell_table[e - 1]) {
             const std::string price = money(w, p);
-            out += "&nbsp; <a href='about:" + std::string(t.sell_item) + "=" + entry + ";" + price +
-                   ";'>продать за " + price + " кр.</a><br>";
+            out += "&nbsp; <a href='about:" + city_command("tradeSellItem", t.city) + "=" + entry +
+                   ";" + price + ";'>продать за " + price + " кр.</a><br>";
         }
         out += "</TD></TR>";
     }
@@ -106,10 +101,10 @@ std::string buy_list(World& w, const TradeCity& t) {
         out += item_cell(w, it, t.name_open);
         const std::string gs = itos(static_cast<long long>(g));
         for (size_t k = 0; k < n; ++k)
-            out += "&nbsp; <a href='about:" + std::string(t.buy_item) + "=" + gs + ";" +
-                   itos(static_cast<long long>(k)) + ";'>купить с износом " + itos(group.wear[k]) +
-                   "/" + itos(group.durability[k]) + " за " + money(w, group.price[k]) +
-                   " кр.</a><br>";
+            out += "&nbsp; <a href='about:" + city_command("tradeBuyItem", t.city) + "=" + gs +
+                   ";" + itos(static_cast<long long>(k)) + ";'>купить с износом " +
+                   itos(group.wear[k]) + "/" + itos(group.durability[k]) + " за " +
+                   money(w, group.price[k]) + " кр.</a><br>";
         out += "</TD></TR>";
     }
     return out.empty() ? std::string(kEmptyList) : out;
@@ -119,7 +114,7 @@ std::string buy_list(World& w, const TradeCity& t) {
 
 void commission_sell_page(World& w, Command& c) {
     const TradeCity& t = city(c);
-    w.st = std::string(t.sell_page);
+    w.place = {Page::commission_sell, t.city};
     if (w.trade.sell_table.empty() || w.trade.sell_refresh) draw_sell_table(w);
     w.trade.sell_refresh = false;
     c.page = load_template(w, t.template_file);
@@ -127,12 +122,12 @@ void commission_sell_page(World& w, Command& c) {
     replace_first(c.page, t.title, "Продажа");
     replace_first(c.page, t.items, sell_list(w, t));
     fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void commission_buy_page(World& w, Command& c) {
     const TradeCity& t = city(c);
-    w.st = std::string(t.buy_page);
+    w.place = {Page::commission_buy, t.city};
     if (w.trade.buy_refresh) draw_buy_table(w);
     w.trade.buy_refresh = false;
     c.page = load_template(w, t.template_file);
@@ -140,12 +135,12 @@ void commission_buy_page(World& w, Command& c) {
     replace_first(c.page, t.items, buy_list(w, t));
     replace_all(c.page, t.sort_func, "sortTradeBuyTable");
     fill_figure(w, c.page, BlockMode::plain);
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 void sell_to_buyer(World& w, Command& c) {
     const TradeCity& t = city(c);
-    c.redirect_to("about:" + std::string(t.sell_page));
+    c.redirect_to("about:" + city_command("tradeSell", t.city));
     player& u = w.user();
     auto e = index_arg(c, 0);
     if (!e || !is_owned_index(u, static_cast<size_t>(*e))) return;
@@ -163,7 +158,7 @@ void sell_to_buyer(World& w, Command& c) {
 
 void buy_from_seller(World& w, Command& c) {
     const TradeCity& t = city(c);
-    c.redirect_to("about:" + std::string(t.buy_page));
+    c.redirect_to("about:" + city_command("tradeBuy", t.city));
     player& u = w.user();
     auto g = index_arg(c, 0);
     auto k = index_arg(c, 1);
@@ -200,7 +195,7 @@ void buy_from_seller(World& w, Command& c) {
 
 void sort_commission_offers(World& w, Command& c) {
     sort_buy_table(w, c.arg(1));
-    c.redirect_to(w.user().city == 1 ? "about:tradeBuycap" : "about:tradeBuy");
+    c.redirect_to("about:" + city_command("tradeBuy", w.user().city));
 }
 
 }  // namespace rg

@@ -149,7 +149,7 @@ std::string item_list(const player& u) {
 }  // namespace
 
 void transfer_page(World& w, Command& c) {
-    w.st = c.name;
+    w.place = {Page::transfers};
     c.page = load_template(w, "pered.txt");
     fill_way_back(w, c.page);
     fill_figure(w, c.page, BlockMode::inventory);
@@ -159,7 +159,7 @@ void transfer_page(World& w, Command& c) {
     replace_first(c.page, "#pered#",
                   "<tr><td><BR><BR><input type=button value=\"Передать\" "
                   "onclick=\"AddCount('1')\"><BR></TD></TR>");
-    fill_placeholders(w, c.page);
+    fill_placeholders(w, c.page, character_panel());
 }
 
 namespace {

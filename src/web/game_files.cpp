@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "base/text.h"
 #include "system/utf8_path.h"
 #include "web/pane_url.h"
 
@@ -68,38 +69,6 @@ std::string declared_charset(std::string_view head) {
 }
 
 }  // namespace
-
-bool is_valid_utf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = 0;
-        uint32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) {
-            n = 1, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) return false;
-        for (size_t k = 1; k <= n; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 std::optional<std::vector<std::string>> decode_path_segments(std::string_view raw_path) {
     std::vector<std::string> out;
@@ -211,7 +180,7 @@ std::vector<std::string> list_save_files(const fs::path& folder) {
         std::error_code fec;
         if (!it->is_regular_file(fec)) continue;
         std::string name = utf8_of(it->path().filename());
-        if (name.size() <= 6 || !name.ends_with(".rgsav") || !is_valid_utf8(name)) continue;
+        if (name.size() <= 6 || !name.ends_with(".rgsav") || !valid_utf8(name)) continue;
         out.push_back(std::move(name));
     }
     std::sort(out.begin(), out.end());

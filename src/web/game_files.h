@@ -41,6 +41,4 @@ std::vector<std::string> list_save_files(const std::filesystem::path& folder);
 // nothing when the path is not one that resolve_game_file would serve.
 std::optional<std::string> document_url(std::string_view relative_path);
 
-bool is_valid_utf8(std::string_view text);
-
 }  // namespace rg

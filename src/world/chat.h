@@ -19,9 +19,11 @@ struct ChatState {
     // and can grow by the entries added since; nothing otherwise.
     std::optional<uint64_t> pane_drawn;
     size_t pane_lines = 0;  // lines of the log that page holds
-    // The chat room (chat/room.h): nickname indices of the simulated people present, in the
-    // order of the list, and the user's entry as the right pane last showed it.
+    // The chat room (chat/room.h): nickname indices (0 to 221) of the simulated people present,
+    // in the order of the list.
     std::vector<uint8_t> room;
+    // The user's entry (name, level, clan) as the right pane's list last showed it: a change of
+    // it redraws the list.
     std::string room_drawn_user;
 };
 

@@ -23,11 +23,12 @@ enum class TimerId {
 };
 inline constexpr int kTimerCount = 9;
 
+// One window timer as the engine keeps it.
 struct TimerState {
-    bool enabled = false;
-    int32_t interval_ms = 1000;
-    int64_t next_due_ms = 0;
-    bool running = false;  // its handler is on the stack (a box inside it runs a nested loop)
+    bool enabled = false;        // switched on: it fires every interval
+    int32_t interval_ms = 1000;  // milliseconds between two ticks (1000 to 1800000 in the game)
+    int64_t next_due_ms = 0;     // the host's clock (ms) at which it fires next, while enabled
+    bool running = false;        // its handler is on the stack (a box inside it runs a nested loop)
 };
 
 using TickHandler = void (*)(World&);
@@ -35,10 +36,10 @@ using TickHandler = void (*)(World&);
 // One row of the timer table: the interval, whether the timer runs from start-up, and what it
 // runs (null while its subsystem has nothing to do on a tick).
 struct TimerSpec {
-    TimerId id;
-    int32_t interval_ms;
-    bool on_at_start;
-    TickHandler handler;
+    TimerId id;           // the timer the row describes
+    int32_t interval_ms;  // its interval at start-up, in milliseconds
+    bool on_at_start;     // it runs from start-up, before any rule switches it on
+    TickHandler handler;  // what a tick runs; null while its subsystem has nothing to do
 };
 
 // Switching a timer on that was off starts its interval anew; switching it on again while it

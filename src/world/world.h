@@ -17,6 +17,7 @@
 #include "world/battle_history.h"
 #include "world/chat.h"
 #include "world/item.h"
+#include "world/place.h"
 #include "world/player.h"
 #include "world/timer.h"
 #include "world/trade.h"
@@ -26,8 +27,8 @@ namespace rg {
 // The bank, in memory only: the number the opening page offered last in this run, and whether
 // the account's password was given since the entry page was last shown.
 struct BankVisit {
-    int32_t offered_number = 0;
-    bool logged_in = false;
+    int32_t offered_number = 0;  // the account number the opening page offered; 0 before any
+    bool logged_in = false;      // the account's password was given since the entry page
 };
 
 // The three check boxes of the settings window.
@@ -48,8 +49,8 @@ struct RailwayTicket {
 
 // What a shop sold last: the catalogue entry and the copies bought.
 struct ShopPurchase {
-    size_t index = 0;
-    int count = 0;
+    size_t index = 0;  // the catalogue entry bought, 1 to catalogue_count
+    int count = 0;     // copies bought, from 1
 };
 
 struct World {
@@ -57,8 +58,8 @@ struct World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    Platform& platform;
-    Rng rng;
+    Platform& platform;  // the window system: panes, boxes, windows, caption
+    Rng rng;             // the one random generator every rule draws from, in the rules' order
     // The host's clock in milliseconds, as last handed to fire_due_timers.
     int64_t now_ms = 0;
 
@@ -66,42 +67,42 @@ struct World {
     std::vector<player> players = std::vector<player>(kCharacterCount);
     // Entry 0 is the empty item; entries 1..catalogue_count come from the item base.
     std::vector<item> catalogue = std::vector<item>(kCatalogueSize);
-    int16_t catalogue_count = 0;
+    int16_t catalogue_count = 0;  // entries the item base filled, 0 to 3000
     // Kit k (1..233) is kits[k - 1].
     std::vector<compl_> kits = std::vector<compl_>(kKits);
-    std::array<ExpRow, kExpRows> exp_table{};
+    std::array<ExpRow, kExpRows> exp_table{};  // the experience table, filled at start-up
 
-    CommissionTables trade;
-    BankVisit bank_visit;
-    BattleRecord battle;
-    ChatState chat;
-    SettingsBoxes settings;
+    CommissionTables trade;   // the commission shop's offers
+    BankVisit bank_visit;     // the bank's state of this run
+    BattleRecord battle;      // the battle in progress or the last one
+    ChatState chat;           // the chat's log and room
+    SettingsBoxes settings;   // the settings window's boxes
     std::string message_log;  // the message log pages show, newest entry first
 
-    RailwayTicket ticket;
+    RailwayTicket ticket;  // the ticket bought and not yet travelled on
     // The last purchase in a shop, until the shop page after it has shown it on the item's row.
     std::optional<ShopPurchase> last_purchase;
 
     // Paths built from the current directory at start-up: the folder of the files, and the
     // game folder as pages address it ("#path#", "#gpath#", "#cpath#").
-    std::string base_path;
-    std::string page_root;
-    std::string image_path;
-    std::string capital_path;
-    uint32_t play_time = 0;
+    std::string base_path;     // the game folder, where files are read and written
+    std::string page_root;     // the game folder as pages address it ("#path#")
+    std::string image_path;    // page_root + "/ItImages" ("#gpath#")
+    std::string capital_path;  // page_root + "/capital" ("#cpath#")
+    uint32_t play_time = 0;    // seconds of play; the clock timer adds one a tick and saves keep it
     // The user's character as last saved or loaded (see unsaved_changes); empty for a character
     // that has never been saved.
     std::string saved_state;
     // Decimal separator of numbers on pages and in files (the system's; '.' here).
     char decimal_separator = '.';
 
-    std::array<TimerState, kTimerCount> timers{};
+    std::array<TimerState, kTimerCount> timers{};  // the window timers' states, by TimerId
 
     // The few window controls whose contents the rules read or write.
-    std::string st;                    // command of the current location
+    Place place;                       // the page the user is at ("st")
     std::string login_name = "Игрок";  // login window's name edit
-    bool file_entries_visible = true;
-    bool tray_icon = false;  // minimised to the notification area
+    bool file_entries_visible = true;  // the "Файл" menu's entries are shown
+    bool tray_icon = false;            // minimised to the notification area
     // The shell's modal windows that are open now, by Window (app/shell.h opens and closes
     // them): an action of a window that is not open changes nothing.
     std::array<bool, kWindowCount> open_windows{};
@@ -109,9 +110,10 @@ struct World {
     // Templates as last read, with the file's size and modification time: a page is built
     // from memory until its file changes.
     struct CachedTemplate {
-        FileState state;  // of the file when it was read
-        std::string text;
+        FileState state;   // of the file when it was read
+        std::string text;  // the template in UTF-8, its line breaks taken out
     };
+    // The templates read so far, by their path (game_file_path).
     mutable std::map<std::string, CachedTemplate, std::less<>> template_cache;
     // The battle history as last read, kept until its file changes.
     mutable std::optional<HistoryCache> history_cache;

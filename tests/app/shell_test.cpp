@@ -126,7 +126,7 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         const char* action;
         const char* settings;
         bool chatter;
-        double city = 0;  // where the saved character is
+        City city = City::dedoda;  // where the saved character is
     };
     const Case cases[] = {
         {"regpl.create", "checked=1-0-0", false},
@@ -134,8 +134,8 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         {"vhod.enter", "checked=1-2-3", false},
         {"vhod.enter", "checked=0-0-0", true},
         // A character saved in CapitalCity finds its settings as well.
-        {"vhod.enter", "checked=1-2-3", false, 1},
-        {"vhod.enter", "checked=0-2-0", true, 1},
+        {"vhod.enter", "checked=1-2-3", false, City::capital},
+        {"vhod.enter", "checked=0-2-0", true, City::capital},
     };
     for (const auto& c : cases) {
         TestWorld t;
@@ -144,7 +144,7 @@ TEST(Login, TheStripShowsTheChatterStateOfTheSettingsOnEnteringTheGame) {
         t.user().name = "Герой";
         t.user().city = c.city;
         ASSERT_TRUE(save_game(t.w(), "Герой.rgsav"));
-        t.user().city = 0;
+        t.user().city = City::dedoda;
         t.write_cp1251("main.txt", "<p>площадь</p>");
         t.write_cp1251("maincap.txt", "<p>площадь столицы</p>");
         t.write_cp1251("kn.txt", "#kuku#");
@@ -183,13 +183,13 @@ struct Saved : ::testing::Test {
     TestWorld t;
     void SetUp() override {
         set_catalogue(t.w(), {make_item("sword1", kSlotWeapon), make_item("helm1", kSlotHelmet)});
-        save_character("Герой", 0, 0);
+        save_character("Герой", City::dedoda, 0);
         t.user() = player{};
         t.user().name = "Игрок";
         t.user().invent = {empty_item()};
         t.user().inv_count = 1;
     }
-    void save_character(const std::string& name, double city, int transfers) {
+    void save_character(const std::string& name, City city, int transfers) {
         player keep = t.user();
         player& u = t.user();
         u.name = name;
@@ -268,7 +268,7 @@ TEST_F(Saved, TheLoginOffersTheCharacterLastLoadedOrSaved) {
 }
 
 TEST_F(Saved, ACharacterInCapitalCityArrivesThere) {
-    save_character("Столичный", 1, 0);
+    save_character("Столичный", City::capital, 0);
     at_login();
     t.w().login_name = "Столичный";
     EXPECT_EQ(run("about:loadpl").redirect, "about:maincap");
@@ -304,7 +304,7 @@ TEST_F(Saved, ADamagedSaveIsReportedAtTheLoginAndChangesNothing) {
 }
 
 TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
-    save_character("Блок", 0, 3);
+    save_character("Блок", City::dedoda, 3);
     at_login();
     t.w().login_name = "Блок";
     run("about:loadpl");
@@ -313,7 +313,7 @@ TEST_F(Saved, ABlockedCharacterIsToldAndTheProgramEnds) {
     EXPECT_EQ(t.platform.closed, 1);
 
     // Two transfers are still allowed.
-    save_character("Почти", 0, 2);
+    save_character("Почти", City::dedoda, 2);
     at_login();
     t.w().login_name = "Почти";
     run("about:loadpl");
@@ -424,7 +424,7 @@ TEST_F(Saved, CreatingACharacterWhoseSaveExistsAsksBeforeReplacingIt) {
 // Until the login window closes, the character in play is the start-up default under the
 // name "Игрок", the name of many a saved character: no save of any kind may write it.
 TEST_F(Saved, NothingIsSavedWhileTheLoginWindowIsOpen) {
-    save_character("Игрок", 0, 0);
+    save_character("Игрок", City::dedoda, 0);
     std::string saved;
     ASSERT_TRUE(read_file_bytes(utf8_of(t.dir / path_from_utf8("Игрок.rgsav")), saved));
     init_timers(t.w(), 0);
@@ -463,7 +463,7 @@ TEST_F(Saved, TheLoadCommandsUseTheDialogAndReturnByCity) {
     EXPECT_EQ(t.user().name, "Игрок");
     EXPECT_TRUE(t.w().trade.sell_refresh && t.w().trade.buy_refresh);
 
-    save_character("Столичный", 1, 0);
+    save_character("Столичный", City::capital, 0);
     t.platform.chosen_files.push_back("Столичный.rgsav");
     t.platform.answers.push_back(true);  // the never saved "Игрок" may go
     r = run("about:loadcap");
@@ -745,7 +745,7 @@ TEST(Windows, AnActionOfAWindowThatIsNotOpenChangesNothing) {
         ASSERT_TRUE(save_game(t.w(), "Другой.rgsav"));
         t.user().name = "Играющий";
         t.user().credits = 5;  // progress since
-        t.w().st = "vokz";
+        t.w().place = {Page::station};
         t.w().login_name = "Другой";
         t.w().settings = {.from_file = true};
         t.write_cp1251("settings.set", "checked=0-0-0");
@@ -852,30 +852,103 @@ TEST(Menu, EntriesOpenTheirWindowsDocumentsAndStyles) {
 }
 
 // The station's fare and money are drawn from the character: after the gift the main pane
-// shows its page again (the raising page for a raise, which records the raise command).
+// shows its page again (the raising page in the city the user is in).
 TEST(AboutBox, TheGiftRedrawsThePageOfTheMainPane) {
     struct Case {
-        const char* st;
-        double city;
+        Place place;
+        City city;
         std::vector<std::string> urls;
     };
     const Case cases[] = {
-        {"vokz", 0, {"about:vokz"}},
-        {"invent=2;", 0, {"about:invent=2;"}},
-        {"riseStatcap", 1, {"about:riseParamscap"}},
-        {"", 0, {}},
+        {{Page::station}, City::dedoda, {"about:vokz"}},
+        {{Page::inventory, City::dedoda, 2}, City::dedoda, {"about:invent=2;"}},
+        {{Page::raising, City::capital}, City::capital, {"about:riseParamscap"}},
+        {{Page::raising, City::dedoda}, City::capital, {"about:riseParamscap"}},
+        {{}, City::dedoda, {}},
     };
     for (const auto& c : cases) {
         TestWorld t;
-        t.w().st = c.st;
+        t.w().place = c.place;
         t.user().city = c.city;
         open_window(t.w(), Window::about);
         act(t.w(), "about.key", {{"key", "s"}});
-        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
+        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << place_command(t.w());
         // Nothing changed the second time: nothing is redrawn.
         act(t.w(), "about.key", {{"key", "s"}});
-        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << c.st;
+        EXPECT_EQ(t.platform.urls(Pane::wb), c.urls) << place_command(t.w());
     }
+}
+
+// Every page that records itself as the place comes back, on a redraw, as the command that
+// showed it; the few that show another page's place say which.
+TEST(Place, EveryPageComesBackAsTheCommandThatShowedIt) {
+    struct Case {
+        const char* command;
+        const char* place = nullptr;  // nullptr: the command itself
+    };
+    const Case cases[] = {
+        {"main"},
+        {"glavn"},
+        {"maincap"},
+        {"glavncap"},
+        {"strasch"},
+        {"straschcap"},
+        {"parkcap"},
+        {"nutrm"},
+        {"nutrscap"},
+        {"nutrb"},
+        {"vokz"},
+        {"vokzcap"},
+        {"invent=3;"},
+        {"invent", "invent=1;"},
+        {"invent=9;", "invent=1;"},
+        {"inventcap"},
+        {"riseParams"},
+        {"riseParamscap", "riseParams"},  // back in the city the user is in
+        {"bank"},
+        {"bankotkrit", "bank"},
+        {"pered"},
+        {"clani"},
+        {"regclani"},
+        {"obrazi"},
+        {"heal"},
+        {"healcap"},
+        {"shop=2;0;"},
+        {"shop", "shop=1;1;"},
+        {"shopcap6"},
+        {"prodgos"},
+        {"prodgoscap"},
+        {"shopcv2"},
+        {"shopcvcap1"},
+        {"tradeSell"},
+        {"tradeSellcap"},
+        {"tradeBuy"},
+        {"tradeBuycap"},
+        {"kuz"},
+        {"rem", "kuz"},
+        {"kuzcap"},
+        {"grav"},
+        {"poedinki"},
+        {"poedinkicap"},
+        {"zayavka"},
+        {"zayavkacap"},
+        {"zayavkanov"},
+        {"zayavkanovcap"},
+        {"zayavkagroup"},
+        {"zayavkagroupcap"},
+        {"zayavkadog", "zayavkagroupcap"},
+        {"moiboi=2;group;win;"},
+        {"moiboi=x;y;z;", "moiboi=1;all;all;"},
+    };
+    StartedWorld s;
+    World& w = *s.world;
+    EXPECT_EQ(place_command(w), "");
+    for (const Case& c : cases) {
+        const RouteResult r = route_main(w, std::string("about:") + c.command);
+        ASSERT_EQ(r.outcome, Outcome::show) << c.command;
+        EXPECT_EQ(place_command(w), c.place ? c.place : c.command) << c.command;
+    }
+    EXPECT_TRUE(s.platform.boxes.empty());
 }
 
 TEST(AboutBox, TheKeySGivesTenCreditsOncePerCharacter) {

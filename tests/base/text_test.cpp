@@ -102,5 +102,43 @@ TEST(RandomDraws, ScriptedDrawsComeInOrderClampedIntoRange) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Random(a, 1000), Random(b, 1000));
 }
 
+TEST(Utf8Check, RefusesBrokenSequencesAndControlsWhereOnlyTheTabMayStand) {
+    struct Case {
+        std::string_view text;
+        bool any, tab_only;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"", true, true},
+        {"abc", true, true},
+        {"Игрок", true, true},
+        {"\xF0\x9F\x98\x80", true, true},  // U+1F600
+        {"\xF4\x8F\xBF\xBF", true, true},  // U+10FFFF, the last code point
+        {"\xEF\xBF\xBD", true, true},      // U+FFFD
+        {"\xC2\x80", true, true},          // U+0080 is no ASCII control
+        {"a\tb", true, true},
+        {"a\x01b", true, false},
+        {"a\x7F", true, false},
+        {"line\n", true, false},
+        {"a\0b"sv, true, false},
+        {"\xFF", false, false},
+        {"\xC3", false, false},              // cut short
+        {"\xE2\x82", false, false},          // cut short
+        {"\xC3\x28", false, false},          // no continuation byte
+        {"a\x80", false, false},             // a stray continuation byte
+        {"\xC0\xAF", false, false},          // overlong '/'
+        {"\xE0\x80\x80", false, false},      // overlong
+        {"\xF0\x80\x80\x80", false, false},  // overlong
+        {"\xED\xA0\x80", false, false},      // a surrogate
+        {"\xF4\x90\x80\x80", false, false},  // past U+10FFFF
+        {"\xF5\x80\x80\x80", false, false},
+        {"\xE2\x82\x41", false, false},  // a broken third byte
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(valid_utf8(c.text), c.any) << c.text;
+        EXPECT_EQ(valid_utf8(c.text, Utf8Controls::tab_only), c.tab_only) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace rg

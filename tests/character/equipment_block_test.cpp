@@ -85,24 +85,29 @@ TEST(PutOn, UnmetRequirementsChangeNothing) {
 
 TEST(DressingCommands, ReturnToTheInventoryPageOfTheCity) {
     struct Case {
-        double city;
+        City city;
         const char* command;
         std::vector<std::string> args;
         const char* back;
     };
     const Case cases[] = {
-        {0, "putOn", {"1"}, "about:invent=1;"},     {0, "putOn", {"2"}, "about:invent=2;"},
-        {1, "putOn", {"1"}, "about:inventcap"},     {1, "putOn", {"2"}, "about:inventcap"},
-        {0, "layOff", {"0"}, "about:invent=1;"},    {1, "layOff", {"0"}, "about:inventcap"},
-        {0, "layOffScr", {"0"}, "about:invent=1;"}, {1, "layOffScr", {"0"}, "about:inventcap"},
-        {0, "sniat", {}, "about:invent=1;"},        {1, "sniat", {}, "about:invent=1;"},
+        {City::dedoda, "putOn", {"1"}, "about:invent=1;"},
+        {City::dedoda, "putOn", {"2"}, "about:invent=2;"},
+        {City::capital, "putOn", {"1"}, "about:inventcap"},
+        {City::capital, "putOn", {"2"}, "about:inventcap"},
+        {City::dedoda, "layOff", {"0"}, "about:invent=1;"},
+        {City::capital, "layOff", {"0"}, "about:inventcap"},
+        {City::dedoda, "layOffScr", {"0"}, "about:invent=1;"},
+        {City::capital, "layOffScr", {"0"}, "about:inventcap"},
+        {City::dedoda, "sniat", {}, "about:invent=1;"},
+        {City::capital, "sniat", {}, "about:invent=1;"},
     };
     for (const auto& c : cases) {
         TestWorld t;
         t.user().city = c.city;
         give(t.user(), make_item("helmet", kSlotHelmet));
         give(t.user(), scroll("s"));
-        EXPECT_EQ(run(t.w(), c.command, c.args).redirect, c.back) << c.command << c.city;
+        EXPECT_EQ(run(t.w(), c.command, c.args).redirect, c.back) << c.command << city_name(c.city);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "app/timers.h"
 #include "character/derived.h"
 #include "item_fixtures.h"
@@ -78,7 +79,7 @@ TEST(InventoryTabs, EachTabListsItsKindAndNothingWornOrPlaced) {
         std::string page = t.list(c.tab);
         for (const char* name : c.listed) EXPECT_TRUE(has(page, name)) << c.tab << " " << name;
         for (const char* name : c.absent) EXPECT_FALSE(has(page, name)) << c.tab << " " << name;
-        EXPECT_EQ(t.w().st, "invent=" + std::to_string(c.tab) + ";");
+        EXPECT_EQ(place_command(t.w()), "invent=" + std::to_string(c.tab) + ";");
     }
 }
 
@@ -135,7 +136,7 @@ TEST(InventoryTabs, BadTabsShowTheFirstTab) {
         InventoryWorld t;
         Command c = run(t.w(), "invent", {bad});
         EXPECT_TRUE(has(c.page, "bgcolor=A5A5A5><A HREF=\"about:invent=1;\">")) << bad;
-        EXPECT_EQ(t.w().st, "invent=1;") << bad;
+        EXPECT_EQ(place_command(t.w()), "invent=1;") << bad;
     }
     InventoryWorld t;
     EXPECT_TRUE(has(run(t.w(), "invent").page, "bgcolor=A5A5A5><A HREF=\"about:invent=1;\">"));
@@ -181,7 +182,7 @@ TEST(InventoryPage, ShowsPortraitFigureAndTheWayBackAndNameOfTheCity) {
     EXPECT_TRUE(has(page, "#gpath#/o4.gif"));
     EXPECT_TRUE(has(page, "<fig>"));
     EXPECT_TRUE(has(page, "<glavn>(DedodaZoze)"));
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_TRUE(has(t.tab(1), "<glavncap>(CapitalCity)"));
 }
 
@@ -198,12 +199,12 @@ TEST(InventoryPage, SwitchesToTheNormalRegeneration) {
 TEST(InventoryPage, CapitalPageFillsThreeListsAtOnce) {
     InventoryWorld t;
     player& u = t.user();
-    u.city = 1;
+    u.city = City::capital;
     give(u, make_item("helm", kSlotHelmet));
     give(u, spell_item("fire", kSlotScroll, "fireball"));
     give(u, elixir("potion", 1, 10));
     Command c = run(t.w(), "inventcap");
-    EXPECT_EQ(t.w().st, "inventcap");
+    EXPECT_EQ(place_command(t.w()), "inventcap");
     const size_t a = c.page.find("1:"), b = c.page.find("2:"), d = c.page.find("3:");
     ASSERT_TRUE(a < b && b < d);
     EXPECT_TRUE(has(c.page.substr(a, b - a), "helm.gif"));
@@ -260,15 +261,15 @@ TEST(UseItem, UnmetRequirementsDoNothing) {
 
 TEST(UseItem, ReturnsToTheTabOfTheItemOrTheCapitalPage) {
     struct Case {
-        double city;
+        City city;
         int32_t slot;
         const char* back;
     };
-    const Case cases[] = {{0, kSlotElixir, "about:invent=3;"},
-                          {0, kSlotOther, "about:invent=4;"},
-                          {0, kSlotHelmet, "about:invent=1;"},
-                          {1, kSlotElixir, "about:inventcap"},
-                          {1, kSlotOther, "about:inventcap"}};
+    const Case cases[] = {{City::dedoda, kSlotElixir, "about:invent=3;"},
+                          {City::dedoda, kSlotOther, "about:invent=4;"},
+                          {City::dedoda, kSlotHelmet, "about:invent=1;"},
+                          {City::capital, kSlotElixir, "about:inventcap"},
+                          {City::capital, kSlotOther, "about:inventcap"}};
     for (const auto& c : cases) {
         InventoryWorld t;
         t.user().city = c.city;

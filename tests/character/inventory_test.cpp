@@ -190,6 +190,22 @@ TEST(Slots, TakingOffOutOfRangeChangesNothing) {
     EXPECT_EQ(u.magic_slots[11], 0);
 }
 
+TEST(Backpack, HoldsTheOwnedEntriesNeitherWornNorPlacedInOrder) {
+    TestWorld t;
+    fill_user(t, 6);
+    player& u = t.user();
+    u.equip[kSlotHelmet] = 2;
+    u.equip[kSlotBoots] = 5;
+    u.magic_slots[0] = 4;
+    u.magic_slots[11] = 4;
+    u.equip[kSlotRing] = 900;  // a damaged reference to no entry hides nothing
+    EXPECT_EQ(backpack_entries(u), (std::vector<size_t>{1, 3, 6}));
+    u.equip.fill(0);
+    u.magic_slots.fill(0);
+    EXPECT_EQ(backpack_entries(u), (std::vector<size_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(backpack_entries(TestWorld().user()).empty());
+}
+
 TEST(Inventory, AddedItemsAreIndependentCopies) {
     TestWorld t;
     item elixir = make_item("pot", kSlotElixir);

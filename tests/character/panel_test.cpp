@@ -5,12 +5,15 @@
 #include "app/commands.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "character/levels.h"
 #include "character/panel.h"
+#include "character/sheet.h"
+#include "character/stat_texts.h"
 #include "item_fixtures.h"
+#include "pages/placeholders.h"
 #include "pages/templates.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 #include "text_checks.h"
 
@@ -18,7 +21,7 @@ namespace rg {
 namespace {
 
 std::string panel(World& w, std::string page) {
-    fill_character_panel(w, page);
+    fill_placeholder_table(w, page, character_panel());
     return page;
 }
 
@@ -143,18 +146,17 @@ TEST(Panel, SkillAndMagicLinesFollowTheFreeSkillPoints) {
 
 TEST(Panel, AbilitiesLinkDependsOnCityAndFreePoints) {
     struct Case {
-        double city;
+        City city;
         uint16_t free_stats, free_skills, free_osob;
         const char* link;  // nullptr: no link at all
     };
     const Case cases[] = {
-        {0, 0, 0, 0, nullptr},
-        {0, 1, 0, 0, "<a href=\"about:riseParams\">+ Способности</a> "},
-        {0, 0, 0, 1, "<a href=\"about:riseParams\">+ Способности</a> "},
-        {1, 0, 0, 0, nullptr},
-        {1, 0, 1, 0, "<a href=\"about:riseParamscap\">+ Способности</a> "},
-        {1, 3, 3, 3, "<a href=\"about:riseParamscap\">+ Способности</a> "},
-        {2, 5, 0, 0, nullptr},
+        {City::dedoda, 0, 0, 0, nullptr},
+        {City::dedoda, 1, 0, 0, "<a href=\"about:riseParams\">+ Способности</a> "},
+        {City::dedoda, 0, 0, 1, "<a href=\"about:riseParams\">+ Способности</a> "},
+        {City::capital, 0, 0, 0, nullptr},
+        {City::capital, 0, 1, 0, "<a href=\"about:riseParamscap\">+ Способности</a> "},
+        {City::capital, 3, 3, 3, "<a href=\"about:riseParamscap\">+ Способности</a> "},
     };
     for (const auto& c : cases) {
         TestWorld t;
@@ -165,9 +167,9 @@ TEST(Panel, AbilitiesLinkDependsOnCityAndFreePoints) {
         u.free_osob = c.free_osob;
         std::string block = stats_block(t.w(), u);
         if (c.link)
-            EXPECT_TRUE(has(block, c.link)) << c.city;
+            EXPECT_TRUE(has(block, c.link)) << city_name(c.city);
         else
-            EXPECT_FALSE(has(block, "Способности")) << c.city;
+            EXPECT_FALSE(has(block, "Способности")) << city_name(c.city);
     }
 }
 
@@ -312,7 +314,7 @@ TEST(Panel, MoneyUsesTheGeneralFormAndTheDecimalSeparator) {
 
 TEST(Panel, CityHeaderStripHasItsPiecesInOrder) {
     TestWorld t;
-    t.user().city = 0;
+    t.user().city = City::dedoda;
     std::string dz = panel(t.w(), "#verh#");
     EXPECT_TRUE(
         dz.starts_with("<table class=\"verh\" cellspacing=0 cellpadding=0 border=0><tr>"
@@ -326,18 +328,13 @@ TEST(Panel, CityHeaderStripHasItsPiecesInOrder) {
                     "<br><img src=\"#gpath#/sand_top_17.gif\"><img "
                     "src=\"#gpath#/demons_top_18.gif\"></td></tr></table>"));
 
-    t.user().city = 1;
+    t.user().city = City::capital;
     std::string cc = panel(t.w(), "#verh#");
     EXPECT_TRUE(has(cc,
                     "capital_top_11.gif\"><img src=\"#gpath#/devils_top_14.gif\"><img "
                     "src=\"#gpath#/devils_top_14.gif\" height=17 width=67>"));
     EXPECT_TRUE(has(cc, "<img src=\"#gpath#/sand_top_03.gif\" height=32 width=26><br>"));
     EXPECT_FALSE(has(cc, "demons"));
-
-    for (double city : {-1.0, 0.5, 2.0}) {
-        t.user().city = city;
-        EXPECT_EQ(panel(t.w(), "[#verh#]"), "[]") << city;
-    }
 }
 
 TEST(Panel, NumberedPlaceholdersNameAnyCharacterSlot) {
@@ -403,7 +400,7 @@ TEST(Panel, SpecialAbilityLineLinksOnlyWithFreePoints) {
               "<br>&bull; <b>Запасливый</b>: 2<br> <small>Больше места в рюкзаке на 10 "
               "единиц</small><br>\n\r");
     t.user().free_osob = 1;
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_EQ(panel(t.w(), "#osob#"),
               "<br>&bull;  <A HREF=\"about:riseosob=zapas;\" ><b>Запасливый</b>:</A> 2<br> "
               "<small>Больше места в рюкзаке на 10 единиц</small><br>\n\r");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "app/timers.h"
 #include "character/derived.h"
 #include "item_fixtures.h"
@@ -109,7 +110,7 @@ TEST(Raising, VinosRaisesTheMaximumHealthAtOnce) {
     Command c = t.run("riseStat", {"vinos"});
     EXPECT_EQ(u.props[prop::health], 24);
     EXPECT_TRUE(has(c.page, "&bull; Выносливость: 4<br>"));
-    EXPECT_EQ(t.w().st, "riseStat");
+    EXPECT_EQ(t.w().place, (Place{Page::raising}));
 }
 
 TEST(Raising, NoFreePointsOrAKeyOfAnotherGroupChangesNothing) {
@@ -156,7 +157,7 @@ TEST(Raising, UnknownKeysAreReportedAndChangeNothing) {
 
 TEST(Raising, TheSpecialAbilityPageFollowsTheCity) {
     RaisingWorld t;
-    t.user().city = 1;
+    t.user().city = City::capital;
     t.user().free_osob = 1;
     EXPECT_TRUE(t.run("riseosob", {"zapas"}).page.starts_with("CC[setlevel (\"L3\")]"));
 }
@@ -170,7 +171,7 @@ TEST(RaisingPage, OpensOnTheFirstTabWithTheNormalRegeneration) {
     set_timer(t.w(), TimerId::regenhpbolsch, true);
     Command c = t.run("riseParamscap");
     EXPECT_TRUE(c.page.starts_with("CC[setlevel (\"L1\")]"));
-    EXPECT_EQ(t.w().st, "riseParamscap");
+    EXPECT_EQ(t.w().place, (Place{Page::raising, City::capital}));
     EXPECT_TRUE(timer_on(t.w(), TimerId::healthRegenTimer));
     EXPECT_FALSE(timer_on(t.w(), TimerId::regenhpmal));
     EXPECT_FALSE(timer_on(t.w(), TimerId::regenhpsredn));

@@ -4,13 +4,13 @@
 
 #include "app/commands.h"
 #include "base/cp1251.h"
-#include "system/files.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/panel.h"
 #include "chat/chat_pane.h"
 #include "chat/markup.h"
 #include "chat/strip.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 
 namespace rg {
@@ -131,7 +131,7 @@ TEST(ChatPane, ALineAddedToTheOpenPageShowsWhatAFullRedrawShows) {
         std::string added = r.page.substr(0, r.growth->at);
         std::string alone = line + "\r\n";
         neutralise_and_markup(alone);
-        fill_placeholders(t.w(), alone);
+        fill_placeholders(t.w(), alone, character_panel());
         EXPECT_EQ(added, alone) << line;
         t.shown.take(r);
         EXPECT_EQ(t.shown.text, chat_page(t.w())) << line;

@@ -127,19 +127,19 @@ TEST(BottomStrip, InventoryAndTransferButtonsFollowBattleAndLevel) {
         const char* url;
         bool battle;
         int level;
-        double city;
+        City city;
         std::vector<std::string> main_pane;
     };
     const Case cases[] = {
-        {"about:invent", false, 0, 0, {"about:invent=1;"}},
-        {"about:invent", false, 0, 1, {"about:invent=1;"}},
-        {"about:invent", true, 5, 0, {"about:fiz"}},
-        {"about:pered", false, 3, 0, {}},
-        {"about:pered", false, 0, 1, {}},
-        {"about:pered", false, 4, 0, {"about:pered"}},
-        {"about:pered", false, 12, 1, {"about:pered"}},
-        {"about:pered", true, 0, 0, {"about:fiz"}},
-        {"about:pered", true, 9, 0, {"about:fiz"}},
+        {"about:invent", false, 0, City::dedoda, {"about:invent=1;"}},
+        {"about:invent", false, 0, City::capital, {"about:invent=1;"}},
+        {"about:invent", true, 5, City::dedoda, {"about:fiz"}},
+        {"about:pered", false, 3, City::dedoda, {}},
+        {"about:pered", false, 0, City::capital, {}},
+        {"about:pered", false, 4, City::dedoda, {"about:pered"}},
+        {"about:pered", false, 12, City::capital, {"about:pered"}},
+        {"about:pered", true, 0, City::dedoda, {"about:fiz"}},
+        {"about:pered", true, 9, City::dedoda, {"about:fiz"}},
     };
     for (const auto& c : cases) {
         StripWorld t;

@@ -78,7 +78,7 @@ struct Arena : TestWorld {
         const std::vector<uint16_t>* lists[2] = {&one, &two};
         for (size_t t = 0; t < 2; ++t) {
             for (size_t i = 0; i < lists[t]->size(); ++i) b.roster[t][i] = (*lists[t])[i];
-            b.roster_size[t] = b.alive_count[t] = static_cast<uint8_t>(lists[t]->size());
+            b.roster_size[t] = b.alive_count[t] = static_cast<uint16_t>(lists[t]->size());
         }
         b.alive = b.roster;
     }

@@ -77,7 +77,7 @@ TEST(BattlePage, TheBattleViewFillsEveryPlaceholderOfTheTarget) {
     a.six();
     a.w().battle.target_pos = 1;
     const std::string page = a.fiz();
-    EXPECT_EQ(a.w().st, "fiz");
+    EXPECT_EQ(place_command(a.w()), "fiz");
     EXPECT_TRUE(page.starts_with("BATTLE|"));
     EXPECT_TRUE(has(page,
                     "alive:<font class=B1>Ратибор</font> [60/60], <font class=B1>Добрыня</font> "
@@ -154,7 +154,7 @@ TEST(BattlePage, ADeadUserWatchesTheRestOfTheBattle) {
 
 TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
     PageArena a;
-    a.user().city = 1;  // no chat notice, no auto-save: only the page and the log
+    a.user().city = City::capital;  // no chat notice, no auto-save: only the page and the log
     a.w().battle.sides.alive_count[1] = 0;
     a.w().battle.result = {"17", "4"};
     a.w().battle.log = "Победила команда <font class=B1>1</font>.<br>\n\r<script>dv ()</script>";
@@ -189,24 +189,24 @@ TEST(BattlePage, TheEndViewKeepsTheLogOnceAndLeadsBackToTheCity) {
 
 TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
     struct Case {
-        double city;
+        City city;
         int level_reached;
         uint16_t stats, skills, osob;
         const char* line;  // nullptr: the box ends with the figures
     };
     const Case cases[] = {
-        {0, 1, 3, 1, 1,
+        {City::dedoda, 1, 3, 1, 1,
          "<div class=\"levelup\"><b>Вы достигли 1-го уровня!</b> Свободные очки: возможных "
          "увеличений <b>+3</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
          "href=\"about:riseParams\">+ Способности</a></div>"},
-        {1, 12, 20, 1, 1,
+        {City::capital, 12, 20, 1, 1,
          "<div class=\"levelup\"><b>Вы достигли 12-го уровня!</b> Свободные очки: возможных "
          "увеличений <b>+20</b>, умений <b>+1</b>, особенностей <b>+1</b>. <a "
          "href=\"about:riseParamscap\">+ Способности</a></div>"},
-        {0, 0, 2, 0, 0,
+        {City::dedoda, 0, 2, 0, 0,
          "<div class=\"levelup\">Свободные очки: возможных увеличений <b>+2</b>. <a "
          "href=\"about:riseParams\">+ Способности</a></div>"},
-        {0, 0, 0, 0, 0, nullptr},
+        {City::dedoda, 0, 0, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         PageArena a;
@@ -224,16 +224,18 @@ TEST(BattlePage, TheEndViewTellsWhatTheExperienceBrought) {
 TEST(BattlePage, TheEndViewLeadsBackToTheApplicationPage) {
     struct Case {
         const char* applied_from;
-        double city;
+        City city;
         const char* button;
     };
     const Case cases[] = {
-        {"zayavkanov", 0, "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
-        {"zayavkagroupcap", 1,
+        {"zayavkanov", City::dedoda,
+         "Бои новичков\" onclick=\"document.location='about:zayavkanov'\">"},
+        {"zayavkagroupcap", City::capital,
          "Групповые бои\" onclick=\"document.location='about:zayavkagroupcap'\">"},
-        {"zayavkadog", 0, "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
-        {"zayavka", 1, nullptr},
-        {"", 0, nullptr},
+        {"zayavkadog", City::dedoda,
+         "Бои с 4-го уровня\" onclick=\"document.location='about:zayavkadog'\">"},
+        {"zayavka", City::capital, nullptr},
+        {"", City::dedoda, nullptr},
     };
     for (const Case& c : cases) {
         PageArena a;
@@ -406,7 +408,7 @@ TEST(BattlePage, SavingLoadingCreatingAndTravellingAreRefusedDuringABattle) {
         ASSERT_EQ(a.platform.boxes.size(), 1u) << cmd[0];
         EXPECT_TRUE(a.platform.boxes[0].text.starts_with("Во время боя")) << cmd[0];
         EXPECT_EQ(a.user().credits, 100) << cmd[0];
-        EXPECT_EQ(a.user().city, 0) << cmd[0];
+        EXPECT_EQ(a.user().city, City::dedoda) << cmd[0];
         EXPECT_EQ(a.platform.chosen_files.size(), 1u) << cmd[0];
         std::string bytes;
         ASSERT_TRUE(read_file_bytes(utf8_of(a.dir / path_from_utf8("Ратибор.rgsav")), bytes));
@@ -453,7 +455,7 @@ TEST(KeptBattleLog, TheKeptPageHoldsTheWholeBattleThoughTheShownLogIsTrimmed) {
                                       std::string(kLogSeparator));
     ASSERT_FALSE(has(a.w().battle.log, "удар номер 1 "));
 
-    a.user().city = 1;
+    a.user().city = City::capital;
     a.w().battle.sides.alive_count[1] = 0;
     a.fiz();
     std::string bytes;
@@ -504,10 +506,10 @@ TEST(BattleHall, ApplicationPagesShowTheirFormOrTheirRefusal) {
     World& w = *s.world;
     for (const Case& k : cases) {
         w.user().level = k.level;
-        w.st = "before";
+        w.place = {Page::bank};
         Command c = run(w, k.command);
         EXPECT_TRUE(has(c.page, k.expected)) << k.command << " " << k.level;
-        EXPECT_EQ(w.st, k.records_location ? k.command : "before") << k.command;
+        EXPECT_EQ(place_command(w), k.records_location ? k.command : "bank") << k.command;
         EXPECT_EQ(w.battle.application_page, k.command);
         EXPECT_FALSE(has(c.page, "#zayava")) << k.command;
         EXPECT_FALSE(has(c.page, "#hall#")) << k.command;
@@ -538,7 +540,7 @@ TEST(BattleHall, ShippedBattlePagesLeaveNoPlaceholderBehind) {
     w.user().level = 0;
     for (const char* hall : {"poedinki", "poedinkicap"}) {
         Command c = run(w, hall);
-        EXPECT_EQ(w.st, hall);
+        EXPECT_EQ(place_command(w), hall);
         EXPECT_FALSE(has(c.page, "#equip=")) << hall;
         EXPECT_TRUE(has(c.page, "about:zayavkanov")) << hall;
     }

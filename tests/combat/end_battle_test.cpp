@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "arena.h"
-#include "system/utf8_path.h"
 #include "chat/room.h"
 #include "combat/end_battle.h"
 #include "combat/exchange.h"
+#include "system/utf8_path.h"
 
 namespace rg {
 namespace {
@@ -62,7 +62,7 @@ TEST(EndBattle, BothSidesFallenIsADrawWithoutExperience) {
     EXPECT_EQ(f.w().battle.result.experience, "0");
     f.expect_cleared();
     // The record keeps the final counts for the end-of-battle view.
-    EXPECT_EQ(f.w().battle.sides.alive_count, (std::array<uint8_t, 2>{0, 0}));
+    EXPECT_EQ(f.w().battle.sides.alive_count, (std::array<uint16_t, 2>{0, 0}));
 }
 
 TEST(EndBattle, AWinCreditsTheWholeExperienceAndRaisesTheLevelAtOnce) {
@@ -236,7 +236,7 @@ TEST(EndView, DedodaZozeTellsTheChatAndSavesOnceAfterABattle) {
 
 TEST(EndView, CapitalCityOnlyClearsTheRunningBattle) {
     Finish f;
-    f.user().city = 1;
+    f.user().city = City::capital;
     f.w().settings.set_avtosohr = true;
     end_view_shown(f.w());
     EXPECT_TRUE(f.w().chat.log.empty());

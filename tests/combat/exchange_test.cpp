@@ -53,6 +53,49 @@ TEST(Exchange, ACounterStrikeIsCheckedAgainstTheBlocksOfTheFirstStriker) {
     }
 }
 
+// A counter-blow is the dodger's whole blow (critical, damage, weapon magic, its counters) against
+// the first striker's cover; the striker's next blow and the dodger's own attack find the roles
+// as they were.
+TEST(Exchange, ACounterBlowIsTheDodgersBlowAndLeavesTheRolesAsTheyWere) {
+    Arena a;
+    a.wear(Arena::kFoe, 5,
+           {{prop::mf_dodge, 50},
+            {prop::mf_counter, 100},
+            {prop::mf_crit, 50},
+            {prop::magic_hit_fire, 20}});
+    a.script({
+        10, 5, 0, 0, 99, 0, 4,  // Ратибор's head blow: dodged, countered, critical, fire
+        99, 0,                  // his chest blow: not dodged, blocked, not critical
+        0, 139, 0, 99, 0, 0,    // Велес's belly blow: not dodged, open, not critical, fire
+    });
+    const std::string text = exchange(a.w(), {kUserSlot, Arena::kFoe}, {"12", "3"}, {"45", "23"});
+    auto fire = [](int d, int hp) {
+        return kStamp + kUser + " получил урон от огня. <font color=red><b>-" + std::to_string(d) +
+               "</b></font> [" + std::to_string(hp) + "/60]<br>\n\r";
+    };
+    EXPECT_EQ(text, fire(10, 30) + kStamp + kFoeName + " нанес " + kUser +
+                        " удар в живот. <Font Color=#006699><b>-2</b></font> [40/60] <br>\n\r" +
+                        kStamp + kFoeName + " блокировал удар " + kUser + " в грудь.<br>\n\r" +
+                        fire(14, 42) + kStamp + kFoeName + " нанес " + kUser +
+                        " удар в голову. <Font Color=red><b>-4</b></font> [56/60] <br>\n\r" +
+                        kStamp + kFoeName + " уклонился от удара " + kUser +
+                        " в голову и нанес контрудар.<br>\n\r");
+    EXPECT_EQ(a.w().rng.draws, 15u);
+    const player& u = a.user();
+    const player& f = a.at(Arena::kFoe);
+    EXPECT_EQ(u.hp, 30);
+    EXPECT_EQ(u.strikes, 2);
+    EXPECT_EQ(f.strikes, 1);
+    EXPECT_EQ(f.dodges, 1);
+    EXPECT_EQ(f.crits, 1);
+    EXPECT_EQ(f.hits, 2);
+    EXPECT_EQ(f.damage_dealt, 30);
+    EXPECT_EQ(f.crit_damage, 4);
+    EXPECT_EQ(f.blocks_done, 1);
+    EXPECT_EQ(u.hits + u.crits + u.dodges + u.blocks_done + u.damage_dealt, 0);
+    EXPECT_EQ(f.hp, 60);
+}
+
 TEST(Exchange, ABlockCountsOncePerMatchingZone) {
     Arena a;
     a.script({0, 0});

@@ -3,6 +3,8 @@
 // from the logs kept before it existed, and the history page with its totals, filter and pages.
 #include <gtest/gtest.h>
 
+#include "app/shell.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -57,7 +59,7 @@ struct Ending : Arena {
     fs::path history() const { return dir / "logs" / path_from_utf8("Ратибор") / "history.tsv"; }
     // Ends the battle with the given living counts and shows the end view once.
     void finish(int one, int two) {
-        w().battle.sides.alive_count = {static_cast<uint8_t>(one), static_cast<uint8_t>(two)};
+        w().battle.sides.alive_count = {static_cast<uint16_t>(one), static_cast<uint16_t>(two)};
         prepend_battle_log(w(), end_battle(w()));
         run(w(), "fiz");
     }
@@ -81,7 +83,7 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     struct Case {
         BattleKind kind;
         bool armed;
-        int city;
+        City city;
         int one, two;       // living fighters at the end
         double battle_exp;  // the user's
         std::string tail;   // the line after its date, up to the log's name
@@ -89,15 +91,15 @@ TEST(BattleHistory, EachKindOfBattleAndResultAddsItsLine) {
     // A won battle of 12.9 experience passes the row at 110 (2 кр. and a level); the others
     // credit nothing.
     const Case cases[] = {
-        {BattleKind::beginners, false, 0, 1, 0, 0,
+        {BattleKind::beginners, false, City::dedoda, 1, 0, 0,
          "DedodaZoze\tbeginners\tfist\tВелес [4]\twin\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::single, true, 0, 1, 0, 12.9,
+        {BattleKind::single, true, City::dedoda, 1, 0, 12.9,
          "DedodaZoze\tsingle\tarmed\tВелес [4]\twin\t57\t12\t2\t3\t112\t14.5\t"},
-        {BattleKind::single, true, 1, 0, 1, 12.9,
+        {BattleKind::single, true, City::capital, 0, 1, 12.9,
          "CapitalCity\tsingle\tarmed\tВелес [4]\tloss\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::group, true, 1, 0, 0, 12.9,
+        {BattleKind::group, true, City::capital, 0, 0, 12.9,
          "CapitalCity\tgroup\tarmed\tВелес [4]\tdraw\t57\t0\t0\t2\t100\t12.5\t"},
-        {BattleKind::group, false, 0, 0, 1, 0,
+        {BattleKind::group, false, City::dedoda, 0, 1, 0,
          "DedodaZoze\tgroup\tfist\tВелес [4]\tloss\t57\t0\t0\t2\t100\t12.5\t"},
     };
     for (const Case& c : cases) {
@@ -148,18 +150,22 @@ TEST(BattleHistory, ShowingTheEndViewAgainAddsNoSecondLine) {
 
 TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
     struct Case {
-        std::string st;
+        Place place;  // where the user applied: an application page by its row, or the hall
         std::vector<std::string> args;
         BattleKind kind;
     };
+    const Place beginners{Page::applications, City::dedoda, 3};  // zayavkanov
     const Case cases[] = {
-        {"zayavkanov", {"1", "1", "3", "3", "false"}, BattleKind::beginners},
-        {"zayavkanovcap", {"1", "1", "3", "3", "false"}, BattleKind::beginners},
-        {"zayavka", {"1", "1", "3", "3", "true"}, BattleKind::single},
-        {"poedinki", {"1", "1", "3", "3", "false"}, BattleKind::single},  // the level-4 page
-        {"zayavkagroup", {"2", "3", "3", "3", "false"}, BattleKind::group},
-        {"zayavkagroupcap", {"1", "1", "3", "3", "false"}, BattleKind::group},
-        {"zayavkanov", {"1", "2", "3", "3", "false"}, BattleKind::group},
+        {beginners, {"1", "1", "3", "3", "false"}, BattleKind::beginners},
+        {{Page::applications, City::capital, 4},
+         {"1", "1", "3", "3", "false"},
+         BattleKind::beginners},
+        {{Page::applications, City::dedoda, 0}, {"1", "1", "3", "3", "true"}, BattleKind::single},
+        // The level-4 page records no place of its own: the hall it was opened from stays.
+        {{Page::battle_hall}, {"1", "1", "3", "3", "false"}, BattleKind::single},
+        {{Page::applications, City::dedoda, 5}, {"2", "3", "3", "3", "false"}, BattleKind::group},
+        {{Page::applications, City::capital, 6}, {"1", "1", "3", "3", "false"}, BattleKind::group},
+        {beginners, {"1", "2", "3", "3", "false"}, BattleKind::group},
     };
     for (const Case& c : cases) {
         Arena a;
@@ -168,14 +174,15 @@ TEST(BattleHistory, AKindComesFromTheApplicationPageAndTheSizes) {
         a.w().battle.next_slot = 2;
         a.user().team = 0;
         for (auto& k : a.w().kits) k.level = 99;
-        a.w().st = c.st;
+        a.w().place = c.place;
+        const std::string st = place_command(a.w());
         Command cmd;
         cmd.name = "startBattle";
         cmd.args = c.args;
         start_battle(a.w(), cmd);
-        ASSERT_TRUE(a.w().battle.running) << c.st;
-        EXPECT_EQ(a.w().battle.kind, c.kind) << c.st << " " << c.args[0] << c.args[1];
-        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << c.st;
+        ASSERT_TRUE(a.w().battle.running) << st;
+        EXPECT_EQ(a.w().battle.kind, c.kind) << st << " " << c.args[0] << c.args[1];
+        EXPECT_EQ(a.w().battle.armed, c.args[4] != "true") << st;
     }
 }
 
@@ -207,6 +214,8 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
         {"Windows-1251 text", header + utf8_to_cp1251(good) + "\n" + good + "\n", 1, 1},
         {"a control character in a name",
          header + "2026-12-20 10:00:00\t\t\t\tВе\x1bлес\t\t\t\t\t\t\t\t\n", 0, 1},
+        {"a surrogate in a name",
+         header + "2026-12-20 10:00:00\t\t\t\tВе\xED\xA0\x80лес\t\t\t\t\t\t\t\t\n", 0, 1},
         // A byte of 8 just above a tab is what the eight-at-a-time search may mark falsely.
         {"a backspace after a tab",
          header + good.substr(0, 20) + "\x08" + good.substr(20) + "\n" + "\t\x08\t\x08\n" + good +
@@ -242,7 +251,7 @@ TEST(BattleHistory, ADamagedFileIsReadAsFarAsItIsSound) {
     ASSERT_EQ(h.entries.size(), 1u);
     const HistoryEntry& e = h.entries[0];
     EXPECT_EQ(e.date, "2026-12-20 10:00:00");
-    EXPECT_EQ(e.city, 0);
+    EXPECT_EQ(e.city, City::dedoda);
     EXPECT_EQ(e.kind, BattleKind::single);
     EXPECT_EQ(e.arms, BattleArms::armed);
     EXPECT_EQ(e.result, BattleOutcome::win);
@@ -470,7 +479,7 @@ HistoryEntry battle(std::string date, BattleOutcome r, BattleKind k, BattleArms 
                     double money) {
     HistoryEntry e;
     e.date = date;
-    e.city = 0;
+    e.city = City::dedoda;
     e.kind = k;
     e.arms = arms;
     e.result = r;
@@ -528,7 +537,7 @@ TEST(HistoryPage, TheTotalsCountWhatTheFilterChooses) {
     EXPECT_TRUE(has(c.page, "Боёв: <b>2</b>")) << c.page;
     EXPECT_FALSE(has(c.page, "<script>"));
     EXPECT_TRUE(has(c.page, "|poedinki|glavn|Центральная площадь|DedodaZoze"));
-    EXPECT_EQ(e.w().st, "moiboi=1;all;all;");
+    EXPECT_EQ(place_command(e.w()), "moiboi=1;all;all;");
 }
 
 TEST(HistoryPage, FiftyBattlesAPageNewestFirst) {
@@ -644,7 +653,8 @@ TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
         write_text(e.history(), file);
         run(e.w(), "info");
         ASSERT_EQ(e.platform.documents, std::vector<std::string>{"info/Ратибор.html"});
-        const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Ратибор.html"));
+        const std::string sheet =
+            cp1251_to_utf8(file_text(e.dir / "info" / path_from_utf8("Ратибор.html")));
         EXPECT_TRUE(has(sheet, "<a class=\"btn\" href=\"#boi\">Мои бои</a>")) << sheet;
         EXPECT_TRUE(has(sheet,
                         "<div class=\"sheetboi\" id=\"boi\"><div class=\"section\">Мои "
@@ -661,7 +671,8 @@ TEST(HistoryPage, TheUsersOwnSheetShowsTheHistoryInItsOwnTab) {
     Ending e;
     e.w().battle.running = true;
     run(e.w(), "info");
-    const std::string sheet = cp1251_to_utf8(file_text(e.dir / "info" / "Велес.html"));
+    const std::string sheet =
+        cp1251_to_utf8(file_text(e.dir / "info" / path_from_utf8("Велес.html")));
     EXPECT_FALSE(has(sheet, "Мои бои"));
     EXPECT_FALSE(has(sheet, "id=\"boi\""));
 }

@@ -62,31 +62,31 @@ TEST(LevelRange, EveryCodeGivesItsRange) {
 // without one of the user's city, to that city's battle hall.
 TEST(StartBattle, TooLittleHealthIsRefusedAndLeavesNoBattle) {
     struct Case {
-        double city;
+        City city;
         const char* applied_from;
         const char* back;
     };
     const Case cases[] = {
-        {0, "", "about:poedinki"},
-        {1, "", "about:poedinkicap"},
-        {0, "zayavka", "about:zayavka"},
-        {0, "zayavkadog", "about:zayavkadog"},
-        {1, "zayavkanovcap", "about:zayavkanovcap"},
-        {1, "zayavkagroupcap", "about:zayavkagroupcap"},
-        {1, "zayavkagroup", "about:poedinkicap"},  // applied for in DedodaZoze, then travelled
-        {0, "zayavkacap", "about:poedinki"},
-        {0, "glavn", "about:poedinki"},
+        {City::dedoda, "", "about:poedinki"},
+        {City::capital, "", "about:poedinkicap"},
+        {City::dedoda, "zayavka", "about:zayavka"},
+        {City::dedoda, "zayavkadog", "about:zayavkadog"},
+        {City::capital, "zayavkanovcap", "about:zayavkanovcap"},
+        {City::capital, "zayavkagroupcap", "about:zayavkagroupcap"},
+        {City::capital, "zayavkagroup",
+         "about:poedinkicap"},  // applied for in DedodaZoze, then travelled
+        {City::dedoda, "zayavkacap", "about:poedinki"},
+        {City::dedoda, "glavn", "about:poedinki"},
     };
     for (const Case& k : cases) {
         Hall h;
-        const double city = k.city;
-        h.user().city = city;
+        h.user().city = k.city;
         h.w().battle.application_page = k.applied_from;
         h.user().hp = (60 / 3) * 2 - 1;
         const Command c = h.start({"1", "1", "3", "3", ""});
         EXPECT_EQ(box_texts(h.platform),
                   std::vector<std::string>{"      У вас мало жизней, восстановитесь !!!      "});
-        EXPECT_EQ(c.redirect, k.back) << k.applied_from << " in " << city;
+        EXPECT_EQ(c.redirect, k.back) << k.applied_from << " in " << city_name(k.city);
         EXPECT_FALSE(h.w().battle.running);
         // No battle, no commentator.
         EXPECT_FALSE(timer_on(h.w(), TimerId::koment));
@@ -115,8 +115,8 @@ TEST(StartBattle, ASingleFightGeneratesOneOpponentAndBeginsTheBattle) {
     const World& w = h.w();
     EXPECT_TRUE(w.battle.running);
     EXPECT_TRUE(w.battle.armed);
-    EXPECT_EQ(w.battle.sides.roster_size, (std::array<uint8_t, 2>{1, 1}));
-    EXPECT_EQ(w.battle.sides.alive_count, (std::array<uint8_t, 2>{1, 1}));
+    EXPECT_EQ(w.battle.sides.roster_size, (std::array<uint16_t, 2>{1, 1}));
+    EXPECT_EQ(w.battle.sides.alive_count, (std::array<uint16_t, 2>{1, 1}));
     EXPECT_EQ(w.battle.sides.roster[0][0], kUserSlot);
     EXPECT_EQ(w.battle.sides.roster[1][0], 2);
     EXPECT_EQ(w.battle.sides.alive[1][0], 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "test_world.h"
 
 namespace rg {
@@ -35,7 +36,7 @@ TEST(Router, ParsesCommandUrlsAsTheBrowserDeliversThem) {
 }
 
 void set_flag(World& w, Command& c) {
-    w.st = "ran:" + c.name + ":" + c.arg(0);
+    w.message_log = "ran:" + c.name + ":" + c.arg(0);
     c.page = "page of " + c.name;
 }
 void two_redirects(World&, Command& c) {
@@ -43,15 +44,15 @@ void two_redirects(World&, Command& c) {
     c.redirect_to("about:second");
 }
 void failing(World& w, Command&) {
-    w.st = "changed before the error";
+    w.message_log = "changed before the error";
     throw CommandError("broken");
 }
 void family(World& w, Command& c) {
-    w.st = c.name + "#" + std::to_string(c.number) + (c.capital() ? "cap" : "");
+    w.message_log = c.name + "#" + std::to_string(c.number) + (c.capital() ? "cap" : "");
 }
 
 void out_of_range(World& w, Command&) {
-    w.st = "changed before the fault";
+    w.message_log = "changed before the fault";
     (void)std::string("abc").substr(5);
 }
 
@@ -63,11 +64,11 @@ TEST(Router, AHandlersErrorIsToldInRussianAndThePaneKeepsItsPage) {
 
     RouteResult r = route_table(t.w(), table, "about:fail");
     EXPECT_EQ(r.outcome, Outcome::cancel);
-    EXPECT_EQ(t.w().st, "changed before the error");
+    EXPECT_EQ(t.w().message_log, "changed before the error");
     r = route_table(t.w(), table, "about:fault");
     EXPECT_EQ(r.outcome, Outcome::cancel);
     EXPECT_FALSE(r.redirect);
-    EXPECT_EQ(t.w().st, "changed before the fault");
+    EXPECT_EQ(t.w().message_log, "changed before the fault");
     ASSERT_EQ(t.platform.boxes.size(), 2u);
     EXPECT_EQ(t.platform.boxes[0].text, "Команда не выполнена: broken");
     // A fault of the program itself: the library's own text is not for the player.
@@ -88,19 +89,19 @@ TEST(Router, MatchesExactNamesAndNumberFamilies) {
 
     Command c{"cmd", {"7"}, {}, {}};
     EXPECT_TRUE(table.dispatch(t.w(), c));
-    EXPECT_EQ(t.w().st, "ran:cmd:7");
+    EXPECT_EQ(t.w().message_log, "ran:cmd:7");
 
     for (const char* name : {"shopcap1", "shopcap19"}) {
         Command f{name, {}, {}, {}};
         EXPECT_TRUE(table.dispatch(t.w(), f)) << name;
     }
-    EXPECT_EQ(t.w().st, "shopcap19#19cap");
+    EXPECT_EQ(t.w().message_log, "shopcap19#19cap");
     // A row hands its handler the city and number it lists; a twin is the same handler with
     // other values.
     for (auto [name, st] : {std::pair{"twin", "twin#0"}, std::pair{"twincap", "twincap#4cap"}}) {
         Command f{name, {}, {}, {}};
         EXPECT_TRUE(table.dispatch(t.w(), f)) << name;
-        EXPECT_EQ(t.w().st, st);
+        EXPECT_EQ(t.w().message_log, st);
     }
     for (const char* name : {"Cmd", "shopcap0", "shopcap20", "shopcap01", "shopcap", "shopcap1x",
                              "shopcap-1", "shopcap99999999999"}) {
@@ -127,7 +128,7 @@ TEST(Router, MissingTemplateStopsOnlyItsCommandWithABox) {
     ASSERT_EQ(t.platform.boxes.size(), 1u);
     EXPECT_NE(t.platform.boxes[0].text.find("strasch.txt"), std::string::npos);
     // The location command was set before the template failed to load, and it stays.
-    EXPECT_EQ(t.w().st, "strasch");
+    EXPECT_EQ(place_command(t.w()), "strasch");
 }
 
 TEST(Router, CommandThatShowsABoxAndRedirectsEndsOnTheRedirectPage) {
@@ -140,7 +141,7 @@ TEST(Router, CommandThatShowsABoxAndRedirectsEndsOnTheRedirectPage) {
     EXPECT_EQ(r.outcome, Outcome::show);
     EXPECT_NE(r.page.find("<p>Вокзал <tr bgcolor=8C959B>"), std::string::npos);
     EXPECT_NE(r.page.find("<font color=\"red\">8.2</font>"), std::string::npos);
-    EXPECT_EQ(t.w().st, "vokz");
+    EXPECT_EQ(place_command(t.w()), "vokz");
 }
 
 }  // namespace

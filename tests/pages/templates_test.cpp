@@ -28,29 +28,6 @@ TEST(Templates, AChangedFileIsReadAgain) {
     EXPECT_THROW(load_template(t.w(), "page.txt"), CommandError);
 }
 
-TEST(Templates, CommonPlaceholdersAreReplacedEverywhere) {
-    struct Case {
-        uint32_t play_time;
-        const char* sec;
-        const char* min;
-        const char* hour;
-    };
-    for (const Case c : {Case{3725, "5", "62", "2"}, Case{59, "59", "0", "0"},
-                         Case{0, "0", "0", "0"}, Case{7260, "0", "121", "1"}}) {
-        TestWorld t;
-        t.w().play_time = c.play_time;
-        std::string page = "#sec#|#min#|#hour#|#sec#";
-        fill_common_placeholders(t.w(), page);
-        EXPECT_EQ(page, std::string(c.sec) + "|" + c.min + "|" + c.hour + "|" + c.sec);
-    }
-    TestWorld t;
-    std::string page = "#gpath#/a.gif #gpath#/b.gif #gpath#/c.gif #cpath#/d #path#";
-    fill_common_placeholders(t.w(), page);
-    const std::string base = t.w().base_path;
-    EXPECT_EQ(page, base + "/ItImages/a.gif " + base + "/ItImages/b.gif " + base +
-                        "/ItImages/c.gif " + base + "/capital/d " + base);
-}
-
 TEST(Templates, DurationTextNamesHoursMinutesOrSeconds) {
     struct Case {
         uint16_t seconds;

@@ -6,14 +6,14 @@
 
 #include "app/startup.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
 #include "item_fixtures.h"
 #include "items/keys.h"
 #include "largest_save.h"
 #include "storage/password.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 
 namespace rg {
@@ -51,7 +51,7 @@ struct SaveFixture : ::testing::Test {
         u.free_skills = 1;
         u.credits = 12.5;
         u.euro_credits = 0.25;
-        u.city = 1;
+        u.city = City::capital;
         u.obraz = 7;
         u.clan = 3;
         u.extra_flag = true;

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "--city" && i + 1 < argc) {
-            u.city = std::stod(argv[++i]);
+            u.city = std::stod(argv[++i]) == 1 ? rg::City::capital : rg::City::dedoda;
             continue;
         }
         if (arg == "--exp" && i + 1 < argc) {

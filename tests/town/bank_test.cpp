@@ -54,7 +54,7 @@ TEST(Bank, AnAccountIsOpenedLoggedIntoUsedAndClosed) {
     std::string page = t.go("about:bank");
     EXPECT_TRUE(has(page, "Хотите открыть свой счёт? услуга платная: <B>3.00 кр.</B>"));
     EXPECT_TRUE(has(page, "][]"));  // no login form
-    EXPECT_EQ(w.st, "bank");
+    EXPECT_EQ(place_command(w), "bank");
 
     // The opening page draws a number and keeps it until the account is opened.
     page = t.go("about:bankotkrit");

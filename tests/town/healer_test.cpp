@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "item_fixtures.h"
 #include "test_world.h"
 #include "text_checks.h"
@@ -53,7 +54,7 @@ TEST(Healer, StatsAreOfferedByLevel) {
         EXPECT_TRUE(has(page, c.to)) << c.level << page;
         EXPECT_EQ(has(page, "Интеллект"), c.level > 3) << c.level;
         EXPECT_EQ(has(page, "Мудрость"), c.level > 6) << c.level;
-        EXPECT_EQ(t.w().st, "heal");
+        EXPECT_EQ(place_command(t.w()), "heal");
     }
 }
 
@@ -69,7 +70,7 @@ TEST(Healer, SourcesAreTheStatsAboveThreeAtAnyLevel) {
                     "value=wisdom>мудрость</option>]["))
         << page;
     EXPECT_TRUE(page.starts_with("CC["));
-    EXPECT_EQ(t.w().st, "healcap");
+    EXPECT_EQ(place_command(t.w()), "healcap");
 }
 
 TEST(Healer, MovingAPointCostsTwiceTheTargetAndTen) {
@@ -132,7 +133,7 @@ TEST(Healer, DroppingSkillsReturnsEveryPointForFree) {
 TEST(Portraits, TheGalleryOffersTwelveAndEverySetterLeadsToTheInventory) {
     HealerWorld t;
     const std::string page = t.go("about:obrazi");
-    EXPECT_EQ(t.w().st, "obrazi");
+    EXPECT_EQ(place_command(t.w()), "obrazi");
     for (int k = 0; k <= 11; ++k)
         EXPECT_TRUE(has(page, t.w().image_path + "/o" + std::to_string(k) +
                                   ".gif\" style='cursor: hand' "
@@ -144,7 +145,7 @@ TEST(Portraits, TheGalleryOffersTwelveAndEverySetterLeadsToTheInventory) {
 
     EXPECT_EQ(t.go("about:setobraz12"), "INV");
     EXPECT_EQ(t.user().obraz, 12);
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_EQ(t.go("about:setobraz5"), "INVCAP");
     EXPECT_EQ(t.user().obraz, 5);
     t.go("about:setobraz13");

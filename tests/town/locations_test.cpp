@@ -5,15 +5,16 @@
 #include <set>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "app/startup.h"
 #include "app/timers.h"
 #include "base/cp1251.h"
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "character/dressing.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
 #include "items/catalogue.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 #include "text_checks.h"
 
@@ -31,19 +32,23 @@ struct ShippedWorld : TestWorld {
 
 TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
     struct Case {
-        double city, credits;
+        City city;
+        double credits;
         const char* station;
         const char* buy;
         bool fare_red;
         double credits_after;
-        double city_after;
+        City city_after;
         const char* arrival;  // a text of the final page
     };
     const Case cases[] = {
-        {0, 10, "about:vokz", "about:capmain", false, 1.8, 1, "Дворцовая площадь"},
-        {0, 5, "about:vokz", "about:capmain", true, 5, 0, "#pereezd#"},
-        {1, 3, "about:vokzcap", "about:demmain", true, 3, 1, "#pereezdcap#"},
-        {1, 4, "about:vokzcap", "about:demmain", false, 0.6, 0, "Центральная площадь"},
+        {City::dedoda, 10, "about:vokz", "about:capmain", false, 1.8, City::capital,
+         "Дворцовая площадь"},
+        {City::dedoda, 5, "about:vokz", "about:capmain", true, 5, City::dedoda, "#pereezd#"},
+        {City::capital, 3, "about:vokzcap", "about:demmain", true, 3, City::capital,
+         "#pereezdcap#"},
+        {City::capital, 4, "about:vokzcap", "about:demmain", false, 0.6, City::dedoda,
+         "Центральная площадь"},
     };
     for (const auto& c : cases) {
         ShippedWorld t;
@@ -51,7 +56,7 @@ TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
         t.user().credits = c.credits;
         RouteResult station = navigate_fully(t.w(), Pane::wb, c.station);
         ASSERT_EQ(station.outcome, Outcome::show);
-        const std::string fare = c.city == 0 ? "8.2" : "3.4";
+        const std::string fare = c.city == City::dedoda ? "8.2" : "3.4";
         EXPECT_EQ(has(station.page, "<font color=\"red\">" + fare + "</font> <B>кр.</B>"),
                   c.fare_red)
             << c.credits;
@@ -65,11 +70,11 @@ TEST(Travel, TheFareDecidesWhereTheTicketLeads) {
                       std::vector<std::string>{"Недостаточно денег для переезда"});
             // Back at the station of the same city.
             EXPECT_TRUE(has(after.page, "<tr bgcolor=8C959B>"));
-            EXPECT_EQ(t.w().st, c.city == 0 ? "vokz" : "vokzcap");
+            EXPECT_EQ(place_command(t.w()), c.city == City::dedoda ? "vokz" : "vokzcap");
         } else {
             EXPECT_TRUE(t.platform.boxes.empty());
             EXPECT_TRUE(has(after.page, c.arrival)) << c.credits;
-            EXPECT_EQ(t.w().st, c.city == 0 ? "maincap" : "main");
+            EXPECT_EQ(place_command(t.w()), c.city == City::dedoda ? "maincap" : "main");
         }
     }
 }
@@ -86,30 +91,56 @@ TEST(Travel, ArrivingShowsTheMoneyLeft) {
 TEST(Travel, AJourneyIsPaidOnceByItsTicket) {
     struct Case {
         const char* what;
-        double city, credits;
+        City city;
+        double credits;
         std::vector<std::string> urls;
-        double credits_after, city_after;
+        double credits_after;
+        City city_after;
         const char* st_after;
     };
     const Case cases[] = {
         {"the ride again after arriving",
-         0,
+         City::dedoda,
          9.06,
          {"about:capmain", "about:capmainper"},
          0.86,
-         1,
+         City::capital,
          "vokzcap"},
         {"both rides typed after arriving",
-         0,
+         City::dedoda,
          20,
          {"about:capmain", "about:capmainper", "about:demmainper"},
          11.8,
-         1,
+         City::capital,
          "vokzcap"},
-        {"a ride without a ticket", 0, 100, {"about:capmainper"}, 100, 0, "vokz"},
-        {"a ride without a ticket and without money", 1, 0, {"about:demmainper"}, 0, 1, "vokzcap"},
-        {"a ticket to the city the character is in", 1, 100, {"about:capmain"}, 100, 1, "vokzcap"},
-        {"there and back", 0, 20, {"about:capmain", "about:demmain"}, 8.4, 0, "main"},
+        {"a ride without a ticket",
+         City::dedoda,
+         100,
+         {"about:capmainper"},
+         100,
+         City::dedoda,
+         "vokz"},
+        {"a ride without a ticket and without money",
+         City::capital,
+         0,
+         {"about:demmainper"},
+         0,
+         City::capital,
+         "vokzcap"},
+        {"a ticket to the city the character is in",
+         City::capital,
+         100,
+         {"about:capmain"},
+         100,
+         City::capital,
+         "vokzcap"},
+        {"there and back",
+         City::dedoda,
+         20,
+         {"about:capmain", "about:demmain"},
+         8.4,
+         City::dedoda,
+         "main"},
     };
     for (const auto& c : cases) {
         ShippedWorld t;
@@ -118,7 +149,7 @@ TEST(Travel, AJourneyIsPaidOnceByItsTicket) {
         for (const auto& url : c.urls) navigate_fully(t.w(), Pane::wb, url);
         EXPECT_EQ(t.user().credits, c.credits_after) << c.what;
         EXPECT_EQ(t.user().city, c.city_after) << c.what;
-        EXPECT_EQ(t.w().st, c.st_after) << c.what;
+        EXPECT_EQ(place_command(t.w()), c.st_after) << c.what;
         EXPECT_GE(t.user().credits, 0) << c.what;
         EXPECT_TRUE(t.platform.boxes.empty()) << c.what;
     }
@@ -134,8 +165,8 @@ TEST(Travel, ATicketServesOnlyTheCharacterWhoBoughtIt) {
     EXPECT_EQ(t.user().credits, 1.8);
     t.user().name = "Другой";
     navigate_fully(t.w(), Pane::wb, "about:capmainper");
-    EXPECT_EQ(t.user().city, 0);
-    EXPECT_EQ(t.w().st, "vokz");
+    EXPECT_EQ(t.user().city, City::dedoda);
+    EXPECT_EQ(place_command(t.w()), "vokz");
 }
 
 TEST(Locations, EachPlaceSwitchesItsRegeneration) {
@@ -154,7 +185,7 @@ TEST(Locations, EachPlaceSwitchesItsRegeneration) {
         ShippedWorld t;
         RouteResult r = navigate_fully(t.w(), Pane::wb, std::string("about:") + c.command);
         ASSERT_EQ(r.outcome, Outcome::show) << c.command;
-        EXPECT_EQ(t.w().st, c.command);
+        EXPECT_EQ(place_command(t.w()), c.command);
         EXPECT_EQ(timer_on(t.w(), TimerId::healthRegenTimer), c.normal) << c.command;
         EXPECT_EQ(timer_on(t.w(), TimerId::regenhpbolsch), c.big) << c.command;
         EXPECT_EQ(timer_on(t.w(), TimerId::regenhpsredn), c.medium) << c.command;
@@ -275,10 +306,10 @@ TEST(ShippedPages, EveryPageOfBothCitiesIsCompleteAndItsPicturesExist) {
                         "vokz", "invent=1;", "invent=2;", "invent=3;", "invent=4;", "riseParams"};
     const char* cc[] = {"maincap",  "glavncap", "straschcap", "parkcap",   "nutrmcap",
                         "nutrscap", "nutrbcap", "vokzcap",    "inventcap", "riseParamscap"};
-    for (double city : {0.0, 1.0}) {
+    for (City city : {City::dedoda, City::capital}) {
         u.city = city;
         for (const char* command :
-             city == 0 ? std::span<const char*>(dz) : std::span<const char*>(cc)) {
+             city == City::dedoda ? std::span<const char*>(dz) : std::span<const char*>(cc)) {
             RouteResult r = navigate_fully(t.w(), Pane::wb, std::string("about:") + command);
             ASSERT_EQ(r.outcome, Outcome::show) << command;
             EXPECT_FALSE(r.redirect.has_value()) << command;
@@ -331,16 +362,17 @@ TEST(ShippedPages, EveryLinkToASquareBearsItsName) {
 TEST(SharedPages, TheWayBackIsNamedForTheSquareItLeadsTo) {
     StartedWorld s;
     World& w = *s.world;
-    for (double city : {0.0, 1.0}) {
+    for (City city : {City::dedoda, City::capital}) {
         w.user().city = city;
-        const std::string square = city == 1 ? "Дворцовая площадь" : "Центральная площадь";
-        const std::string other = city == 1 ? "Центральная площадь" : "Дворцовая площадь";
-        const std::string link = std::string("href=\"about:") + (city == 1 ? "glavncap" : "glavn") +
+        const bool capital = city == City::capital;
+        const std::string square = capital ? "Дворцовая площадь" : "Центральная площадь";
+        const std::string other = capital ? "Центральная площадь" : "Дворцовая площадь";
+        const std::string link = std::string("href=\"about:") + (capital ? "glavncap" : "glavn") +
                                  "\"><span class=\"go\"></span>" + square + "</a>";
         for (const char* page : {"bank", "bankotkrit", "clani", "regclani", "obrazi", "pered"}) {
             const std::string html = route_main(w, std::string("about:") + page).page;
-            EXPECT_TRUE(has(html, link)) << page << " in " << city;
-            EXPECT_FALSE(has(html, other)) << page << " in " << city;
+            EXPECT_TRUE(has(html, link)) << page << " in " << city_name(city);
+            EXPECT_FALSE(has(html, other)) << page << " in " << city_name(city);
             EXPECT_FALSE(has(html, "#backname#")) << page;
         }
     }

@@ -76,7 +76,7 @@ TEST(Money, EveryOperationLeavesWholeHundredths) {
          "0"},
         {"ticket to DedodaZoze", 3.5, 0,
          [](MoneyWorld& t) {
-             t.user().city = 1;
+             t.user().city = City::capital;
              t.go("about:demmain");
          },
          "0.1", "0"},

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "base/text.h"
 #include "item_fixtures.h"
 #include "items/describe.h"
@@ -64,7 +65,7 @@ TEST(StateShop, DepartmentRowsAreExactAndSkipNamelessEntries) {
         "HREF=\"about:buyart=2;1;\">купить</A><TD valign=top>" +
         describe_item(w, w.catalogue[2]) + "</TD></TR>";
     EXPECT_EQ(list, sword + relic);  // entry 4 has the pair but no shortname
-    EXPECT_EQ(t.w().st, "shop=1;4;");
+    EXPECT_EQ(place_command(t.w()), "shop=1;4;");
     // A pair no entry has gives an empty list; the flowers pair is not a state shop department.
     EXPECT_EQ(t.list("shop", {"9", "9"}), "");
     EXPECT_FALSE(has(t.list("shopcap1"), "Безымянный"));
@@ -124,7 +125,7 @@ TEST(StateShop, ArtefactsCostEuroInDedodaZozeAndCreditsInCapitalCity) {
 TEST(StateShop, SectionSixSellsOnePieceAtATime) {
     ShopWorld t;
     const std::string six = t.list("shopcap6");
-    EXPECT_EQ(t.w().st, "shopcap6");
+    EXPECT_EQ(place_command(t.w()), "shopcap6");
     EXPECT_EQ(six,
               "<TR bgcolor=#C7C7C7><TD align=center><IMG SRC=\"#gpath#/cgreat.gif\" ><BR><A "
               "HREF=\"about:buycap6=5;1;\">купить</A></TD><TD valign=top>" +
@@ -183,7 +184,7 @@ TEST(StateShop, SellPageSkipsWornPlacedAndArtefactsButTheyTakeAColour) {
     item blank = make_item("blank", kSlotNone);
     give(u, blank);  // 5: listed without a sale link
     const std::string list = t.list("prodgoscap");
-    EXPECT_EQ(t.w().st, "prodgoscap");
+    EXPECT_EQ(place_command(t.w()), "prodgoscap");
     EXPECT_EQ(list,
               "<TR bgcolor=#D5D5D5><TD align=center><IMG SRC=\"#gpath#/boots.gif\" ><BR><A "
               "HREF=\"about:dropItemprodcap=4;1;\">Продать за полцены</A></TD><TD valign=top>" +
@@ -217,7 +218,7 @@ TEST(FlowerShop, SectionsAndTheirWayBack) {
     ShopWorld t;
     t.user().credits = 10;
     const std::string cv = run(t.w(), "shopcv").page;
-    EXPECT_EQ(t.w().st, "shopcv");
+    EXPECT_EQ(place_command(t.w()), "shopcv");
     EXPECT_EQ(cv,
               "CV:<TR bgcolor=#C7C7C7><TD align=center><IMG SRC=\"#gpath#/rose.gif\" ><BR><A "
               "HREF=\"about:buycv=6;1;\">купить</A><TD valign=top>" +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/shell.h"
 #include "character/names.h"
 #include "item_fixtures.h"
 #include "items/describe.h"
@@ -54,7 +55,7 @@ TEST(Smith, RepairListsOfTheTwoCities) {
     u.invent[4].wear = 2;
     u.equip[kSlotBoots] = 5;
     const std::string kuz = t.list("kuz");
-    EXPECT_EQ(t.w().st, "kuz");
+    EXPECT_EQ(place_command(t.w()), "kuz");
     // Each row names its item and tells its durability under the picture.
     EXPECT_EQ(kuz,
               "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/sword.gif\" ><BR>"
@@ -64,9 +65,9 @@ TEST(Smith, RepairListsOfTheTwoCities) {
               "<b>staff</b><BR><small>Долговечность: 2/100</small><BR><A "
               "HREF=\"about:repairMagic=4;\">перез-ть за 2 кр.</A><BR><BR>");
     run(t.w(), "rem");
-    EXPECT_EQ(t.w().st, "kuz");
+    EXPECT_EQ(place_command(t.w()), "kuz");
     const std::string cap = t.list("kuzcap");
-    EXPECT_EQ(t.w().st, "kuzcap");
+    EXPECT_EQ(place_command(t.w()), "kuzcap");
     EXPECT_TRUE(has(cap, "about:repaircap=1;\">чинить за 3.7 кр."));
     EXPECT_TRUE(has(cap,
                     "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/trophy.gif\" "
@@ -101,7 +102,7 @@ TEST(Smith, RepairAndRechargeCostMoney) {
     EXPECT_EQ(run(t.w(), "repairMagic", {"2"}).redirect, "about:kuz");
     EXPECT_EQ(u.invent[2].magic.charges_used, 4);  // 1.3 кр. do not pay 2
     u.credits = 2;
-    u.city = 1;
+    u.city = City::capital;
     EXPECT_EQ(run(t.w(), "repairMagic", {"2"}).redirect, "about:kuzcap");
     EXPECT_EQ(u.invent[2].magic.charges_used, 0);
     EXPECT_DOUBLE_EQ(u.credits, 0);
@@ -124,7 +125,7 @@ TEST(Smith, EngravingPageAndText) {
     u.equip[kSlotWeapon] = 3;
     u.invent[1].name = "Меч Д'Артаньяна";
     const std::string list = t.list("grav");
-    EXPECT_EQ(t.w().st, "grav");
+    EXPECT_EQ(place_command(t.w()), "grav");
     EXPECT_EQ(list,
               "<TR bgcolor=#C7C7C7><TD align=center><BR><IMG SRC=\"#gpath#/sword.gif\" ><BR>"
               "<b>Меч Д&apos;Артаньяна</b><BR><small>Долговечность: 0/100</small><BR><a "

@@ -5,6 +5,7 @@
 
 #include "app/clock.h"
 #include "app/commands.h"
+#include "app/shell.h"
 #include "app/timers.h"
 #include "base/text.h"
 #include "character/trade_rows.h"
@@ -136,7 +137,7 @@ struct BuyWorld : TradeWorld {
 TEST(CommissionBuy, ListSkipsArtefactsAndEmptyGroups) {
     BuyWorld t;
     const std::string page = run(t.w(), "tradeBuy").page;
-    EXPECT_EQ(t.w().st, "tradeBuy");
+    EXPECT_EQ(place_command(t.w()), "tradeBuy");
     EXPECT_TRUE(page.starts_with("[Покупка]{sortTradeBuyTable}{sortTradeBuyTable}"));
     const std::string list = page.substr(page.find("LIST:") + 5);
     EXPECT_FALSE(has(list, "relic"));
@@ -221,7 +222,7 @@ TEST(CommissionBuy, SortingByCostNameAndTypeKeepsEqualGroupsInOrder) {
     w.trade.buy_table = {group("c", {1}, {4}), group("b", {1}, {4})};
     run(w, "sortTradeBuyTable", {"", "cost"});
     EXPECT_EQ(order(), "cb");  // equal costs keep their order
-    t.user().city = 1;
+    t.user().city = City::capital;
     EXPECT_EQ(run(w, "sortTradeBuyTable", {"", "price"}).redirect, "about:tradeBuycap");
     EXPECT_EQ(order(), "cb");
 }
@@ -240,7 +241,7 @@ TEST(CommissionSell, ListShowsOffersOfBackpackItems) {
     u.equip[kSlotHelmet] = 4;  // worn: not offered
     u.invent[1].wear = 3;
     const std::string page = run(t.w(), "tradeSell").page;
-    EXPECT_EQ(t.w().st, "tradeSell");
+    EXPECT_EQ(place_command(t.w()), "tradeSell");
     EXPECT_TRUE(page.starts_with("[Продажа]{sortInvent}{sortInvent}"));
     const std::string list = page.substr(page.find("LIST:") + 5);
     EXPECT_EQ(list,

@@ -4,13 +4,14 @@
 #include <fstream>
 
 #include "app/commands.h"
-#include "system/files.h"
+#include "app/shell.h"
 #include "base/text.h"
-#include "system/utf8_path.h"
 #include "character/inventory.h"
 #include "item_fixtures.h"
 #include "storage/save_journal.h"
 #include "storage/savefile.h"
+#include "system/files.h"
+#include "system/utf8_path.h"
 #include "test_world.h"
 #include "text_checks.h"
 #include "town/transfers.h"
@@ -201,7 +202,7 @@ TEST(Transfers, AnEmptyBackpackShowsItsRow) {
     EXPECT_EQ(t.go("about:pered", std::nullopt),
               "PERED[<TR bgcolor=#C7C7C7><td align=center>Рюкзак пуст.</rd></tr>][<tr><td><BR><BR>"
               "<input type=button value=\"Передать\" onclick=\"AddCount('1')\"><BR></TD></TR>]");
-    EXPECT_EQ(t.w().st, "pered");
+    EXPECT_EQ(place_command(t.w()), "pered");
 }
 
 TEST(Transfers, AFullBackpackOfTheReceiverTakesNothingFromTheGiver) {
@@ -239,7 +240,8 @@ TEST(Transfers, ATargetThatCannotBeWrittenLeavesBothCharactersAsTheyWere) {
     const std::string giver_before = t.bytes(kGiverFile);
     const std::string other_before = t.bytes(kOtherFile);
     // A folder stands where the receiver's new content would be put.
-    std::filesystem::create_directories(t.dir / path_from_utf8(std::string(kOtherFile) + ".staged") / "x");
+    std::filesystem::create_directories(t.dir /
+                                        path_from_utf8(std::string(kOtherFile) + ".staged") / "x");
     t.go("about:peredacha=1;10;");
     ASSERT_EQ(t.boxes().size(), 1u);
     EXPECT_TRUE(has(t.boxes()[0], "Передача не состоялась.")) << t.boxes()[0];

@@ -143,13 +143,5 @@ TEST(GameFiles, DocumentsOpenOnlyFromTheServedFolders) {
         EXPECT_FALSE(document_url(bad)) << bad;
 }
 
-TEST(GameFiles, Utf8CheckRefusesBrokenSequences) {
-    for (const char* good : {"", "abc", "Игрок", "\xF0\x9F\x98\x80"})
-        EXPECT_TRUE(is_valid_utf8(good)) << good;
-    for (const char* bad : {"\xFF", "\xC3", "\xC3\x28", "\xE0\x80\x80", "\xED\xA0\x80", "\xC0\xAF",
-                            "\xF4\x90\x80\x80", "a\x80"})
-        EXPECT_FALSE(is_valid_utf8(bad));
-}
-
 }  // namespace
 }  // namespace rg
