@@ -11,7 +11,7 @@ stand_in=$2
 fail() { echo "tray_tab_test: $*" >&2; exit 1; }
 export WINEDEBUG=-all
 work=$(mktemp -d)
-trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$program" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 prefix_dir=$work/prefix
 # A prefix of its own: the default browser is changed there.
 export WINEPREFIX=$prefix_dir

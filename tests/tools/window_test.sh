@@ -11,7 +11,10 @@ stand_in=$2
 fail() { echo "window_test: $*" >&2; exit 1; }
 export WINEDEBUG=-all
 work=$(mktemp -d)
-trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$program" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+# A prefix of its own, whose desktop has this display (see on_a_display.sh).
+export WINEPREFIX=$work/prefix
+wineboot -i >/dev/null 2>&1
 game=$work/game
 mkdir -p "$game"
 win_game=$(winepath -w "$game" 2>/dev/null | tr -d '\r')
