@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "system/files.h"
-#include "system/utf8_path.h"
 #include "character/names.h"
+#include "system/files.h"
+#include "system/folders.h"
+#include "system/utf8_path.h"
 #include "world/world.h"
 
 namespace rg {
@@ -62,19 +63,19 @@ bool stale_temporary(std::string_view name) {
 }
 
 // Removes the stale temporary files of dir, and with staged_too its staged saves (counted in
-// *staged as well).
-int remove_stale_in(const std::filesystem::path& dir, bool staged_too, int* staged_count) {
+// *staged as well). Only plain files of dir itself go: a link of any name, and whatever it leads
+// to, stays, and a dir that is a link is not walked.
+int remove_stale_in(const std::string& dir, bool staged_too, int* staged_count) {
     int removed = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::string name = utf8_of(it->path().filename());
+    const std::optional<std::vector<FolderEntry>> entries = folder_entries(dir);
+    if (!entries) return 0;
+    for (const FolderEntry& e : *entries) {
+        if (e.kind != EntryKind::file) continue;
+        const std::string& name = e.name;
         const bool staged = staged_too && name.ends_with(kStagedSuffix) &&
                             journal_file_name(name.substr(0, name.size() - kStagedSuffix.size()));
         if (!staged && !stale_temporary(name)) continue;
-        std::error_code type_ec;
-        if (!it->is_regular_file(type_ec)) continue;
-        if (!std::filesystem::remove(it->path(), type_ec)) continue;
+        if (!remove_plain_file(dir, name)) continue;
         ++removed;
         if (staged && staged_count) ++*staged_count;
     }
@@ -163,15 +164,16 @@ Recovery recover_saves(const std::string& base_path) {
         if (!keep_staged) remove_file(journal_path);
         flush_folder(base_path);
     }
-    // Staged files no journal names belong to a change that never took place.
-    const std::filesystem::path base = path_from_utf8(base_path.empty() ? "." : base_path);
+    // Staged files no journal names belong to a change that never took place. The walk stays
+    // inside the game folder: a link in it (to a folder of logs elsewhere) is never entered.
+    const std::string base = base_path.empty() ? "." : base_path;
     r.removed += remove_stale_in(base, !keep_staged, &r.rolled_back);
-    r.removed += remove_stale_in(base / "info", false, nullptr);
-    for (auto it = std::filesystem::directory_iterator(base / "logs", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code dir_ec;
-        if (it->is_directory(dir_ec)) r.removed += remove_stale_in(it->path(), false, nullptr);
-    }
+    r.removed += remove_stale_in(base + "/info", false, nullptr);
+    const std::string logs = base + "/logs";
+    if (const auto characters = folder_entries(logs))
+        for (const FolderEntry& e : *characters)
+            if (e.kind == EntryKind::folder)
+                r.removed += remove_stale_in(logs + "/" + e.name, false, nullptr);
     return r;
 }
 

@@ -4,6 +4,9 @@
 #include <shlobj.h>
 
 #include <cstdio>
+#include <iostream>
+#include <streambuf>
+#include <string>
 
 #include "system/program.h"
 #include "system/utf8_path.h"
@@ -80,12 +83,64 @@ void connect_to_console() {
     if (!err) std::freopen("CONOUT$", "w", stderr);
 }
 
+namespace {
+
+// The log file in place of the missing console. The C runtime's own standard streams cannot be
+// reopened onto it in a process started without standard handles (their descriptors are -2 and
+// reopening fails), so the program's streams write to the file's handle themselves. Each write
+// is appended at the file's end in one call (a second start of the game may add its line while
+// the first runs), with the CR LF line ends of a Windows text file.
+class LogFileBuffer : public std::streambuf {
+  public:
+    explicit LogFileBuffer(HANDLE file) : file_(file) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return put(&ch, 1) ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        return put(s, static_cast<size_t>(n)) ? n : 0;
+    }
+
+  private:
+    bool put(const char* s, size_t n) {
+        std::string text;
+        text.reserve(n + 8);
+        for (size_t i = 0; i < n; ++i) {
+            if (s[i] == '\n') text += '\r';
+            text += s[i];
+        }
+        DWORD written = 0;
+        return ::WriteFile(file_, text.data(), static_cast<DWORD>(text.size()), &written,
+                           nullptr) &&
+               written == text.size();
+    }
+    HANDLE file_;
+};
+
+}  // namespace
+
 void log_to_game_folder_without_console(const fs::path& folder) {
     if (has_stream(STD_ERROR_HANDLE) || ::GetConsoleWindow() != nullptr) return;
-    std::wstring log = (folder / L"ristgrad.log").wstring();
+    const std::wstring log = (folder / L"ristgrad.log").wstring();
+    // Appending only, shared with a second start, never through a reparse point, and not
+    // inherited by the programs the game starts.
+    HANDLE file = ::CreateFileW(
+        log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    // It serves the streams until the process ends, after every static object that may still
+    // write a line: it is never destroyed.
+    auto* buffer = new LogFileBuffer(file);
     // The address line too: a player who closed the browser finds it there.
-    if (!has_stream(STD_OUTPUT_HANDLE)) _wfreopen(log.c_str(), L"a", stdout);
-    _wfreopen(log.c_str(), L"a", stderr);
+    if (!has_stream(STD_OUTPUT_HANDLE)) {
+        std::cout.rdbuf(buffer);
+        std::cout.clear();
+    }
+    std::cerr.rdbuf(buffer);
+    std::cerr.clear();
 }
 
 }  // namespace rg

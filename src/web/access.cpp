@@ -39,13 +39,50 @@ std::string site_origin(const Site& site) {
     return "http://" + site.name + ":" + std::to_string(site.port);
 }
 
-std::string token_cookie_name(int port) {
+std::string session_cookie_name(int port) {
     return "ristgrad_" + std::to_string(port);
 }
 
-std::string token_cookie_header(int port, std::string_view token) {
-    return token_cookie_name(port) + "=" + std::string(token) +
+std::string session_cookie_header(int port, std::string_view session) {
+    return session_cookie_name(port) + "=" + std::string(session) +
            "; HttpOnly; SameSite=Strict; Path=/";
+}
+
+AccessKeys::AccessKeys() : session_(make_token()) {}
+
+std::string AccessKeys::new_key() {
+    std::string key = make_token();
+    std::lock_guard lock(mutex_);
+    if (waiting_.size() >= kMaxWaitingKeys) waiting_.pop_front();
+    waiting_.push_back(key);
+    return key;
+}
+
+bool AccessKeys::key_waiting(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    bool found = false;
+    for (const std::string& k : waiting_) found |= same_secret(k, key);
+    return found;
+}
+
+bool AccessKeys::use_key(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+        if (!same_secret(*it, key)) continue;
+        waiting_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void AccessKeys::keep_for_automation(std::string key) {
+    std::lock_guard lock(mutex_);
+    automation_ = std::move(key);
+}
+
+bool AccessKeys::automation_key(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return !automation_.empty() && same_secret(automation_, key);
 }
 
 std::optional<std::string> cookie_value(std::string_view header, std::string_view name) {
@@ -86,16 +123,18 @@ bool fetch_site_allowed(std::string_view site) {
     return site == "same-origin" || site == "none";
 }
 
-Access check_access(const RequestFacts& r, const Site& site, std::string_view token) {
-    const int port = site.port;
+Access check_access(const RequestFacts& r, const Site& site, const AccessKeys& keys) {
     if (!host_allowed(r.host, site)) return Access::refused;
     if (r.origin && !origin_allowed(*r.origin, site)) return Access::refused;
+    // The visit with a one-time key comes from wherever the user opened the address: a page of
+    // the user's own runtime folder sends the browser on ("cross-site" to it). No other site can
+    // know the key, and the visit only hands out the cookie, which SameSite keeps from them.
+    if (r.token_param && keys.key_waiting(*r.token_param)) return Access::allowed_by_link;
     if (r.fetch_site && !fetch_site_allowed(*r.fetch_site)) return Access::refused;
-    if (r.token_param && same_secret(*r.token_param, token)) return Access::allowed_by_link;
-    if (r.token_header && same_secret(*r.token_header, token)) return Access::allowed;
+    if (r.token_header && keys.automation_key(*r.token_header)) return Access::allowed;
     if (r.cookie) {
-        auto v = cookie_value(*r.cookie, token_cookie_name(port));
-        if (v && same_secret(*v, token)) return Access::allowed;
+        auto v = cookie_value(*r.cookie, session_cookie_name(site.port));
+        if (v && same_secret(*v, keys.session())) return Access::allowed;
     }
     return Access::refused;
 }

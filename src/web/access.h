@@ -1,6 +1,8 @@
 // Who may talk to the game: only the user's own browser (or a test driving it) on this machine.
-// A random token per run, handed over once in the URL and kept in a cookie; requests started by
-// another site are refused.
+// The browser holds a session value of this run in a cookie. It gets it by visiting the address
+// with a one-time key ("/?t=KEY"), which that visit uses up: a key seen later (in a shell's
+// history, a process list, a file left behind) grants nothing. Requests started by another site
+// are refused.
 //
 // The game is served under a host name of its own that only this run uses,
 // "ristgrad-<random>.localhost" (browsers send every "*.localhost" name to the loopback address
@@ -9,6 +11,8 @@
 // must be exactly that name with our port.
 #pragma once
 
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +32,38 @@ std::string make_site_name();
 // "http://NAME:PORT".
 std::string site_origin(const Site& site);
 
-// The cookie that carries the token; the port is in its name because the cookies of
+// The cookie that carries the session value; the port is in its name because the cookies of
 // 127.0.0.1 are shared by every port.
-std::string token_cookie_name(int port);
-std::string token_cookie_header(int port, std::string_view token);
+std::string session_cookie_name(int port);
+std::string session_cookie_header(int port, std::string_view session);
+
+// The secrets of one run: the session value, the one-time keys waiting for their visit, and the
+// key kept for automation. Safe to use from every thread.
+class AccessKeys {
+  public:
+    // Unused keys kept at most; a newer one lets the oldest go.
+    static constexpr size_t kMaxWaitingKeys = 16;
+
+    AccessKeys();
+    // The value of the session cookie (the same for the whole run).
+    const std::string& session() const { return session_; }
+    // A fresh one-time key.
+    std::string new_key();
+    // Whether `key` waits for its visit (without using it up).
+    bool key_waiting(std::string_view key) const;
+    // Uses `key` up; true only for the one call that found it waiting.
+    bool use_key(std::string_view key);
+    // `key` stays good for the whole run in the X-Ristgrad-Token header (the printed address's
+    // key of --no-browser, for automation and tests).
+    void keep_for_automation(std::string key);
+    bool automation_key(std::string_view key) const;
+
+  private:
+    mutable std::mutex mutex_;
+    const std::string session_;
+    std::deque<std::string> waiting_;
+    std::string automation_;
+};
 
 // The value of one cookie in a Cookie header, or nothing.
 std::optional<std::string> cookie_value(std::string_view cookie_header, std::string_view name);
@@ -53,14 +85,17 @@ struct RequestFacts {
     std::optional<std::string_view> fetch_site;
     std::optional<std::string_view> cookie;
     std::optional<std::string_view> token_header;
-    std::optional<std::string_view> token_param;  // "t" of "GET /?t=TOKEN"
+    std::optional<std::string_view> token_param;  // "t" of "GET /?t=KEY"
 };
 
 enum class Access {
     refused,
     allowed,
-    allowed_by_link,  // the one-time link: the shell is served and the cookie set
+    // A one-time key that waits for its visit: once the caller has used it up, the shell is
+    // served and the session cookie set.
+    allowed_by_link,
 };
-Access check_access(const RequestFacts& r, const Site& site, std::string_view token);
+// What a request may do; uses nothing up (see AccessKeys::use_key).
+Access check_access(const RequestFacts& r, const Site& site, const AccessKeys& keys);
 
 }  // namespace rg

@@ -9,6 +9,7 @@
 #include "web/absence.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
+#include "web/redirect_file.h"
 #include "web/second_start.h"
 
 namespace rg {
@@ -23,19 +24,22 @@ std::optional<std::chrono::milliseconds> until_absence_ends_game(
     return std::chrono::ceil<std::chrono::milliseconds>(since + kLongestAbsence - now);
 }
 
-void HttpHost::show_game(const std::string& url) {
+void HttpHost::show_game() {
     if (!options_.open_browser) return;
     WindowChoice choice =
         choose_window(options_.tab, options_.browser, window_browser_names(), find_program);
     if (!choice.note.empty()) host_log(choice.note + "; the game opens in the default browser");
     if (choice.kind == WindowChoice::Kind::app_window) {
-        const auto args =
-            window_arguments(url, folder_ / std::string(kWindowProfileFolder),
-                             fitting_window_size(screen_work_area()), kNamesWindowClass);
+        // The window opens the redirect file, so that its key is on no command line.
+        const std::optional<Redirect> r = new_redirect();
+        if (!r) return;
+        const fs::path profile = folder_ / std::string(kWindowProfileFolder);
+        prepare_window_profile(profile);
+        const auto args = window_arguments(file_url(r->file), profile,
+                                           fitting_window_size(screen_work_area()),
+                                           kNamesWindowClass);
         streams_before_window_ = hub_.presence().ever;
         window_started_ = true;
-        window_url_ = url;
-        prepare_window_profile(folder_ / std::string(kWindowProfileFolder));
         window_ =
             AppWindow::start(choice.program, args, [this](WindowEnd end) { window_ended(end); });
         if (window_) {
@@ -44,21 +48,21 @@ void HttpHost::show_game(const std::string& url) {
             host_log("the game opens in a window of its own (" + choice.program + ")");
             return;
         }
+        drop_redirect(*r);
         host_log("the browser " + choice.program +
                  " could not be started; the game opens in the default browser");
     }
-    show_in_tab(url);
+    show_in_tab(true);
 }
 
-void HttpHost::show_in_tab(const std::string& url) {
+void HttpHost::show_in_tab(bool open) {
     shown_ = Shown::tab;
     platform_.set_own_window(false);
     tab_opened_ = std::chrono::steady_clock::now();
     absence_check_ms_ = loop_.now_ms() + kLongestAbsence.count();
     // A program without a console is never invisible: its icon is the way back to the game.
     if (tray_) tray_->add();
-    if (!url.empty() && !open_in_browser(url))
-        host_log("the browser could not be started; open the address printed above");
+    if (open) open_in_browser_tab();
 }
 
 void HttpHost::window_ended(WindowEnd end) {
@@ -72,11 +76,11 @@ void HttpHost::window_ended(WindowEnd end) {
                 // that was already open. The game plays on there, as in a tab.
                 host_log("the window's browser handed the game to one already open after " + lived +
                          "; the game plays on as in a tab");
-                show_in_tab("");
+                show_in_tab(false);
             } else {
                 host_log("the window's browser failed after " + lived +
                          "; the game opens in the default browser");
-                show_in_tab(window_url_);
+                show_in_tab(true);
             }
             return;
         }
@@ -112,8 +116,7 @@ void HttpHost::tray_changed(bool shown) {
 }
 
 void HttpHost::open_new_tab() {
-    if (!open_in_browser(site_origin(site_) + "/?t=" + token_))
-        host_log("the browser could not be started; open the address printed above");
+    open_in_browser_tab();
 }
 
 void HttpHost::tray_show() {

@@ -19,7 +19,7 @@ std::optional<fs::path> chosen_game_folder(const HostOptions& options) {
     return game;
 }
 
-std::optional<fs::path> prepare_game_folder(const HostOptions& options) {
+std::optional<fs::path> open_game_folder(const HostOptions& options) {
     std::optional<fs::path> game = chosen_game_folder(options);
     if (!game) return std::nullopt;
     std::error_code ec;
@@ -28,31 +28,36 @@ std::optional<fs::path> prepare_game_folder(const HostOptions& options) {
         host_log("the game folder " + utf8_of(*game) + " cannot be created");
         return std::nullopt;
     }
+    fs::path real = fs::canonical(*game, ec);
+    return ec ? *game : real;
+}
+
+bool prepare_game_folder(const fs::path& game) {
     std::vector<fs::path> looked = shipped_folder_candidates(program_path(), RISTGRAD_DATA_DIR);
     bool refreshed = false;
     for (const fs::path& dir : looked) {
         auto manifest = read_manifest(dir);
         if (!manifest) continue;
         std::string error;
-        if (!refresh_game_folder(dir, *manifest, *game, error)) {
+        if (!refresh_game_folder(dir, *manifest, game, error)) {
             host_log("the game folder cannot be brought up to date: " + error);
-            return std::nullopt;
+            return false;
         }
         refreshed = true;
         break;
     }
     // A folder that holds a complete game of its own plays without an installation.
-    if (!refreshed && !read_manifest(*game)) {
+    if (!refreshed && !read_manifest(game)) {
         std::string where;
         for (const fs::path& dir : looked) where += "\n  " + utf8_of(dir);
-        where += "\n  " + utf8_of(*game);
+        where += "\n  " + utf8_of(game);
         host_log("the game's own files (pages, pictures, item base) were not found; looked in:" +
                  where + "\nReinstall the game, or run it from its build folder.");
-        return std::nullopt;
+        return false;
     }
-    fs::current_path(*game, ec);
-    fs::path real = fs::canonical(*game, ec);
-    return ec ? *game : real;
+    std::error_code ec;
+    fs::current_path(game, ec);
+    return true;
 }
 
 }  // namespace rg

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,6 +49,21 @@ class HttpHost {
 
     int run();
 
+    // The game's address with a fresh one-time key: a new tab or window of the user's gets in
+    // with it once (the tray's "Показать", a second start). Any thread.
+    std::string new_address();
+    // Opens the user's browser on the game with a fresh key, through a redirect file (see
+    // web/redirect_file.h); false, after a message, when it cannot. Any thread.
+    bool open_in_browser_tab();
+    // A fresh key and the redirect file that leads to it (after a message, nothing when no
+    // private file can be written), and the same given up unused.
+    struct Redirect {
+        std::string key;
+        std::filesystem::path file;
+    };
+    std::optional<Redirect> new_redirect();
+    void drop_redirect(const Redirect& r);
+
   private:
     using Request = httplib::Request;
     using Response = httplib::Response;
@@ -68,15 +84,19 @@ class HttpHost {
     // marked late and fn goes on by itself.
     bool post_and_wait(const std::shared_ptr<Job>& job, std::function<void()> fn);
     bool on_game_thread(std::function<void()> fn);
+    // The redirect file of a key that has been used (or of every key, at the end) is removed.
+    void forget_redirect(std::string_view key);
+    void forget_redirects();
 
     // --- desktop.cpp: the game's own window, the notification-area icon, a tab left alone ---
     // How the game is shown: nowhere by the program (--no-browser), in its own window, or in a
     // tab of the default browser.
     enum class Shown { nowhere, window, tab };
-    // Opens the game at `url` as the options and the installed browsers say (game thread).
-    void show_game(const std::string& url);
-    // The default browser's tab: the icon for the whole run and the watch for a long absence.
-    void show_in_tab(const std::string& url);
+    // Opens the game as the options and the installed browsers say (game thread).
+    void show_game();
+    // The default browser's tab (a new one when `open`): the icon for the whole run and the
+    // watch for a long absence.
+    void show_in_tab(bool open);
     // The window's browser process ended (its waiting thread).
     void window_ended(WindowEnd end);
     // The game went to the notification area or came back (game thread).
@@ -106,7 +126,10 @@ class HttpHost {
     HostOptions options_;
     StaticFiles statics_;
     std::shared_ptr<const std::string> shell_page_;
-    std::string token_ = make_token();
+    AccessKeys keys_;
+    // The redirect files that wait for their key's visit, by key.
+    std::mutex redirects_mutex_;
+    std::map<std::string, std::filesystem::path, std::less<>> redirects_;
     int port_ = 0;
     Site site_{make_site_name(), 0};
 
@@ -118,15 +141,15 @@ class HttpHost {
     GuardedServer server_;
     // Browser requests whose work is on the game thread's stack (game thread only).
     std::vector<std::shared_ptr<Job>> running_;
+    // While the start-up runs (game thread only).
+    bool starting_ = false;
 
     Shown shown_ = Shown::nowhere;  // game thread
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<TrayIcon> tray_;
-    int64_t streams_before_window_ = 0;
+    int64_t streams_before_window_ = 0;  // streams that had connected when the window started
     std::atomic<bool> window_started_{false};  // a window's browser was started
     std::atomic<bool> window_seen_{false};     // and a page has connected since
-    std::string window_url_;  // the address the window was opened on  // streams that had connected
-                              // when the window started
     std::chrono::steady_clock::time_point tab_opened_;
     int64_t absence_check_ms_ = -1;  // game thread
     const std::string show_secret_ = make_token();

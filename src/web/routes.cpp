@@ -76,7 +76,7 @@ std::string_view path_part(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
-// The "t" of "/?t=TOKEN", exactly.
+// The "t" of "/?t=KEY", exactly.
 std::optional<std::string_view> link_token(std::string_view target) {
     static constexpr std::string_view kPrefix = "/?t=";
     if (!target.starts_with(kPrefix)) return std::nullopt;
@@ -118,7 +118,17 @@ Handled HttpHost::route(const Request& req, Response& res) {
         post_show(req, res);
         return Handled::Handled;
     }
-    Access access = check_access(facts, site_, token_);
+    Access access = check_access(facts, site_, keys_);
+    if (access == Access::allowed_by_link) {
+        // The key's one visit is this one; a visit that lost the race for it is judged by what
+        // else it carries.
+        if (keys_.use_key(*facts.token_param)) {
+            forget_redirect(*facts.token_param);
+        } else {
+            facts.token_param.reset();
+            access = check_access(facts, site_, keys_);
+        }
+    }
     if (access == Access::refused) {
         send_status(res, 403, "Доступ запрещён");
         return Handled::Handled;
@@ -160,7 +170,7 @@ void HttpHost::get(const Request& req, Response& res, Access access) {
 
 void HttpHost::shell(Response& res, bool set_cookie) {
     if (!shell_page_) return send_status(res, 500, "Файлы оболочки игры не найдены");
-    if (set_cookie) res.set_header("Set-Cookie", token_cookie_header(port_, token_));
+    if (set_cookie) res.set_header("Set-Cookie", session_cookie_header(port_, keys_.session()));
     res.set_header("Content-Security-Policy", std::string(kShellCsp));
     send_bytes(res, shell_page_, "text/html; charset=utf-8");
 }

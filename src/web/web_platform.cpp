@@ -208,7 +208,7 @@ nlohmann::json WebPlatform::wait_for_answer(nlohmann::json event, WaitingBox box
     event["id"] = id;
     boxes_.emplace(id, std::move(box));
     hub_.add_box(id, event);
-    if (on_box_waiting) on_box_waiting();
+    if (on_box_waiting) on_box_waiting(event);
     ++waiting_boxes_;
     loop_.run_until([this, id] {
         auto it = boxes_.find(id);

@@ -67,9 +67,10 @@ class WebPlatform : public Platform {
     // The panes' routers; tests put their own in its place.
     using Router = RouteResult (*)(World&, Pane pane, std::string_view url);
     Router router = route_pane;
-    // Called when a box starts to wait: the browser requests whose commands are running let go
-    // of their connections now and learn their result through the event stream.
-    std::function<void()> on_box_waiting;
+    // Called with the box's event when a box starts to wait: the browser requests whose
+    // commands are running let go of their connections now and learn their result through the
+    // event stream.
+    std::function<void(const nlohmann::json& box)> on_box_waiting;
     // Called when the game goes to the notification area (true) or comes back from it.
     std::function<void(bool shown)> on_tray;
     // Whether the game is shown in a window of its own (for the page's leave question).

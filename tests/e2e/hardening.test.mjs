@@ -17,12 +17,13 @@ async function cookieRecorder() {
   return { seen, port: server.address().port, close: () => new Promise((r) => server.close(r)) };
 }
 
-test('the token cookie is sent to no other local server', () => withGame(async ({ page, context, token, origin }) => {
+test('the session cookie is sent to no other local server', () => withGame(async ({ page, context, token, origin, port }) => {
   const other = await cookieRecorder();
   try {
     // The game's own tab holds the cookie and uses it.
     const cookies = await context.cookies(origin);
-    assert.ok(cookies.some((c) => c.value === token), 'the game set its cookie');
+    const session = cookies.find((c) => c.name === `ristgrad_${port}`);
+    assert.ok(session && session.value !== token, 'the game set its cookie');
     assert.equal(await page.evaluate(async () => (await fetch('/p/wb/')).status), 200);
 
     // The other server, opened in a tab of the same browser under every name of this machine.
@@ -32,7 +33,10 @@ test('the token cookie is sent to no other local server', () => withGame(async (
       assert.match(await tab.evaluate(() => document.body.innerText), /другой сервер/);
     }
     assert.ok(other.seen.length >= 3, `the other server heard ${other.seen.length} requests`);
-    for (const r of other.seen) assert.ok(!r.cookie.includes(token), `${r.host}${r.url} got the token`);
+    for (const r of other.seen) {
+      assert.ok(!r.cookie.includes(session.value), `${r.host}${r.url} got the session`);
+      assert.ok(!r.cookie.includes(token), `${r.host}${r.url} got the key`);
+    }
   } finally {
     await other.close();
   }

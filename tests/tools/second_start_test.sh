@@ -15,10 +15,12 @@ trap 'kill "$program" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm
 export WINEPREFIX=$work/prefix
 wineboot -i >/dev/null 2>&1
 win_stand_in=$(winepath -w "$stand_in" 2>/dev/null | tr -d '\r')
-for scheme in http https; do
-    wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve \
+# The stand-in opens the addresses and the pages the system opens in a browser.
+for kind in http https htmlfile; do
+    wine reg add "HKCR\\$kind\\shell\\open\\command" /ve \
         /d "\"$win_stand_in\" \"%1\"" /f >/dev/null 2>&1
 done
+wine reg add "HKCR\\.html" /ve /d htmlfile /f >/dev/null 2>&1
 wait_for() {
     for _ in $(seq 1 300); do [ -e "$1" ] && return 0; sleep 0.1; done
     fail "no $1"

@@ -40,10 +40,28 @@ std::string after(const std::string& arg, const std::string& prefix) {
     return arg.starts_with(prefix) ? arg.substr(prefix.size()) : std::string();
 }
 
-// The address the window opens: an http address, or a local file that leads to one.
+// A file address's path ("file:///C:/x%20y" is "C:/x y" on Windows).
+fs::path file_path(std::string_view url) {
+    std::string path;
+    for (size_t i = 7; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            path += static_cast<char>(std::stoi(std::string(url.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+#ifdef _WIN32
+    if (path.size() > 2 && path[0] == '/' && path[2] == ':') path.erase(0, 1);
+#endif
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+}
+
+// The address the window opens: an http address, or a local file (its address or its path)
+// that leads to one.
 std::string game_address(std::string url) {
-    if (url.starts_with("file://")) {
-        std::ifstream in(url.substr(7));
+    if (!url.starts_with("http://")) {
+        std::ifstream in(url.starts_with("file://") ? file_path(url) : fs::path(url));
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::smatch m;
         if (std::regex_search(text, m,
@@ -137,11 +155,13 @@ int main(int argc, char** argv) {
     if (profile.empty()) return 3;
     fs::create_directories(profile);
     std::ofstream(profile / "arguments") << all;
+    std::ofstream(profile / "starts", std::ios::app) << "started\n";
     const char* mode_env = std::getenv("RISTGRAD_STAND_IN");
     const std::string mode = mode_env ? mode_env : "";
     if (mode == "handoff") return 0;
 
     const std::string address = game_address(url);
+    std::ofstream(profile / "address") << address;
     std::smatch m;
     if (!std::regex_match(address, m, std::regex(R"(http://([^/:]+):([0-9]+)(/.*))"))) return 4;
     const std::string host = m[1].str() + ":" + m[2].str();
@@ -183,8 +203,11 @@ int main(int argc, char** argv) {
         httplib::Client e("127.0.0.1", port);
         e.set_read_timeout(120, 0);
         std::string seen;
+        std::ofstream events(profile / "events", std::ios::app);
         e.Get("/events", {{"Host", host}, {"Cookie", cookie}}, [&](const char* data, size_t n) {
             seen.append(data, n);
+            events.write(data, static_cast<std::streamsize>(n));
+            events.flush();
             // The exit question is answered "Да" (once: the box is gone after it).
             const std::string question = "Вы действительно хотите выйти ?";
             if (size_t at = seen.find(question); at != std::string::npos) {
@@ -224,5 +247,6 @@ int main(int argc, char** argv) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    std::ofstream(profile / "closed") << "closed";
     std::_Exit(0);
 }

@@ -21,11 +21,12 @@ tabs=$work/tabs
 mkdir -p "$game" "$tabs"
 win_game=$(winepath -w "$game" 2>/dev/null | tr -d '\r')
 win_stand_in=$(winepath -w "$stand_in" 2>/dev/null | tr -d '\r')
-# The stand-in opens the addresses the system opens in a browser.
-for scheme in http https; do
-    wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve \
+# The stand-in opens the addresses and the pages the system opens in a browser.
+for kind in http https htmlfile; do
+    wine reg add "HKCR\\$kind\\shell\\open\\command" /ve \
         /d "\"$win_stand_in\" \"%1\"" /f >/dev/null 2>&1
 done
+wine reg add "HKCR\\.html" /ve /d htmlfile /f >/dev/null 2>&1
 
 export RISTGRAD_STAND_IN_TABS=$tabs RISTGRAD_STAND_IN_PLAY=Vkladka
 wine "$exe" --game-dir "$win_game" --port 0 --tab > "$work/out" 2> "$work/err" &
@@ -35,7 +36,9 @@ wait_for() {
     fail "no $1: $(tr -d '\r' < "$work/err")"
 }
 wait_for "$tabs/tab-1/ready"
-grep -q "^http://ristgrad-" "$tabs/tab-1/arguments" || fail "the tab got $(cat "$tabs/tab-1/arguments")"
+# The browser is given a page of the user's own, never the key itself.
+! grep -q "?t=" "$tabs/tab-1/arguments" || fail "the key on the command line: $(cat "$tabs/tab-1/arguments")"
+grep -qi '\.html' "$tabs/tab-1/arguments" || fail "the tab got $(cat "$tabs/tab-1/arguments")"
 
 # The tab closed: the game goes on, and its icon brings it back in a new tab.
 echo closed > "$tabs/tab-1/close"

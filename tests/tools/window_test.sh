@@ -26,7 +26,8 @@ program=$!
 for _ in $(seq 1 600); do [ -f "$game/window/ready" ] && break; sleep 0.1; done
 [ -f "$game/window/ready" ] || fail "the window never played: $(tr -d '\r' < "$work/err")"
 args=$(tr -d '\r' < "$game/window/arguments")
-grep -q '^--app=http://ristgrad-' <<< "$args" || fail "not an application window: $args"
+grep -q '^--app=file:///.*\.html$' <<< "$args" || fail "not an application window: $args"
+! grep -q '?t=' <<< "$args" || fail "the key on the command line: $args"
 grep -qF -- "--user-data-dir=$win_game\\window" <<< "$args" || fail "not the game's profile: $args"
 grep -q '^--window-size=[0-9]*,[0-9]*$' <<< "$args" || fail "no size: $args"
 ! grep -q -- '--class=' <<< "$args" || fail "a Linux window class on Windows: $args"

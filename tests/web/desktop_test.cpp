@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "event_stream.h"
 #include "host_fixture.h"
 #include "system/app_window.h"
 #include "web/second_start.h"
@@ -13,7 +15,6 @@
 namespace rg {
 namespace {
 
-using testing::EventReader;
 using testing::GameProcess;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -49,7 +50,7 @@ struct WindowedGame {
         process = std::make_unique<GameProcess>(
             folder.dir,
             std::vector<std::string>{"--seed", "1", "--browser", RISTGRAD_STAND_IN_BROWSER},
-            std::vector<std::string>{}, RISTGRAD_BINARY, true);
+            std::vector<std::string>{}, RISTGRAD_BINARY, fs::path(), true);
     }
     ~WindowedGame() { unsetenv("RISTGRAD_STAND_IN"); }
     GameProcess& p() { return *process; }
@@ -85,7 +86,10 @@ TEST(GameWindow, TheBrowserOpensTheGameAsAnApplicationWindowOfTheGamesOwnProfile
     WindowedGame g;
     ASSERT_TRUE(g.window_connected());
     std::string args = read_text(g.profile / "arguments");
-    EXPECT_NE(args.find("--app=http://ristgrad-"), std::string::npos) << args;
+    // The window opens a page of the user's own that leads to the game: the key is on no
+    // command line.
+    EXPECT_NE(args.find("--app=file:///"), std::string::npos) << args;
+    EXPECT_EQ(args.find("?t="), std::string::npos) << args;
     EXPECT_NE(
         args.find("--user-data-dir=" + (fs::canonical(g.folder.dir) / "window").string() + "\n"),
         std::string::npos)
@@ -121,16 +125,25 @@ TEST(GameWindow, ClosingTheWindowWithoutAutoSaveWritesNoSave) {
 TEST(GameWindow, ThePageIsToldToAskOnlyWhileLeavingWouldLoseUnsavedPlay) {
     WindowedGame g;
     ASSERT_TRUE(g.window_connected());
+    // What the window's page heard, in order: the last word on the leave question.
+    auto last_desk = [&](const json& wanted) {
+        auto until = std::chrono::steady_clock::now() + 10s;
+        std::optional<json> last;
+        while (std::chrono::steady_clock::now() < until) {
+            last.reset();
+            for (const json& e : parse_events(read_text(g.profile / "events")))
+                if (e["type"] == "desk") last = e;
+            if (last == wanted) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        ADD_FAILURE() << "the page last heard " << (last ? last->dump() : "nothing");
+        return false;
+    };
     g.create_character("Спросить");
-    EventReader events(g.p());
-    auto desk = events.wait_type("desk");
-    ASSERT_TRUE(desk);
-    EXPECT_EQ((*desk)["window"], true);
-    EXPECT_EQ((*desk)["ask"], true) << "a new character never saved, auto-save off";
-    size_t from = events.count();
+    // A new character never saved, and no auto-save: closing would lose it.
+    EXPECT_TRUE(last_desk({{"type", "desk"}, {"window", true}, {"ask", true}}));
     g.tick_auto_save();
-    EXPECT_TRUE(events.wait_for(
-        [](const json& e) { return e["type"] == "desk" && e["ask"] == false; }, 10s, from));
+    EXPECT_TRUE(last_desk({{"type", "desk"}, {"window", true}, {"ask", false}}));
 }
 
 TEST(GameWindow, TheGamesOwnEndClosesItsWindow) {
@@ -154,13 +167,114 @@ TEST(GameWindow, ASecondStartIsShownTheWindow) {
     EXPECT_EQ(ask_running_game_to_show(g.folder.dir), ShowAnswer::window);
 }
 
+TEST(GameWindow, ASecondStartOnTheSameFolderBringsTheWindowForwardAndEnds) {
+    WindowedGame g;
+    ASSERT_TRUE(g.window_connected());
+    const testing::Ended second = testing::run_to_end(
+        g.folder.dir, {"--seed", "1", "--browser", RISTGRAD_STAND_IN_BROWSER}, 30s, true);
+    EXPECT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0) << second.err;
+    EXPECT_NE(second.err.find("the game is already running in"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("its window was brought to the front"), std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.out, "") << "the second start served a game of its own";
+    EXPECT_EQ(read_text(g.profile / "starts"), "started\n") << "a second window was started";
+    // The window's page was asked to come forward, and the first game plays on.
+    auto until = std::chrono::steady_clock::now() + 10s;
+    while (read_text(g.profile / "events").find(R"("type":"raise")") == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_NE(read_text(g.profile / "events").find(R"("type":"raise")"), std::string::npos);
+    EXPECT_FALSE(g.p().ended());
+}
+
+// The default browser is the stand-in (xdg-open hands a page to $BROWSER where no desktop
+// names a browser of its own); its tabs are folders of their own.
+struct StandInDefaultBrowser {
+    fs::path tabs;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    explicit StandInDefaultBrowser(const fs::path& dir) : tabs(dir) {
+        fs::create_directories(tabs);
+        set("BROWSER", RISTGRAD_STAND_IN_BROWSER);
+        set("RISTGRAD_STAND_IN_TABS", tabs.string());
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP",
+                              "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+            set(v, std::nullopt);
+    }
+    ~StandInDefaultBrowser() {
+        // Every tab is closed (a replaced one would stay open, as a real tab shows its notice).
+        std::error_code ec;
+        for (const auto& tab : fs::directory_iterator(tabs, ec))
+            std::ofstream(tab.path() / "close") << "x";
+        for (const auto& tab : fs::directory_iterator(tabs, ec))
+            wait_file(tab.path() / "closed", 5s);
+        fs::remove_all(tabs, ec);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+    void set(const char* name, std::optional<std::string> value) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    // The key a tab was sent to (by the page it was given).
+    std::string key_of(int tab) {
+        const std::string address = read_text(tabs / ("tab-" + std::to_string(tab)) / "address");
+        std::smatch m;
+        return std::regex_search(address, m, std::regex(R"(\?t=([0-9a-f]+))")) ? m[1].str() : "";
+    }
+};
+
+TEST(SecondStart, InATabASecondStartOpensANewTabWithAFreshKeyAndEnds) {
+    TestWorld folder;
+    folder.copy_shipped_game();
+    StandInDefaultBrowser browser(folder.dir / ".." / (folder.dir.filename().string() + "-tabs"));
+    GameProcess g(folder.dir, {"--seed", "1", "--tab"}, {}, RISTGRAD_BINARY, fs::path(), true);
+    ASSERT_TRUE(wait_file(browser.tabs / "tab-1" / "cookie"));
+    const std::string first_key = browser.key_of(1);
+    ASSERT_FALSE(first_key.empty());
+
+    const testing::Ended second =
+        testing::run_to_end(folder.dir, {"--seed", "1", "--tab"}, 30s, true);
+    EXPECT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0) << second.err;
+    EXPECT_NE(second.err.find("the game is already running in"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("it opens in a new tab"), std::string::npos) << second.err;
+    EXPECT_EQ(second.out, "");
+    ASSERT_TRUE(wait_file(browser.tabs / "tab-2" / "cookie")) << "no new tab";
+    const std::string second_key = browser.key_of(2);
+    EXPECT_FALSE(second_key.empty());
+    EXPECT_NE(second_key, first_key) << "the new tab was not given a fresh key";
+    // The first tab's key was used up by its visit.
+    httplib::Client c("127.0.0.1", g.port());
+    auto r = c.Get(("/?t=" + first_key).c_str(), {{"Host", g.host_header()}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 403);
+    EXPECT_FALSE(g.ended());
+}
+
 TEST(GameWindow, ABrowserThatHandsTheAddressOnLeavesTheGameRunning) {
     WindowedGame g("handoff");
     ASSERT_TRUE(wait_file(g.profile / "arguments"));
     std::this_thread::sleep_for(1500ms);
     EXPECT_FALSE(g.p().ended()) << "a window that never showed the game ended it";
-    // The game plays on: a page can still come.
-    EXPECT_EQ(testing::raw_status(g.p().port(), testing::raw_get(g.p(), "/ping")), 204);
+    // The game plays on: the browser that took the address can still come with its key.
+    const std::string args = read_text(g.profile / "arguments");
+    std::smatch file;
+    ASSERT_TRUE(std::regex_search(args, file, std::regex("--app=file://([^\n]+)"))) << args;
+    std::smatch address;
+    const std::string page = read_text(file[1].str());
+    ASSERT_TRUE(std::regex_search(page, address, std::regex(R"(/\?t=[0-9a-f]+)"))) << page;
+    httplib::Client c("127.0.0.1", g.p().port());
+    auto r =
+        c.Get(address.str().c_str(), {{"Host", g.p().host_header()}, {"Sec-Fetch-Site", "none"}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
 }
 
 }  // namespace
@@ -206,7 +320,7 @@ TEST(GameWindow, ARealChromiumWindowShowsTheGameAndItsEndEndsTheGame) {
     fs::permissions(wrapper, fs::perms::owner_all);
     const fs::path log = folder.dir / "game.log";
     GameProcess g(folder.dir, {"--seed", "1", "--browser", wrapper.string()}, {}, RISTGRAD_BINARY,
-                  true, log);
+                  log, true);
     ASSERT_TRUE(log_says(log, "the game's window shows the game", 60s)) << read_text(log);
     const std::string profile =
         "--user-data-dir=" + (fs::canonical(folder.dir) / "window").string();

@@ -29,14 +29,14 @@ namespace rg::testing {
 class GameProcess {
   public:
     // `prefix` is a command the game is started through (such as "prlimit --fsize=N", or
-    // "wine" for the Windows `program`). With `open_browser` the game opens its window or tab
-    // as it would for a player (the test's `extra` names the browser). A `log` file takes the
-    // game's standard error.
+    // "wine" for the Windows `program`); with `error_file` its standard error goes there. With
+    // `open_browser` the game opens its window or tab as it would for a player (the test's
+    // `extra` names the browser).
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> extra = {"--seed", "1"},
                          std::vector<std::string> prefix = {},
-                         std::string program = RISTGRAD_BINARY, bool open_browser = false,
-                         const std::filesystem::path& log = {}) {
+                         std::string program = RISTGRAD_BINARY,
+                         const std::filesystem::path& error_file = {}, bool open_browser = false) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -45,11 +45,11 @@ class GameProcess {
         posix_spawn_file_actions_addclose(&fa, out[0]);
         posix_spawn_file_actions_addclose(&fa, out[1]);
         std::string dir = folder.string();
+        const std::string err = error_file.string();
+        if (!err.empty())
+            posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                             0600);
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
-        const std::string log_name = log.string();
-        if (!log_name.empty())
-            posix_spawn_file_actions_addopen(&fa, 2, log_name.c_str(),
-                                             O_WRONLY | O_CREAT | O_APPEND, 0600);
         std::vector<std::string> args = prefix;
         args.push_back(program);
         if (!open_browser) args.push_back("--no-browser");
@@ -212,6 +212,62 @@ inline int raw_status(int port, const std::string& request) {
 inline std::string raw_get(const GameProcess& g, const std::string& target) {
     return "GET " + target + " HTTP/1.1\r\nHost: " + g.host_header() +
            "\r\nX-Ristgrad-Token: " + g.token() + "\r\nConnection: close\r\n\r\n";
+}
+
+// What a start of the game that ends by itself said: its standard output and error and its
+// wait status (killed after `limit` if it does not end by then). With `open_browser` it is a
+// start as a player's, which opens the game.
+struct Ended {
+    std::string out, err;
+    int status = -1;
+};
+inline Ended run_to_end(const std::filesystem::path& folder, std::vector<std::string> extra = {},
+                        std::chrono::seconds limit = std::chrono::seconds(30),
+                        bool open_browser = false) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&fa, fd);
+    std::vector<std::string> args = {RISTGRAD_BINARY, "--port", "0", "--game-dir",
+                                     folder.string()};
+    if (!open_browser) args.insert(args.begin() + 1, "--no-browser");
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(out[1]);
+    close(err[1]);
+    Ended e;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    int open_streams = rc == 0 ? 2 : 0;
+    while (open_streams > 0 && std::chrono::steady_clock::now() < until) {
+        if (poll(p, 2, 100) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (p[i].fd < 0 || !(p[i].revents & (POLLIN | POLLHUP))) continue;
+            char buf[512];
+            const ssize_t n = read(p[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                (i == 0 ? e.out : e.err).append(buf, static_cast<size_t>(n));
+            } else {
+                p[i].fd = -1;
+                --open_streams;
+            }
+        }
+    }
+    if (rc == 0) {
+        if (open_streams > 0) kill(pid, SIGKILL);
+        waitpid(pid, &e.status, 0);
+    }
+    close(out[0]);
+    close(err[0]);
+    return e;
 }
 
 }  // namespace rg::testing

@@ -46,30 +46,55 @@ TEST(Host, RequestsWithoutTheTokenAreRefused) {
     EXPECT_EQ(wrong->status, 403);
     auto other_port = bare->Get("/p/wb/", {{"Cookie", "ristgrad_1=" + g.p().token()}});
     EXPECT_EQ(other_port->status, 403);
+    other_port = bare->Get(
+        "/p/wb/", {{"Cookie", "ristgrad_" + std::to_string(g.p().port()) + "=" + g.p().token()}});
+    EXPECT_EQ(other_port->status, 403);
     auto r = bare->Post("/ui", R"({"action":"window.close"})", "application/json");
     EXPECT_EQ(r->status, 403);
     EXPECT_FALSE(g.p().ended());
 }
 
-TEST(Host, TheLinkSetsTheCookieThatAdmitsTheShellsRequests) {
+TEST(Host, TheLinksOneVisitTradesTheKeyForASessionOfItsOwn) {
     Game g;
     auto bare = g.client(false);
-    auto shell = bare->Get(("/?t=" + g.p().token()).c_str());
+    const std::string link = "/?t=" + g.p().token();
+    auto shell = bare->Get(link.c_str());
     ASSERT_TRUE(shell);
     EXPECT_EQ(shell->status, 200);
-    EXPECT_EQ(shell->get_header_value("Set-Cookie"), "ristgrad_" + std::to_string(g.p().port()) +
-                                                         "=" + g.p().token() +
-                                                         "; HttpOnly; SameSite=Strict; Path=/");
+    const std::string name = "ristgrad_" + std::to_string(g.p().port());
+    const std::string set_cookie = shell->get_header_value("Set-Cookie");
+    const std::string suffix = "; HttpOnly; SameSite=Strict; Path=/";
+    ASSERT_TRUE(set_cookie.starts_with(name + "=") && set_cookie.ends_with(suffix)) << set_cookie;
+    const std::string session =
+        set_cookie.substr(name.size() + 1, set_cookie.size() - name.size() - 1 - suffix.size());
+    EXPECT_EQ(session.size(), 32u);
+    EXPECT_EQ(session.find_first_not_of("0123456789abcdef"), std::string::npos) << session;
+    EXPECT_NE(session, g.p().token()) << "the cookie is the key itself";
     EXPECT_NE(shell->body.find("/shell/shell.js"), std::string::npos);
     EXPECT_EQ(shell->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(shell->get_header_value("Content-Security-Policy").find("default-src 'self'"),
               std::string::npos);
-    std::string cookie = "ristgrad_" + std::to_string(g.p().port()) + "=" + g.p().token();
+
+    // The session admits the shell's requests.
+    const std::string cookie = name + "=" + session;
     auto view = bare->Get("/p/wb/", {{"Cookie", "other=1; " + cookie}});
     EXPECT_EQ(view->status, 200);
     auto again = bare->Get("/", {{"Cookie", cookie}});
     EXPECT_EQ(again->status, 200);
     EXPECT_TRUE(again->get_header_value("Set-Cookie").empty());
+
+    // The key was good for that one visit: again, from anywhere, it grants nothing; nor is it
+    // the session value.
+    for (int i = 0; i < 3; ++i) {
+        auto reused = bare->Get(link.c_str());
+        ASSERT_TRUE(reused);
+        EXPECT_EQ(reused->status, 403) << "visit " << i + 2;
+        EXPECT_TRUE(reused->get_header_value("Set-Cookie").empty());
+    }
+    EXPECT_EQ(bare->Get("/p/wb/", {{"Cookie", name + "=" + g.p().token()}})->status, 403);
+    EXPECT_EQ(bare->Get(link.c_str(), {{"Cookie", cookie}})->status, 200);
+    // Without a browser of the game's own the printed key stays the automation's.
+    EXPECT_EQ(g.get("/p/wb/"), 200);
 }
 
 TEST(Host, AForeignHostOrOriginIsRefusedEvenWithTheToken) {

@@ -92,12 +92,15 @@ export function copyGameFolder(folderName) {
   return { dir, written };
 }
 
-function startProgram(dir, args) {
+// With `opensBrowser` the program opens "the browser" itself (the one named by `env`'s PATH).
+function startProgram(dir, args, { opensBrowser = false, env } = {}) {
   const binary = required('RISTGRAD_BINARY');
   const [command, first] = binary.endsWith('.exe') ? ['wine', [binary]] : [binary, []];
-  const child = spawn(command, [...first, '--no-browser', '--port', '0', '--seed', '1', '--game-dir', dir, ...args], {
+  const browser = opensBrowser ? [] : ['--no-browser'];
+  const child = spawn(command, [...first, ...browser, '--port', '0', '--seed', '1', '--game-dir', dir, ...args], {
     cwd: dir,
     stdio: ['ignore', 'pipe', 'inherit'],
+    env: env || process.env,
   });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the game printed no address')), 30000);
@@ -125,15 +128,15 @@ export function newContext(browser) {
 // (one a game before left with `stop({ keepFolder: true })`), as a restart does. `folderName`
 // names a new game folder; a given `folder` (from copyGameFolder) is played in and kept, and a
 // given `context` of a browser is used and left open, so that a second run can find what the
-// browser kept of the first.
-export async function startGame({ args = [], open = true, dir: reuse = null, folderName, folder, context: given } = {}) {
+// browser kept of the first. `opensBrowser` and `env` are startProgram's.
+export async function startGame({ args = [], open = true, dir: reuse = null, folderName, folder, context: given, opensBrowser, env } = {}) {
   const { dir, written } = folder || (reuse ? { dir: reuse, written: [] } : copyGameFolder(folderName));
   const removeDir = (keep) => {
     if (!folder && !keep) fs.rmSync(folderName ? path.dirname(dir) : dir, { recursive: true, force: true });
   };
   let program;
   try {
-    program = await startProgram(dir, args);
+    program = await startProgram(dir, args, { opensBrowser, env });
   } catch (e) {
     removeDir();
     throw e;
