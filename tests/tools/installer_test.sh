@@ -70,8 +70,9 @@ for kept in settings.set settings.login info/Вася.html logs/Вася/history
 done
 # Of the shipped files' copies nothing is left: only the player's own files and folders.
 left=$(cd "$game" && find . -mindepth 1 -maxdepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-# (The folder's lock file stays with it: a later start locks the same file.)
-left=$(sed 's/ristgrad\.log //; s/ristgrad\.lock //' <<< "$left")
+# (The program's own files stay: its log, the folder's lock file, which a later start locks again,
+# and the invitation for second starts of a program that was killed before it could take it away.)
+left=$(sed 's/ristgrad\.log //; s/ristgrad\.lock //; s/ristgrad\.show //' <<< "$left")
 [ "$left" = "info logs settings.login settings.set Вася.rgsav " ] ||
     fail "the uninstaller left in $game: $left"
 echo "installer_test: installed, played in $game, uninstalled; the shipped copies are gone, the player's files are still there"
