@@ -258,6 +258,17 @@ TEST(SecondStart, InATabASecondStartOpensANewTabWithAFreshKeyAndEnds) {
     EXPECT_FALSE(g.ended());
 }
 
+TEST(GameWindow, ABrowserThatFailsToShowTheWindowGivesWayToTheDefaultBrowser) {
+    TestWorld folder;
+    folder.copy_shipped_game();
+    StandInDefaultBrowser browser(folder.dir / ".." / (folder.dir.filename().string() + "-tabs"));
+    // A browser that ends at once with a failure, as Chromium does when it cannot start.
+    GameProcess g(folder.dir, {"--seed", "1", "--browser", "/bin/false"}, {}, RISTGRAD_BINARY,
+                  fs::path(), true);
+    EXPECT_TRUE(wait_file(browser.tabs / "tab-1" / "cookie")) << "no tab of the default browser";
+    EXPECT_FALSE(g.ended());
+}
+
 TEST(GameWindow, ABrowserThatHandsTheAddressOnLeavesTheGameRunning) {
     WindowedGame g("handoff");
     ASSERT_TRUE(wait_file(g.profile / "arguments"));
