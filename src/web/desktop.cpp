@@ -35,9 +35,8 @@ void HttpHost::show_game() {
         if (!r) return;
         const fs::path profile = folder_ / std::string(kWindowProfileFolder);
         prepare_window_profile(profile);
-        const auto args = window_arguments(file_url(r->file), profile,
-                                           fitting_window_size(screen_work_area()),
-                                           kNamesWindowClass);
+        const auto args = window_arguments(
+            file_url(r->file), profile, fitting_window_size(screen_work_area()), kNamesWindowClass);
         streams_before_window_ = hub_.presence().ever;
         window_started_ = true;
         window_ =

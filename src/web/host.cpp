@@ -17,9 +17,9 @@
 #include "web/game_folder.h"
 #include "web/host_log.h"
 #include "web/http_host.h"
-#include "web/shipped_files.h"
 #include "web/redirect_file.h"
 #include "web/second_start.h"
+#include "web/shipped_files.h"
 
 namespace rg {
 namespace fs = std::filesystem;

@@ -147,7 +147,7 @@ class HttpHost {
     Shown shown_ = Shown::nowhere;  // game thread
     std::unique_ptr<AppWindow> window_;
     std::unique_ptr<TrayIcon> tray_;
-    int64_t streams_before_window_ = 0;  // streams that had connected when the window started
+    int64_t streams_before_window_ = 0;        // streams that had connected when the window started
     std::atomic<bool> window_started_{false};  // a window's browser was started
     std::atomic<bool> window_seen_{false};     // and a page has connected since
     std::chrono::steady_clock::time_point tab_opened_;

@@ -231,8 +231,7 @@ inline Ended run_to_end(const std::filesystem::path& folder, std::vector<std::st
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_adddup2(&fa, err[1], 2);
     for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&fa, fd);
-    std::vector<std::string> args = {RISTGRAD_BINARY, "--port", "0", "--game-dir",
-                                     folder.string()};
+    std::vector<std::string> args = {RISTGRAD_BINARY, "--port", "0", "--game-dir", folder.string()};
     if (!open_browser) args.insert(args.begin() + 1, "--no-browser");
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
