@@ -69,6 +69,22 @@ long long total(const std::map<long, long long>& m, bool main_only, bool others_
     return sum;
 }
 
+// The processor time a process has used, in clock ticks (user and system, /proc/<pid>/stat).
+long long cpu_ticks(long pid) {
+    std::string s = read_text("/proc/" + std::to_string(pid) + "/stat");
+    auto close = s.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream in(s.substr(close + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    // After the name: state (3), ... utime is field 14 and stime field 15 of the line.
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14) utime = std::atoll(field.c_str());
+        if (i == 15) stime = std::atoll(field.c_str());
+    }
+    return utime + stime;
+}
+
 // Processes whose name (comm) is one of `names`.
 std::vector<long> processes_named(std::initializer_list<std::string_view> names) {
     std::vector<long> out;
@@ -175,9 +191,20 @@ void BM_IdleWakeups(benchmark::State& state) {
                                    "explorer.exe", "plugplay.exe", "svchost.exe", "rpcss.exe"})
                 : std::vector<long>{};
         for (long w : wine_processes) wine_before[w] = total(thread_switches(w), false, false);
+        std::map<long, long long> wine_cpu_before;
+        for (long w : wine_processes) wine_cpu_before[w] = cpu_ticks(w);
+        const long long cpu_before = cpu_ticks(pid);
         auto before = thread_switches(pid);
         std::this_thread::sleep_for(seconds);
         auto after = thread_switches(pid);
+        const long long cpu_after = cpu_ticks(pid);
+        long long wine_cpu = 0;
+        for (long w : wine_processes) {
+            long long now = cpu_ticks(w);
+            if (now >= wine_cpu_before[w] && wine_cpu_before[w] > 0)
+                wine_cpu += now - wine_cpu_before[w];
+        }
+        const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
         long long wine = 0;
         for (long w : wine_processes) {
             // Only what ran the whole time counts (a server that ended meanwhile does not).
@@ -190,7 +217,13 @@ void BM_IdleWakeups(benchmark::State& state) {
         state.counters["other_threads_per_s"] =
             static_cast<double>(total(after, false, true) - total(before, false, true)) / s;
         state.counters["threads"] = static_cast<double>(after.size());
-        if (p->wine) state.counters["wine_processes_per_s"] = static_cast<double>(wine) / s;
+        // The share of one processor the game used while idle, in per cent.
+        state.counters["game_cpu_pct"] =
+            100.0 * static_cast<double>(cpu_after - cpu_before) / tick / s;
+        if (p->wine) {
+            state.counters["wine_processes_per_s"] = static_cast<double>(wine) / s;
+            state.counters["wine_cpu_pct"] = 100.0 * static_cast<double>(wine_cpu) / tick / s;
+        }
     }
     page.reset();
 }
