@@ -1,11 +1,18 @@
 // The staged game folder holds every picture the pages and the shell ask for: one per item of the
-// item base, and the fixed pictures at the sizes the templates write into their img tags.
+// item base, and the fixed pictures at the sizes the templates write into their img tags. No two
+// different items share a picture, and each item is drawn with the silhouette its name calls
+// for (the contact sheet's items.tsv, written beside the game folder, says which).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +108,26 @@ bool decode_gif(const std::vector<uint8_t>& b, std::vector<int>& pixels, int& tr
         prev = code;
     }
     return pixels.size() >= size_t(s.w) * size_t(s.h);
+}
+
+// The picture as it shows: one RGB value per pixel, -1 for a transparent one.
+std::vector<int> shown_pixels(const std::vector<uint8_t>& b) {
+    std::vector<int> px;
+    int transparent = -1;
+    if (!decode_gif(b, px, transparent) || !(b[10] & 0x80)) return {};
+    const size_t colours = size_t(1) << ((b[10] & 7) + 1);
+    Size s = gif_size(b);
+    std::vector<int> out(size_t(s.w) * s.h);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const size_t c = size_t(px[i]);
+        if (px[i] == transparent || c >= colours) {
+            out[i] = -1;
+            continue;
+        }
+        const size_t at = 13 + 3 * c;
+        out[i] = b[at] << 16 | b[at + 1] << 8 | b[at + 2];
+    }
+    return out;
 }
 
 std::vector<std::string> item_shortnames() {
@@ -255,6 +282,327 @@ TEST(Pictures, BadgesAndPortraitsAreAllDifferent) {
         portraits.insert(content_hash(kStage + "/ItImages/o" + std::to_string(n) + ".gif"));
     EXPECT_EQ(clans.size(), 22u);
     EXPECT_EQ(portraits.size(), 13u);
+}
+
+// One item as the item base has it and as the contact sheet lists it.
+struct Item {
+    std::string shortname, name, kind, twin_of;
+    int level = 0;
+};
+
+// The item base's blocks: shortname and level of each item (the name comes from the sheet, in
+// UTF-8).
+std::map<std::string, Item> item_base() {
+    std::vector<uint8_t> b = read_bytes(kStage + "/itemsBase.txt");
+    std::istringstream in(std::string(b.begin(), b.end()));
+    std::map<std::string, Item> items;
+    Item cur;
+    auto flush = [&] {
+        if (!cur.shortname.empty()) items[cur.shortname] = cur;
+        cur = {};
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "name") flush();
+        if (key == "shortname") cur.shortname = value;
+        if (key == "n_level") cur.level = std::atoi(value.c_str());
+    }
+    flush();
+    return items;
+}
+
+// items.tsv of the contact sheet: shortname, kind, level, twin_of, name.
+std::map<std::string, Item> sheet_items() {
+    const std::string stage = kStage;
+    std::ifstream in(stage.substr(0, stage.find_last_of('/')) + "/picture-sheet/items.tsv");
+    std::map<std::string, Item> items;
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (cells.size() < 5) continue;
+        items[cells[0]] = {cells[0], cells[4], cells[1], cells[3], std::atoi(cells[2].c_str())};
+    }
+    return items;
+}
+
+// The twin of the other city: the same shortname with "cap" in front or behind.
+bool may_share(const Item& a, const Item& b) {
+    auto adds_cap = [](const std::string& l, const std::string& s) {
+        return l == "cap" + s || l == s + "cap";
+    };
+    return adds_cap(a.shortname, b.shortname) || adds_cap(b.shortname, a.shortname);
+}
+
+TEST(Pictures, EveryDeclaredTwinIsTheSameThingOfTheOtherCity) {
+    std::map<std::string, Item> base = item_base(), sheet = sheet_items();
+    ASSERT_FALSE(sheet.empty()) << "no contact sheet beside " << kStage;
+    int twins = 0;
+    for (const auto& [name, item] : sheet) {
+        if (item.twin_of.empty()) continue;
+        ++twins;
+        ASSERT_TRUE(base.count(item.twin_of)) << name << " twins an unknown item";
+        const Item &a = base[name], &b = base[item.twin_of];
+        EXPECT_TRUE(may_share(a, b)) << name << " and " << item.twin_of;
+        EXPECT_EQ(a.level, b.level) << name;
+        EXPECT_EQ(sheet[name].kind, sheet[item.twin_of].kind) << name;
+        // The same slot: pictures of one size.
+        Size sa = gif_size(read_bytes(kStage + "/ItImages/" + name + ".gif"));
+        Size sb = gif_size(read_bytes(kStage + "/ItImages/" + item.twin_of + ".gif"));
+        EXPECT_TRUE(sa.w == sb.w && sa.h == sb.h) << name;
+    }
+    EXPECT_GT(twins, 0);
+}
+
+// Pixels of two pictures of one size that differ by more than a shade.
+int pixels_apart(const std::vector<int>& a, const std::vector<int>& b) {
+    int apart = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (a[i] < 0 || b[i] < 0) {
+            ++apart;
+            continue;
+        }
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(((a[i] >> shift) & 0xFF) - ((b[i] >> shift) & 0xFF)) > 24) {
+                ++apart;
+                break;
+            }
+    }
+    return apart;
+}
+
+TEST(Pictures, NoTwoDifferentItemsShareAPicture) {
+    std::map<std::string, Item> sheet = sheet_items();
+    ASSERT_FALSE(sheet.empty()) << "no contact sheet beside " << kStage;
+    struct Drawn {
+        const Item* item;
+        Size size;
+        std::vector<int> px;
+    };
+    std::vector<Drawn> drawn;
+    for (const std::string& name : item_shortnames()) {
+        std::vector<uint8_t> b = read_bytes(kStage + "/ItImages/" + name + ".gif");
+        ASSERT_TRUE(sheet.count(name)) << name << " is not on the contact sheet";
+        drawn.push_back({&sheet[name], gif_size(b), shown_pixels(b)});
+        ASSERT_FALSE(drawn.back().px.empty()) << name;
+    }
+    // The same picture, or one that only a few pixels tell apart from another of its kind.
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn &a = drawn[i], &b = drawn[j];
+            if (a.size.w != b.size.w || a.size.h != b.size.h) continue;
+            if (a.item->twin_of == b.item->shortname || b.item->twin_of == a.item->shortname)
+                continue;
+            if (a.px == b.px) {
+                ADD_FAILURE() << a.item->shortname << " and " << b.item->shortname
+                              << " have one picture";
+                continue;
+            }
+            if (a.item->kind != b.item->kind) continue;
+            int least = std::max(8, a.size.w * a.size.h / 100);
+            EXPECT_GE(pixels_apart(a.px, b.px), least)
+                << a.item->shortname << " and " << b.item->shortname << " look alike";
+        }
+}
+
+// picgen of this build, beside the staged game folder's build.
+std::string picgen() {
+    return kStage.substr(0, kStage.find_last_of('/')) + "/tools/picgen/picgen";
+}
+
+// Runs picgen on an item base of the given text; its exit status, with its messages in `log`.
+int draw_folder(const std::string& base_text, std::string& log) {
+    const std::string dir = testing::TempDir() + "picgen_rule";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/itemsBase.txt", std::ios::binary) << base_text;
+    const std::string cmd =
+        picgen() + " " + dir + "/itemsBase.txt " + dir + "/game > " + dir + "/log.txt 2>&1";
+    int status = std::system(cmd.c_str());
+    std::vector<uint8_t> b = read_bytes(dir + "/log.txt");
+    log.assign(b.begin(), b.end());
+    std::filesystem::remove_all(dir);
+    return status;
+}
+
+TEST(Pictures, TwoItemsGivenOnePictureFailTheDrawing) {
+    // Rings named after two empty ring slots get the slots' pictures, which are one picture.
+    std::string log;
+    EXPECT_NE(draw_folder("name=A\r\nshortname=e8\r\nitype=17\r\n"
+                          "name=B\r\nshortname=e9\r\nitype=17\r\n",
+                          log),
+              0);
+    EXPECT_NE(log.find("two items share a picture: e8 and e9 have one picture"), std::string::npos)
+        << log;
+    // Two rings of their own are drawn apart and pass.
+    EXPECT_EQ(draw_folder("name=A\r\nshortname=ring_a\r\nitype=17\r\n"
+                          "name=B\r\nshortname=ring_b\r\nitype=17\r\n",
+                          log),
+              0)
+        << log;
+}
+
+// Names of the item base and the silhouette each must get.
+struct Silhouette {
+    const char* name;
+    const char* kind;
+};
+const Silhouette kSilhouettes[] = {
+    {"Нож Подмастерья", "knife"},
+    {"Заточка Бродяги", "knife"},
+    {"Кинжал Новобранца", "dagger"},
+    {"Стилет Карманника", "stiletto"},
+    {"Кукри Горного Стрелка", "kukri"},
+    {"Коготь Бури", "claw"},
+    {"Гладиус Арены", "short_sword"},
+    {"Меч Наёмника", "sword"},
+    {"Эспадон Рыцаря-Командора", "great_sword"},
+    {"Фламберг Странника", "flamberge"},
+    {"Сабля Степного Всадника", "saber"},
+    {"Ятаган Южных Песков", "scimitar"},
+    {"Катана Островного Мастера", "katana"},
+    {"Топор Ополченца", "axe"},
+    {"Колун Лесоруба", "cleaver"},
+    {"Бородовидный Топор", "bearded_axe"},
+    {"Секира Северянина", "battle_axe"},
+    {"Томагавк Заокеанского Вождя", "tomahawk"},
+    {"Булава Сторожа", "mace"},
+    {"Шестопёр Ополченца", "flanged_mace"},
+    {"Моргенштерн Караульного", "morning_star"},
+    {"Скипетр Железного Вождя", "scepter"},
+    {"Молот Кузнеца", "war_hammer"},
+    {"Кувалда Горного Лорда", "great_hammer"},
+    {"Сучковатая Дубина", "club"},
+    {"Дубинка Городского Дозора", "cudgel"},
+    {"Цеп Мельника", "flail"},
+    {"Кистень Ямщика", "chain_flail"},
+    {"Моргенштерн на Цепи", "chain_flail"},
+    {"Посох Странника", "staff"},
+    {"Боевой Посох Магистра", "battle_staff"},
+    {"Боевая Трость Студента Академии", "cane"},
+    {"Рогатина Охотника", "spear"},
+    {"Алебарда Привратника", "halberd"},
+    {"Глефа Лунного Дозора", "glaive"},
+    {"Бердыш Стрелецкого Головы", "bardiche"},
+    {"Войлочная Шапка", "hat"},
+    {"Треуголка", "tricorne"},
+    {"Тюрбан Пустынного Странника", "turban"},
+    {"Кожаный Шлем", "leather_cap"},
+    {"Каска Городской Стражи", "kettle_hat"},
+    {"Морион", "morion"},
+    {"Клёпаный Шишак", "spangenhelm"},
+    {"Шлем с Наносником", "nasal_helm"},
+    {"Барбют Наёмника", "barbute"},
+    {"Армет Королевской Гвардии", "great_helm"},
+    {"Шлем Рогатого Вождя", "horned_helm"},
+    {"Корона Павших Королей", "crown"},
+    {"Венец Каменного Оракула", "circlet"},
+    {"Лавровый Венок", "wreath"},
+    {"Шлем Ополченца", "spangenhelm"},      // a plain helmet of level 2 is open
+    {"Шлем Вечного Дозора", "great_helm"},  // and of level 21 closed
+    {"Рубаха Новобранца", "shirt"},
+    {"Кольчужная Рубаха", "chainmail"},
+    {"Камзол Подмастерья", "doublet"},
+    {"Кафтан Столичного Ополчения", "caftan"},
+    {"Стёганка", "gambeson"},
+    {"Холщовая Роба", "robe"},
+    {"Мантия Ученика", "mantle"},
+    {"Кимоно Странствующего Монаха", "kimono"},
+    {"Кожаная Куртка", "leather_jacket"},
+    {"Клёпаная Кожанка", "studded_leather"},
+    {"Кольчуга Ополченца", "chainmail"},
+    {"Чешуйчатый Доспех", "scale_armour"},
+    {"Ламеллярный Доспех", "lamellar"},
+    {"Бригантина Наёмника", "brigandine"},
+    {"Кираса Королевской Гвардии", "cuirass"},
+    {"Латы Речного Рыцаря", "plate_armour"},
+    {"Верёвочный Пояс", "rope_belt"},
+    {"Кушак Звездочёта", "sash"},
+    {"Кожаный Ремень", "leather_belt"},
+    {"Перевязь Городской Стражи", "baldric"},
+    {"Кольчужный Пояс", "chain_belt"},
+    {"Пояс с Бляхами", "plated_belt"},
+    {"Медные Серьги", "earrings"},
+    {"Амулет Ополченца", "amulet"},
+    {"Медальон Путника", "medallion"},
+    {"Ожерелье из Речных Камней", "necklace"},
+    {"Оберег из Волчьего Клыка", "charm"},
+    {"Орден Маршала", "order"},
+    {"Медное Кольцо", "ring"},
+    {"Перстень Наёмника", "signet_ring"},
+    {"Печатка Паука", "seal_ring"},
+    {"Кожаные Наручи", "bracers"},
+    {"Кожаные Перчатки", "gloves"},
+    {"Рабочие Рукавицы", "mittens"},
+    {"Латные Рукавицы", "gauntlets"},
+    {"Краги Кирасира", "cuffed_gloves"},
+    {"Плетёный Браслет", "bracelet"},
+    {"Деревянный Щит", "wooden_shield"},
+    {"Круглый Щит Северянина", "round_shield"},
+    {"Баклер Дуэлянта", "buckler"},
+    {"Каплевидный Щит", "kite_shield"},
+    {"Щит Ополченца", "heater_shield"},
+    {"Павеза Арбалетчика", "pavise"},
+    {"Скутум Имперского Легиона", "scutum"},
+    {"Эгида Первого Рассвета", "aegis"},
+    {"Лапти", "lapti"},
+    {"Сандалии Южного Купца", "sandals"},
+    {"Башмаки Горожанина", "shoes"},
+    {"Кожаные Сапоги", "boots"},
+    {"Ботфорты Мушкетёра", "jackboots"},
+    {"Латные Сапоги", "armoured_boots"},
+    {"Зелье Могущества", "elixir"},
+    {"Шоколадный Паладин", "sweet"},
+    {"Свиток Огненного Шара", "scroll"},
+    {"Записки Комментатора", "book"},
+    {"Зеркало Двойника", "mirror"},
+    {"Ромашка", "chamomile"},
+    {"Букет Полевых Цветов", "wildflowers"},
+    {"Красная Роза", "rose"},
+    {"Букет Васильков", "cornflower"},
+    {"Охапка Сирени", "lilac"},
+    {"Букет Пионов", "peony"},
+    {"Белая Лилия", "lily"},
+    {"Букет Тюльпанов", "tulip"},
+    {"Букет Ландышей", "lily_of_the_valley"},
+    {"Букет Хризантем", "chrysanthemum"},
+    {"Корзина Орхидей", "orchid"},
+    {"Еловая Ветка", "fir_branch"},
+    {"Ёлочная Игрушка", "bauble"},
+    {"Хлопушка", "cracker"},
+    {"Бенгальский Огонь", "sparkler"},
+    {"Маленькая Ёлочка", "fir_tree"},
+    {"Мешок Деда Мороза", "sack"},
+    {"Сердце из Шоколада", "heart"},
+    {"Плюшевый Дракончик", "plush_dragon"},
+    {"Фарфоровая Кукла", "doll"},
+    {"Музыкальная Шкатулка", "music_box"},
+    {"Шкатулка с Секретом", "puzzle_box"},
+    {"Клык Волколака", "fang"},
+    {"Старая Карта Подземелий", "map"},
+    {"Ключ от Сундука Кладовщика", "key"},
+    {"Подкова на Счастье", "horseshoe"},
+    {"Письмо из Столицы", "letter"},
+    {"Необработанный Самоцвет", "gemstone"},
+};
+
+TEST(Pictures, EachItemHasTheSilhouetteItsNameCallsFor) {
+    std::map<std::string, std::string> kind_by_name;
+    for (const auto& [shortname, item] : sheet_items()) kind_by_name[item.name] = item.kind;
+    ASSERT_FALSE(kind_by_name.empty()) << "no contact sheet beside " << kStage;
+    std::set<std::string> kinds;
+    for (const Silhouette& s : kSilhouettes) {
+        ASSERT_TRUE(kind_by_name.count(s.name)) << s.name << " is not in the item base";
+        EXPECT_EQ(kind_by_name[s.name], s.kind) << s.name;
+        kinds.insert(s.kind);
+    }
+    EXPECT_GE(kinds.size(), 120u);  // the table covers (almost) every silhouette
 }
 
 }  // namespace

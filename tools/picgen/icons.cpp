@@ -26,50 +26,13 @@ void draw_empty_slot(cairo_t* cr, int w, int h, int slot) {
     cairo_line_to(cr, r, h - 0.5);
     set(cr, hex(0xD8D8D8));
     cairo_stroke(cr);
-    ItemKind kind = ItemKind::Sword;
-    switch (slot) {
-        case 0:
-            kind = ItemKind::Helmet;
-            break;
-        case 1:
-            kind = ItemKind::Sword;
-            break;
-        case 2:
-            kind = ItemKind::Armour;
-            break;
-        case 3:
-            kind = ItemKind::Belt;
-            break;
-        case 4:
-            kind = ItemKind::Earrings;
-            break;
-        case 5:
-            kind = ItemKind::Necklace;
-            break;
-        case 6:
-            kind = ItemKind::Bracers;
-            break;
-        case 7:
-            kind = ItemKind::Gloves;
-            break;
-        case 8:
-        case 9:
-        case 10:
-            kind = ItemKind::Ring;
-            break;
-        case 11:
-            kind = ItemKind::Shield;
-            break;
-        case 12:
-            kind = ItemKind::Boots;
-            break;
-        case 13:
-            kind = ItemKind::Robe;
-            break;
-        default:
-            kind = ItemKind::Scroll;
-            break;
-    }
+    // The outline of what the slot holds; slot -1 is the spell slot.
+    static constexpr ItemKind kBySlot[] = {
+        ItemKind::NasalHelm, ItemKind::Sword,  ItemKind::PlateArmour, ItemKind::LeatherBelt,
+        ItemKind::Earrings,  ItemKind::Amulet, ItemKind::Bracers,     ItemKind::Gloves,
+        ItemKind::Ring,      ItemKind::Ring,   ItemKind::Ring,        ItemKind::HeaterShield,
+        ItemKind::Boots,     ItemKind::Shirt};
+    const ItemKind kind = slot >= 0 && slot <= 13 ? kBySlot[slot] : ItemKind::Scroll;
     double s = (h <= 25) ? 0.86 : 0.8;
     cairo_save(cr);
     cairo_translate(cr, w * (1 - s) / 2, h * (1 - s) / 2);
@@ -215,28 +178,24 @@ static const BadgeRow kBadges[20] = {
     {7, 1, 3, 0, 5}, {0, 6, 4, 2, 3}, {1, 0, 5, 3, 6}, {2, 3, 0, 1, 6}, {4, 7, 2, 3, 5},
 };
 
-void draw_clan_badge(cairo_t* cr, int iw, int ih, int clan) {
-    const double w = iw, h = ih;
+namespace {
+
+// The colours and the device of a badge: the 20 clans by their row, the White Brotherhood and
+// Chaos by their own.
+struct Badge {
     Rgb a, b, charge_c;
     int division, charge;
-    if (clan == 21) {
-        a = hex(0xF8F8F8), b = hex(0xE8E0C8), charge_c = hex(0xE8B820), division = -1, charge = 0;
-    } else if (clan == 22) {
-        a = hex(0x101010), b = hex(0x8A0A0A), charge_c = hex(0xE82020), division = 5, charge = 4;
-    } else {
-        const BadgeRow& r = kBadges[std::clamp(clan, 1, 20) - 1];
-        a = kTinctures[r.a], b = kTinctures[r.b], charge_c = kTinctures[r.charge_c];
-        division = r.division, charge = r.charge;
-    }
-    // Banner on a pole-less frame with a swallowtail.
-    auto banner = [&] {
-        cairo_new_path(cr);
-        poly(cr, {0.5, 0.5, w - 0.5, 0.5, w - 4.0, h / 2.0, w - 0.5, h - 0.5, 0.5, h - 0.5});
-    };
-    banner();
-    fill_flat(cr, a);
-    cairo_save(cr);
-    cairo_clip(cr);
+};
+
+Badge badge_of(int clan) {
+    if (clan == 21) return {hex(0xF8F8F8), hex(0xE8E0C8), hex(0xE8B820), -1, 0};
+    if (clan == 22) return {hex(0x101010), hex(0x8A0A0A), hex(0xE82020), 5, 4};
+    const BadgeRow& r = kBadges[std::clamp(clan, 1, 20) - 1];
+    return {kTinctures[r.a], kTinctures[r.b], kTinctures[r.charge_c], r.division, r.charge};
+}
+
+// The field's second tincture, by the kind of division.
+void badge_division(cairo_t* cr, double w, double h, int division) {
     cairo_new_path(cr);
     switch (division) {
         case 0:
@@ -262,26 +221,46 @@ void draw_clan_badge(cairo_t* cr, int iw, int ih, int clan) {
         default:
             break;
     }
-    fill_flat(cr, b);
+}
+
+// Eight arrows of chaos.
+void chaos_arrows(cairo_t* cr, double cx, double cy, Rgb c) {
+    set(cr, c);
+    cairo_set_line_width(cr, 1.1);
+    for (int i = 0; i < 8; ++i) {
+        double ang = i * M_PI / 4;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + 6 * std::cos(ang), cy + 6 * std::sin(ang));
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 2, 0, 2 * M_PI);
+    fill_flat(cr, c);
+    cairo_new_path(cr);
+}
+
+}  // namespace
+
+void draw_clan_badge(cairo_t* cr, int iw, int ih, int clan) {
+    const double w = iw, h = ih;
+    const Badge k = badge_of(clan);
+    // Banner on a pole-less frame with a swallowtail.
+    auto banner = [&] {
+        cairo_new_path(cr);
+        poly(cr, {0.5, 0.5, w - 0.5, 0.5, w - 4.0, h / 2.0, w - 0.5, h - 0.5, 0.5, h - 0.5});
+    };
+    banner();
+    fill_flat(cr, k.a);
+    cairo_save(cr);
+    cairo_clip(cr);
+    badge_division(cr, w, h, k.division);
+    fill_flat(cr, k.b);
     cairo_new_path(cr);
     cairo_restore(cr);
     double cx = w * 0.42, cy = h / 2.0;
-    if (charge == 4) {
-        // Eight arrows of chaos.
-        set(cr, charge_c);
-        cairo_set_line_width(cr, 1.1);
-        for (int i = 0; i < 8; ++i) {
-            double ang = i * M_PI / 4;
-            cairo_move_to(cr, cx, cy);
-            cairo_line_to(cr, cx + 6 * std::cos(ang), cy + 6 * std::sin(ang));
-        }
-        cairo_stroke(cr);
-        cairo_arc(cr, cx, cy, 2, 0, 2 * M_PI);
-        fill_flat(cr, charge_c);
-        cairo_new_path(cr);
-    } else {
-        badge_charge(cr, charge, cx, cy, 4.6, charge_c);
-    }
+    if (k.charge == 4)
+        chaos_arrows(cr, cx, cy, k.charge_c);
+    else
+        badge_charge(cr, k.charge, cx, cy, 4.6, k.charge_c);
     banner();
     fill_linear(cr, 0, 0, 0, h, {{0, {1, 1, 1}, 0.35}, {0.45, {1, 1, 1}, 0}, {1, {0, 0, 0}, 0.3}});
     stroke(cr, hex(0x202020), 1.0);

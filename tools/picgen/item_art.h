@@ -1,12 +1,13 @@
 // Item pictures: every item of the item base gets a drawing made from its data, so a new item
-// needs no artist. The slot decides what is drawn and the picture's size, the level and the sets
-// decide metal and gem colours, the name words and weapon kind pick the variant, and a hash of
-// the shortname varies the details.
+// needs no artist. The item's kind and the words of its name choose the silhouette (item_kind.h),
+// its level and rarity the metal, the size and the ornament, and its place among the items of
+// the same silhouette the details that keep it apart from them.
 #pragma once
 
 #include <cairo.h>
 
 #include "item_base.h"
+#include "item_kind.h"
 
 namespace picgen {
 
@@ -36,55 +37,19 @@ inline constexpr SlotSize kOtherSlotSize = {-1, 60, 60};  // 16, 17 and anything
 
 SlotSize slot_size(int slot);
 
-// What a picture shows; chosen from the item's data.
-enum class ItemKind {
-    Helmet,
-    Wreath,
-    Dagger,
-    Sword,
-    Axe,
-    Mace,
-    Hammer,
-    Club,
-    Staff,
-    Armour,
-    Chainmail,
-    Robe,
-    Belt,
-    Earrings,
-    Necklace,
-    Bracers,
-    Gloves,
-    Ring,
-    Shield,
-    Boots,
-    Elixir,
-    Scroll,
-    Flower,
-    Gift,
-    FirTree,
-    Talisman,
-    Mirror,
-    Book,
-    Crystal,
-    Spear,
-    Halberd,
-    Flail,
-    BattleStaff,
-    Hat,
-    Shirt,
-    Key,
-    Horseshoe,
-    Letter,
-    Heart,
+// One item as it is drawn: its data, its silhouette, and its rank among the items drawn with the
+// same silhouette and grade (0 for the first in the item base), which picks the details that set
+// it apart from them.
+struct ItemPicture {
+    const ItemInfo* item = nullptr;  // owned by the caller, alive while drawing
+    ItemKind kind = ItemKind::Trinket;
+    int variant = 0;
 };
 
-ItemKind classify(const ItemInfo& it);
-
 // Draws the item into a w x h picture (transparent background).
-void draw_item(cairo_t* cr, int w, int h, const ItemInfo& it);
+void draw_item(cairo_t* cr, int w, int h, const ItemPicture& p);
 
-// The faint outline of a slot's kind, for the empty-slot pictures.
+// The faint outline of a kind, for the empty-slot pictures.
 void draw_item_silhouette(cairo_t* cr, int w, int h, ItemKind kind);
 
 // Spell kinds shown by scroll seals, staff orbs and the spell pictures.

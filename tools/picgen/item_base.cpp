@@ -65,25 +65,75 @@ void append_utf8(std::string& out, unsigned cp) {
     }
 }
 
-}  // namespace
-
-std::string cp1251_to_lower_utf8(const std::string& s) {
+// Windows-1251 to UTF-8; `lower` folds capitals (Latin and Cyrillic) and reads ё as е.
+std::string cp1251_to_utf8(const std::string& s, bool lower) {
     std::string out;
     out.reserve(s.size() * 2);
     for (unsigned char c : s) {
         if (c < 0x80) {
-            out += char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            out += char(lower && c >= 'A' && c <= 'Z' ? c + 32 : c);
         } else if (c >= 0xC0) {
             // А..я; capitals fold onto the small letters.
-            unsigned small = c >= 0xE0 ? c : c + 0x20;
-            append_utf8(out, 0x0430 + (small - 0xE0));
+            unsigned letter = lower && c < 0xE0 ? c + 0x20 : c;
+            append_utf8(out, 0x0410 + (letter - 0xC0));
         } else if (c == 0xA8 || c == 0xB8) {
-            append_utf8(out, 0x0435);  // ё is matched as е
+            append_utf8(out, lower ? 0x0435 : (c == 0xA8 ? 0x0401 : 0x0451));
         } else {
             out += ' ';
         }
     }
     return out;
+}
+
+// The flags of the item base: a line with the key sets the flag, whatever its value.
+struct FlagKey {
+    const char* key;
+    bool ItemInfo::*flag;
+};
+constexpr FlagKey kFlagKeys[] = {
+    {"art", &ItemInfo::art},
+    {"elita", &ItemInfo::elita},
+    {"foreign1", &ItemInfo::foreign1},
+    {"pod", &ItemInfo::pod},
+    {"pos", &ItemInfo::pos},
+    {"two_handled", &ItemInfo::two_handled},
+    {"second_weapon", &ItemInfo::second_weapon},
+};
+
+// Flags and set keys; false when the key is neither.
+bool apply_flag(ItemInfo& it, const std::string& key) {
+    for (const FlagKey& f : kFlagKeys)
+        if (key == f.key) return it.*f.flag = true;
+    for (int k = 0; k < kSetCount; ++k)
+        if (key == kSetKeys[k]) {
+            it.sets |= 1u << k;
+            return true;
+        }
+    return false;
+}
+
+void apply_line(ItemInfo& it, const std::string& key, const std::string& value) {
+    int num = 0;
+    bool numeric = to_int(value, num);
+    if (key == "shortname") {
+        it.shortname = value;
+    } else if (key == "bazar") {
+        it.bazar = cp1251_to_lower_utf8(value);
+    } else if (key == "itype") {
+        if (numeric) apply_itype(it, num);
+    } else if (key == "n_level") {
+        if (numeric) it.n_level = num;
+    } else if (!apply_flag(it, key) && numeric) {
+        // "b_" and plain property keys mean the same property.
+        std::string k = key.rfind("b_", 0) == 0 ? key.substr(2) : key;
+        it.values[k] = num;
+    }
+}
+
+}  // namespace
+
+std::string cp1251_to_lower_utf8(const std::string& s) {
+    return cp1251_to_utf8(s, true);
 }
 
 bool safe_picture_name(const std::string& n) {
@@ -100,8 +150,7 @@ std::vector<ItemInfo> parse_item_base(const std::string& bytes) {
     std::vector<ItemInfo> items;
     ItemInfo head;  // lines before the first `name` fill an entry that is never drawn
     ItemInfo* cur = &head;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
+    for (size_t pos = 0; pos < bytes.size();) {
         size_t end = bytes.find('\n', pos);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(pos, end - pos);
@@ -111,47 +160,11 @@ std::vector<ItemInfo> parse_item_base(const std::string& bytes) {
         if (eq == std::string::npos) continue;
         std::string key = line.substr(0, eq), value = line.substr(eq + 1);
         if (key == "name") {
-            items.emplace_back();
-            cur = &items.back();
+            cur = &items.emplace_back();
             cur->name = cp1251_to_lower_utf8(value);
-            continue;
-        }
-        int num = 0;
-        bool numeric = to_int(value, num);
-        if (key == "shortname") {
-            cur->shortname = value;
-        } else if (key == "bazar") {
-            cur->bazar = cp1251_to_lower_utf8(value);
-        } else if (key == "itype") {
-            if (numeric) apply_itype(*cur, num);
-        } else if (key == "n_level") {
-            if (numeric) cur->n_level = num;
-        } else if (key == "art") {
-            cur->art = true;
-        } else if (key == "elita") {
-            cur->elita = true;
-        } else if (key == "foreign1") {
-            cur->foreign1 = true;
-        } else if (key == "pod") {
-            cur->pod = true;
-        } else if (key == "pos") {
-            cur->pos = true;
-        } else if (key == "two_handled") {
-            cur->two_handled = true;
-        } else if (key == "second_weapon") {
-            cur->second_weapon = true;
+            cur->title = cp1251_to_utf8(value, false);
         } else {
-            bool is_set = false;
-            for (int k = 0; k < kSetCount; ++k)
-                if (key == kSetKeys[k]) {
-                    cur->sets |= 1u << k;
-                    is_set = true;
-                }
-            if (!is_set && numeric) {
-                // "b_" and plain property keys mean the same property.
-                std::string k = key.rfind("b_", 0) == 0 ? key.substr(2) : key;
-                cur->values[k] = num;
-            }
+            apply_line(*cur, key, value);
         }
     }
     std::vector<ItemInfo> named;

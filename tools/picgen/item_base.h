@@ -14,7 +14,8 @@ inline constexpr int kSetCount = 17;
 
 struct ItemInfo {
     std::string shortname;
-    std::string name;   // UTF-8, lower case
+    std::string name;   // UTF-8, lower case (for matching words)
+    std::string title;  // UTF-8, as written (for showing)
     std::string bazar;  // UTF-8, lower case
     int slot = 0;
     int weapon_kind = 0;

@@ -118,11 +118,8 @@ void frame(cairo_t* cr, double w, double h, double t) {
     cairo_stroke(cr);
 }
 
-}  // namespace
-
-void draw_login_window(cairo_t* cr, int w, int h) {
-    double W = w, H = h, horizon = H * 0.6;
-    // Evening sky: night above, the afterglow of the sunset low down.
+// Evening sky: night above, the afterglow of the sunset low down, stars and two moons.
+void evening_sky(cairo_t* cr, double W, double H, double horizon) {
     cairo_rectangle(cr, 0, 0, W, H);
     fill_linear(cr, 0, 0, 0, horizon,
                 {{0, hex(0x0A0C24)},
@@ -132,7 +129,6 @@ void draw_login_window(cairo_t* cr, int w, int h) {
                  {1, hex(0xFFB040)}});
     cairo_new_path(cr);
     stars(cr, W, horizon * 0.6, 160);
-    // Two moons.
     double mx = W * 0.9, my = H * 0.1;
     cairo_arc(cr, mx, my, 34, 0, 2 * M_PI);
     fill_radial2(cr, mx - 10, my - 10, 2, mx, my, 34,
@@ -144,7 +140,10 @@ void draw_login_window(cairo_t* cr, int w, int h) {
     cairo_arc(cr, W * 0.08, H * 0.3, 12, 0, 2 * M_PI);
     fill_radial(cr, W * 0.08, H * 0.3, 0, 12, {{0, hex(0xFFE8D0)}, {1, hex(0xC89880)}});
     cairo_new_path(cr);
-    // The setting sun behind the city.
+}
+
+// The setting sun behind the city, the mountains and the city along the horizon.
+void sunset_city(cairo_t* cr, double W, double horizon) {
     cairo_arc(cr, W / 2, horizon - 20, 300, 0, 2 * M_PI);
     fill_radial(cr, W / 2, horizon - 20, 30, 300,
                 {{0, hex(0xFFE080), 0.95}, {0.35, hex(0xFF8030), 0.45}, {1, hex(0xFF6020), 0}});
@@ -153,7 +152,6 @@ void draw_login_window(cairo_t* cr, int w, int h) {
     fill_radial(cr, W / 2, horizon - 30, 0, 78,
                 {{0, hex(0xFFFBE0)}, {0.7, hex(0xFFD060)}, {1, hex(0xFF9A30)}});
     cairo_new_path(cr);
-    // Mountains, then the city along the horizon with lit windows.
     cairo_move_to(cr, 0, horizon);
     for (double x = 0; x <= W; x += 16)
         cairo_line_to(cr, x,
@@ -170,7 +168,10 @@ void draw_login_window(cairo_t* cr, int w, int h) {
         fill_flat(cr, hex(0xFFD070), 0.85);
         cairo_new_path(cr);
     }
-    // Plain with a road toward the city gate.
+}
+
+// The plain with a road toward the city gate, banners on poles along it.
+void road_with_banners(cairo_t* cr, double W, double H, double horizon) {
     cairo_rectangle(cr, 0, horizon, W, H - horizon);
     fill_linear(cr, 0, horizon, 0, H, {{0, hex(0x4A2A34)}, {1, hex(0x0C0810)}});
     cairo_new_path(cr);
@@ -181,7 +182,6 @@ void draw_login_window(cairo_t* cr, int w, int h) {
     cairo_close_path(cr);
     fill_linear(cr, 0, horizon, 0, H, {{0, hex(0xB8704A), 0.7}, {1, hex(0x3A2018), 0.6}});
     cairo_new_path(cr);
-    // Banners on poles along the road.
     for (int i = 0; i < 4; ++i) {
         double t = 0.25 + i * 0.22, y = horizon + (H - horizon) * t * t + 10, ph = 30 + 150 * t * t;
         for (double side : {-1.0, 1.0}) {
@@ -197,7 +197,10 @@ void draw_login_window(cairo_t* cr, int w, int h) {
             cairo_new_path(cr);
         }
     }
-    // The sword in the stone.
+}
+
+// The sword in the stone in front.
+void sword_in_stone(cairo_t* cr, double W, double H) {
     double rock_y = H * 0.9;
     big_sword(cr, W / 2, rock_y - 12, 270, 1.0);
     poly(cr, {W / 2 - 150, H, W / 2 - 120, rock_y - 10, W / 2 - 60, rock_y - 40, W / 2 - 10,
@@ -210,7 +213,9 @@ void draw_login_window(cairo_t* cr, int w, int h) {
     poly(cr, {W / 2 + 40, rock_y - 46, W / 2 + 110, rock_y - 16, W / 2 + 60, H});
     fill_flat(cr, hex(0x000000), 0.25);
     cairo_new_path(cr);
-    // Title.
+}
+
+void login_title(cairo_t* cr, double W, double H) {
     font(cr, FontKind::SerifBold, 132);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "Ристград", &e);
@@ -222,12 +227,10 @@ void draw_login_window(cairo_t* cr, int w, int h) {
     font(cr, FontKind::Serif, 24);
     set(cr, hex(0xF4DCA8), 0.95);
     text_centered(cr, "мир двух городов", W / 2, H * 0.18 + 88);
-    frame(cr, W, H, 8);
 }
 
-void draw_creation_window(cairo_t* cr, int w, int h) {
-    double W = w, H = h;
-    // Dark leather with a gold frame, the title on the left, an emblem on the right.
+// Dark leather with a gold frame and stars in its corners.
+void leather_panel(cairo_t* cr, double W, double H) {
     cairo_rectangle(cr, 0, 0, W, H);
     fill_radial2(cr, W * 0.4, H * 0.3, 10, W * 0.5, H * 0.5, W * 0.7,
                  {{0, hex(0x5A2E1A)}, {0.6, hex(0x3A1A0E)}, {1, hex(0x140806)}});
@@ -247,21 +250,10 @@ void draw_creation_window(cairo_t* cr, int w, int h) {
             cairo_new_path(cr);
         }
     }
-    font(cr, FontKind::SerifBold, 44);
-    text_fancy(cr, "Регистрация", W * 0.36, 52, hex(0xFFF0A8), hex(0xC8861A), hex(0x140604), 1.6,
-               3);
-    font(cr, FontKind::Serif, 15);
-    set(cr, hex(0xF0D8A8), 0.95);
-    text_centered(cr, "Назови своего бойца — и весь Ристград узнает его имя", W * 0.36, 92);
-    // A quiet inset where the name field and the button sit.
-    rounded_rect(cr, 40, 116, W * 0.72 - 80, 92, 8);
-    fill_linear(cr, 0, 116, 0, 208, {{0, hex(0x1A0C06), 0.6}, {1, hex(0x2A140A), 0.4}});
-    stroke(cr, kGoldDeep, 1.2);
-    cairo_new_path(cr);
-    // Emblem: shield, crossed swords and a helmet.
-    double ex = W * 0.86, ey = H * 0.52;
-    cairo_save(cr);
-    cairo_translate(cr, ex, ey);
+}
+
+// The emblem of the creation window: crossed swords behind a shield with a helmet, at (0, 0).
+void creation_emblem(cairo_t* cr) {
     for (double a : {0.6, -0.6}) {
         cairo_save(cr);
         cairo_rotate(cr, a);
@@ -284,7 +276,6 @@ void draw_creation_window(cairo_t* cr, int w, int h) {
                  {{0, hex(0xE0403A)}, {0.6, hex(0x9A1814)}, {1, hex(0x4A0806)}});
     stroke(cr, kGold, 4);
     cairo_new_path(cr);
-    // Helmet on the shield.
     cairo_move_to(cr, -20, 20);
     cairo_curve_to(cr, -22, -22, 22, -22, 20, 20);
     cairo_close_path(cr);
@@ -297,6 +288,37 @@ void draw_creation_window(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, -2, -18, 4, 38);
     fill_flat(cr, kGold);
     cairo_new_path(cr);
+}
+
+}  // namespace
+
+void draw_login_window(cairo_t* cr, int w, int h) {
+    double W = w, H = h, horizon = H * 0.6;
+    evening_sky(cr, W, H, horizon);
+    sunset_city(cr, W, horizon);
+    road_with_banners(cr, W, H, horizon);
+    sword_in_stone(cr, W, H);
+    login_title(cr, W, H);
+    frame(cr, W, H, 8);
+}
+
+void draw_creation_window(cairo_t* cr, int w, int h) {
+    double W = w, H = h;
+    leather_panel(cr, W, H);
+    font(cr, FontKind::SerifBold, 44);
+    text_fancy(cr, "Регистрация", W * 0.36, 52, hex(0xFFF0A8), hex(0xC8861A), hex(0x140604), 1.6,
+               3);
+    font(cr, FontKind::Serif, 15);
+    set(cr, hex(0xF0D8A8), 0.95);
+    text_centered(cr, "Назови своего бойца — и весь Ристград узнает его имя", W * 0.36, 92);
+    // A quiet inset where the name field and the button sit.
+    rounded_rect(cr, 40, 116, W * 0.72 - 80, 92, 8);
+    fill_linear(cr, 0, 116, 0, 208, {{0, hex(0x1A0C06), 0.6}, {1, hex(0x2A140A), 0.4}});
+    stroke(cr, kGoldDeep, 1.2);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, W * 0.86, H * 0.52);
+    creation_emblem(cr);
     cairo_restore(cr);
 }
 
