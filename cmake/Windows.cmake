@@ -27,7 +27,8 @@ add_custom_command(OUTPUT ${RG_ICON}
           -r ${CMAKE_BINARY_DIR}/icon/256.png
   DEPENDS ${RG_ICON_PNGS} VERBATIM)
 add_custom_target(icon DEPENDS ${RG_ICON})
-file(WRITE ${CMAKE_BINARY_DIR}/ristgrad.rc "1 ICON \"ristgrad.ico\"\n")
+# Named as the notification-area icon loads it.
+file(WRITE ${CMAKE_BINARY_DIR}/ristgrad.rc "MAINICON ICON \"ristgrad.ico\"\n")
 target_sources(ristgrad PRIVATE ${CMAKE_BINARY_DIR}/ristgrad.rc)
 set_source_files_properties(${CMAKE_BINARY_DIR}/ristgrad.rc PROPERTIES OBJECT_DEPENDS ${RG_ICON})
 add_dependencies(ristgrad icon)
@@ -39,8 +40,8 @@ add_custom_target(shipped_manifest)
 add_dependencies(ristgrad gamefolder)
 
 # Installed: the program and its icon in the installation folder, the shipped files in "game"
-# beside it. The player's game folder is %LOCALAPPDATA%\ristgrad, which the uninstaller does
-# not touch: saves and settings outlive the program.
+# beside it. The player's game folder is %LOCALAPPDATA%\ristgrad, of which the uninstaller
+# removes only the copies of the shipped files: saves and settings outlive the program.
 install(TARGETS ristgrad RUNTIME DESTINATION .)
 install(FILES ${RG_ICON} DESTINATION .)
 install(DIRECTORY ${GAME_STAGE}/ DESTINATION game PATTERN info EXCLUDE PATTERN "*.part" EXCLUDE)
@@ -73,6 +74,11 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "CreateShortCut '$SMPROGRAMS\\\\Ристград.lnk' '$INSTDIR\\\\ristgrad.exe' '' '$INSTDIR\\\\ristgrad.ico'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\Ристград.lnk'")
+# Before the program goes, it removes the copies of its shipped files from the player's game
+# folder (%LOCALAPPDATA%\ristgrad), as that folder's list names them: saves, settings.set,
+# settings.login, info\ and logs\ stay.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "ExecWait '\\\"$INSTDIR\\\\ristgrad.exe\\\" --remove-shipped-files'")
 # The names are Cyrillic: the installer is a Unicode one, and a 64-bit one like the program.
 # CPack's own script template (UTF-8, which its byte-order mark tells makensis) gets the one
 # line that says so, first after the mark.

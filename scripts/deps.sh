@@ -9,9 +9,10 @@ TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium cl
                libclang-rt-14-dev dpkg-dev lintian desktop-file-utils)
 # The Windows build (scripts/windows.sh): the cross compiler, the tools that build libsodium
 # from its Debian source, Asio for the intake, the icon's converters, NSIS for the installer
-# and Wine for its tests (Asio comes with the runtime packages).
+# and Wine for its tests, with a display of their own for the notification-area icon's (Asio
+# comes with the runtime packages).
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev autoconf automake libtool
-                  librsvg2-bin icoutils nsis wine wine64)
+                  librsvg2-bin icoutils nsis wine wine64 xvfb xauth)
 
 ensure_packages() {
     local missing=()

@@ -14,6 +14,8 @@
     boxes: [],        // waiting boxes and choosers, oldest first
     answering: new Set(),
     tray: false,
+    ownWindow: false, // the game's own application window, not a tab
+    askOnLeave: false, // closing now would lose unsaved play (no auto-save)
     ended: false,     // the game closed, another tab plays, or the program restarted
   };
 
@@ -66,6 +68,8 @@
       case 'window': setWindow(ev); break;
       case 'menu': setMenu(ev); break;
       case 'tray': setTray(!!ev.shown); break;
+      case 'desk': setDesk(ev); break;
+      case 'raise': window.focus(); break;
       case 'open': openDocument(ev.url); break;
       case 'close': ended(); break;
       case 'replaced': replaced(); break;
@@ -480,6 +484,22 @@
   });
   $('tray').addEventListener('contextmenu', (e) => e.preventDefault());
 
+  // --- leaving by the browser's own close ------------------------------------------------
+
+  // Closing the game's window or tab with unsaved play and no auto-save asks first, with the
+  // browser's own question, as "Выход" asks with the game's box. The game's own end does not ask.
+  function setDesk(ev) {
+    state.ownWindow = !!ev.window;
+    state.askOnLeave = !!ev.ask;
+    // What the page would do on its close, for whoever looks (as data-boxes tells the boxes).
+    document.body.dataset.leaveAsks = state.askOnLeave ? 'yes' : 'no';
+  }
+  window.addEventListener('beforeunload', (e) => {
+    if (state.ended || !state.askOnLeave) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
   // --- documents opened by the game ------------------------------------------------------
 
   function openDocument(url) {
@@ -528,6 +548,8 @@
     if (source) source.close();
     stopPanes();
     showNotice('Игра закрыта', 'Программа завершила работу. Эту вкладку можно закрыть.');
+    // The game's own window goes with the game.
+    if (state.ownWindow) window.close();
   }
   function replaced() {
     state.ended = true;

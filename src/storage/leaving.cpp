@@ -18,8 +18,12 @@ bool leave_program(World& w) {
     return true;
 }
 
+bool leaving_asks(const World& w) {
+    return !w.settings.set_avtosohr && unsaved_changes(w);
+}
+
 bool leave_asking(World& w) {
-    if (!w.settings.set_avtosohr && unsaved_changes(w)) {
+    if (leaving_asks(w)) {
         // The player agreed to lose what had changed then, not what changed while asked.
         const BoxResume before(w);
         if (!w.platform.ask_yes_no(

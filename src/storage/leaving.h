@@ -14,6 +14,10 @@ bool on_close(World& w);
 // through the close handler again, as closing always does). A failed auto-save keeps the program
 // open (the player has been told) and gives false, so that leaving never loses the game silently.
 bool leave_program(World& w);
+// Whether leaving now loses something the player may want: the character changed since it was
+// last saved or loaded and " Автосохранение" is not ticked. Leaving then asks first (here, and
+// the browser's own question when the game's window or tab is closed).
+bool leaving_asks(const World& w);
 // "Выход" of the menu and of the strip, and the main window's close button: when the character has
 // changed since it was last saved or loaded and " Автосохранение" is not ticked, a Yes/No box asks
 // first; "Нет" keeps the game and gives false. Otherwise it leaves at once, as leave_program does.

@@ -82,6 +82,10 @@ std::optional<FileState> regular_file_state(const std::string& path);
 // Whether anything (a file, a folder, a link, followed or not) already has this name.
 bool name_taken(const std::string& path);
 
+// Whether the name is a link to somewhere else: a symbolic link, or on Windows any reparse point
+// (a junction too). Going through one may leave the folder it lies in.
+bool is_link(const std::string& path);
+
 // Whether two file names (UTF-8, no folder) name the same file of a folder, compared as the
 // system compares them: byte for byte on Linux; on Windows without regard to case, Cyrillic
 // letters included, by the system's own table of capitals.

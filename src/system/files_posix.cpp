@@ -196,6 +196,11 @@ bool name_taken(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool is_link(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool same_file_name(std::string_view a, std::string_view b) {
     return a == b;
 }

@@ -267,6 +267,11 @@ bool name_taken(const std::string& path) {
     return ::GetFileAttributesW(utf16_of(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool is_link(const std::string& path) {
+    DWORD a = ::GetFileAttributesW(utf16_of(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 // The comparison the file system makes: ordinal (no language's rules) and through the system's
 // own capitals, so that "даритель.rgsav" is "Даритель.rgsav" as the folder sees it.
 bool same_file_name(std::string_view a, std::string_view b) {

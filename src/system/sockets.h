@@ -16,6 +16,16 @@ using Socket = std::uintptr_t;
 using Socket = int;
 #endif
 
+// How long the HTTP library's listener waits for a new connection before it looks again, in
+// seconds; 0 where its accept simply blocks until one comes (or the socket closes). On Windows
+// the library always waits in select, by default 10 ms at a time: closing the listening socket
+// ends that wait, so it may be long.
+#ifdef _WIN32
+inline constexpr int kListenerIdleSeconds = 3600;
+#else
+inline constexpr int kListenerIdleSeconds = 0;
+#endif
+
 // Closes both directions and the socket.
 void close_socket(Socket s);
 // Sends no more; what the client sends can still be read.

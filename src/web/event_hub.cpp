@@ -61,6 +61,14 @@ void EventHub::set_tray(bool shown) {
     push_locked(event_text({{"type", "tray"}, {"shown", shown}}));
 }
 
+void EventHub::set_desk(bool own_window, bool ask) {
+    std::lock_guard lock(mutex_);
+    if (desk_["window"] == own_window && desk_["ask"] == ask) return;
+    desk_["window"] = own_window;
+    desk_["ask"] = ask;
+    push_locked(event_text(desk_));
+}
+
 void EventHub::add_box(int64_t id, const nlohmann::json& event) {
     std::string text = event_text(event);
     std::lock_guard lock(mutex_);
@@ -81,9 +89,16 @@ void EventHub::send(const nlohmann::json& event) {
 }
 
 std::shared_ptr<EventHub::Stream> EventHub::connect() {
+    auto s = connect_locked();
+    if (on_connect) on_connect();
+    return s;
+}
+
+std::shared_ptr<EventHub::Stream> EventHub::connect_locked() {
     auto s = std::make_shared<Stream>();
     std::lock_guard lock(mutex_);
     ++connected_;
+    ++ever_connected_;
     if (shutting_down_) {
         s->finished = true;
         return s;
@@ -95,6 +110,7 @@ std::shared_ptr<EventHub::Stream> EventHub::connect() {
     // What the shell needs to draw the window as it stands, then the boxes oldest first.
     s->queue.push_back(event_text({{"type", "caption"}, {"text", caption_}}));
     s->queue.push_back(event_text(menu_));
+    s->queue.push_back(event_text(desk_));
     if (tray_) s->queue.push_back(event_text({{"type", "tray"}, {"shown", true}}));
     for (const auto& [name, ev] : windows_) s->queue.push_back(event_text(ev));
     for (const auto& [id, text] : boxes_) s->queue.push_back(text);
@@ -122,6 +138,7 @@ std::string EventHub::next_text(Stream& s, std::chrono::milliseconds heartbeat, 
 void EventHub::disconnect(const std::shared_ptr<Stream>& s) {
     std::lock_guard lock(mutex_);
     --connected_;
+    if (connected_ == 0) last_left_ = std::chrono::steady_clock::now();
     if (active_ == s) active_.reset();
     changed_.notify_all();
 }
@@ -131,6 +148,11 @@ void EventHub::shut_down(std::chrono::milliseconds grace) {
     shutting_down_ = true;
     changed_.notify_all();
     changed_.wait_for(lock, grace, [&] { return connected_ == 0; });
+}
+
+EventHub::Presence EventHub::presence() const {
+    std::lock_guard lock(mutex_);
+    return {connected_, ever_connected_, last_left_};
 }
 
 int64_t EventHub::streams_connected() const {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,11 +30,17 @@ class EventHub {
     void refresh_window(const std::string& name, const nlohmann::json& extra);
     void set_menu(bool file_entries_visible, bool classic_style);
     void set_tray(bool shown);
+    // How the game is shown (its own window or a tab) and whether closing it loses unsaved play,
+    // for the page's own leave question: {"type": "desk", "window": bool, "ask": bool}.
+    void set_desk(bool own_window, bool ask);
     void add_box(int64_t id, const nlohmann::json& event);
     // Sends "boxclose" when the box was still waiting.
     void remove_box(int64_t id);
     // An event that is not part of the state (navigate, open, close).
     void send(const nlohmann::json& event);
+
+    // Called (on the connecting thread, outside the hub's lock) whenever a stream connects.
+    std::function<void()> on_connect;
 
     // HTTP threads.
     std::shared_ptr<Stream> connect();
@@ -47,19 +54,32 @@ class EventHub {
 
     int64_t streams_connected() const;
 
+    // Whether a page of the game is connected, how many streams have ever connected, and when
+    // the last one left (the start of the hub before any did).
+    struct Presence {
+        int64_t connected = 0;
+        int64_t ever = 0;
+        std::chrono::steady_clock::time_point last_left;
+    };
+    Presence presence() const;
+
   private:
     void push_locked(const std::string& text);
+    std::shared_ptr<Stream> connect_locked();
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::shared_ptr<Stream> active_;
     int64_t connected_ = 0;
+    int64_t ever_connected_ = 0;
+    std::chrono::steady_clock::time_point last_left_ = std::chrono::steady_clock::now();
     bool shutting_down_ = false;
 
     std::string caption_ = "Ристград";
     std::map<std::string, nlohmann::json> windows_;  // open windows only
     nlohmann::json menu_ = {{"type", "menu"}, {"file", true}, {"style", "xp"}};
     bool tray_ = false;
+    nlohmann::json desk_ = {{"type", "desk"}, {"window", false}, {"ask", false}};
     std::map<int64_t, std::string> boxes_;  // by id, which is the order of opening
 };
 

@@ -12,17 +12,16 @@
 namespace rg {
 namespace fs = std::filesystem;
 
+std::optional<fs::path> chosen_game_folder(const HostOptions& options) {
+    if (options.game_dir) return fs::absolute(path_from_utf8(*options.game_dir));
+    auto game = per_user_game_folder();
+    if (!game) host_log(per_user_folder_missing() + "; name one with --game-dir");
+    return game;
+}
+
 std::optional<fs::path> open_game_folder(const HostOptions& options) {
-    std::optional<fs::path> game;
-    if (options.game_dir) {
-        game = fs::absolute(path_from_utf8(*options.game_dir));
-    } else {
-        game = per_user_game_folder();
-        if (!game) {
-            host_log(per_user_folder_missing() + "; name one with --game-dir");
-            return std::nullopt;
-        }
-    }
+    std::optional<fs::path> game = chosen_game_folder(options);
+    if (!game) return std::nullopt;
     std::error_code ec;
     fs::create_directories(*game, ec);
     if (!fs::is_directory(*game, ec)) {

@@ -8,6 +8,10 @@
 
 namespace rg {
 
+// The game folder the options name (--game-dir, or the per-user one), neither made nor
+// prepared; nothing, after saying why, when the system names none.
+std::optional<std::filesystem::path> chosen_game_folder(const HostOptions& options);
+
 // The game folder, created if need be, as an absolute path without links. Nothing, after
 // saying why on standard error, when there is none.
 std::optional<std::filesystem::path> open_game_folder(const HostOptions& options);

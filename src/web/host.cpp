@@ -1,5 +1,6 @@
 #include "web/host.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -17,6 +18,8 @@
 #include "web/host_log.h"
 #include "web/http_host.h"
 #include "web/redirect_file.h"
+#include "web/second_start.h"
+#include "web/shipped_files.h"
 
 namespace rg {
 namespace fs = std::filesystem;
@@ -45,6 +48,20 @@ std::string folder_lock_refusal(const FolderLock& lock, const fs::path& folder) 
                " is in use by another running program of the game; this one plays nothing";
     return "the game folder " + utf8_of(folder) + " cannot be locked (" +
            std::string(kFolderLockFile) + ": " + lock.error() + "); the game is not started";
+}
+
+// What a second start says when the running game answered it.
+std::string second_start_line(ShowAnswer shown, const fs::path& folder) {
+    const std::string running = "the game is already running in " + utf8_of(folder);
+    switch (shown) {
+        case ShowAnswer::window:
+            return running + ": its window was brought to the front";
+        case ShowAnswer::tab:
+            return running + ": it opens in a new tab";
+        case ShowAnswer::nothing:
+            break;
+    }
+    return running + " and opens no browser (it was started so): use the address it printed";
 }
 
 }  // namespace
@@ -79,9 +96,14 @@ int HttpHost::run() {
         return 1;
     }
     server_.widen_backlog();
+    hub_.on_connect = [this] {
+        if (window_started_ && !window_seen_.exchange(true))
+            host_log("the game's window shows the game");
+    };
     std::thread listener([this] { server_.listen_after_bind(); });
 
     site_.port = port_;
+    write_invitation();
     // The system's request to end closes the main window as the user would; a second one
     // ends the process at once.
     auto end_requests = std::make_unique<EndRequests>(
@@ -99,8 +121,19 @@ int HttpHost::run() {
             job->done_cv.notify_all();
         }
     };
-    loop_.set_timers({[this] { return next_timer_due(world_); },
+    platform_.on_tray = [this](bool shown) { tray_changed(shown); };
+    if (options_.open_browser)
+        tray_ = TrayIcon::create({[this] { tray_show(); }, [this] { tray_exit(); }});
+    // The game's timers, and the host's own look at a tab left alone.
+    loop_.set_timers({[this] {
+                          int64_t game = next_timer_due(world_);
+                          int64_t host = next_host_due();
+                          if (game < 0) return host;
+                          return host < 0 ? game : std::min(game, host);
+                      },
                       [this](int64_t now) {
+                          if (int64_t host = next_host_due(); host >= 0 && host <= now)
+                              check_absence();
                           platform_.run_outside_command([&] { fire_due_timers(world_, now); });
                       }});
     loop_.post([this] {
@@ -113,7 +146,7 @@ int HttpHost::run() {
         if (!options_.open_browser) keys_.keep_for_automation(key);
         std::cout << site_origin(site_) << "/?t=" << key << std::endl;
         host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
-        if (options_.open_browser) open_in_browser_tab();
+        show_game();
         platform_.run_outside_command([this] {
             seed(world_.rng, options_.seed ? *options_.seed : random_seed());
             starting_ = true;
@@ -133,6 +166,8 @@ int HttpHost::run() {
     loop_.run_until(nullptr);
 
     hub_.shut_down(std::chrono::seconds(1));
+    close_own_window();
+    remove_invitation();
     server_.stop_intake();
     server_.stop();
     listener.join();
@@ -146,7 +181,7 @@ std::string HttpHost::new_address() {
     return site_origin(site_) + "/?t=" + keys_.new_key();
 }
 
-bool HttpHost::open_in_browser_tab() {
+std::optional<HttpHost::Redirect> HttpHost::new_redirect() {
     const std::string key = keys_.new_key();
     const std::optional<fs::path> file =
         write_redirect_file(folder_, site_origin(site_) + "/?t=" + key);
@@ -155,15 +190,23 @@ bool HttpHost::open_in_browser_tab() {
         host_log(
             "no private file for the browser could be written; open the address printed "
             "above");
-        return false;
+        return std::nullopt;
     }
-    {
-        std::lock_guard lock(redirects_mutex_);
-        redirects_.emplace(key, *file);
-    }
-    if (open_in_browser(utf8_of(*file))) return true;
+    std::lock_guard lock(redirects_mutex_);
+    redirects_.emplace(key, *file);
+    return Redirect{key, *file};
+}
+
+void HttpHost::drop_redirect(const Redirect& r) {
+    if (keys_.use_key(r.key)) forget_redirect(r.key);
+}
+
+bool HttpHost::open_in_browser_tab() {
+    const std::optional<Redirect> r = new_redirect();
+    if (!r) return false;
+    if (open_in_browser(utf8_of(r->file))) return true;
     host_log("the browser could not be started; open the address printed above");
-    if (keys_.use_key(key)) forget_redirect(key);
+    drop_redirect(*r);
     return false;
 }
 
@@ -193,6 +236,31 @@ int run_game(const HostOptions& options) {
         std::cout << version_line() << '\n';
         return 0;
     }
+    if (options.remove_shipped_files) {
+        auto game = chosen_game_folder(options);
+        if (!game) return 1;
+        std::error_code ec;
+        if (!fs::is_directory(*game, ec)) {
+            host_log("there is no game folder " + utf8_of(*game) + "; nothing removed");
+            return 0;
+        }
+        // Not under a running game's feet.
+        FolderLock lock(*game);
+        if (lock.state() == FolderLockState::in_use) {
+            host_log("the game is running in " + utf8_of(*game) + "; nothing removed");
+            return 1;
+        }
+        std::string error;
+        auto removed = remove_shipped_copies(*game, error);
+        if (!removed) {
+            // Nothing of the game's own is there: nothing to tidy.
+            host_log(error + "; nothing removed");
+            return 0;
+        }
+        host_log("removed " + std::to_string(*removed) + " of the game's own files from " +
+                 utf8_of(*game));
+        return 0;
+    }
     prepare_process_for_end_requests();
     auto folder = open_game_folder(options);
     if (!folder) return 1;
@@ -201,6 +269,12 @@ int run_game(const HostOptions& options) {
     // recovery and every save happen under the lock.
     FolderLock lock(*folder);
     if (!lock.may_play()) {
+        // A second start: the running game shows itself, and this one ends.
+        if (lock.state() == FolderLockState::in_use && options.open_browser)
+            if (auto shown = ask_running_game_to_show(*folder)) {
+                host_log(second_start_line(*shown, *folder));
+                return *shown == ShowAnswer::nothing ? 1 : 0;
+            }
         host_log(folder_lock_refusal(lock, *folder));
         return 1;
     }

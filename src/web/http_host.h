@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "system/app_window.h"
+#include "system/tray.h"
 #include "web/access.h"
 #include "web/event_hub.h"
 #include "web/event_loop.h"
@@ -55,6 +57,14 @@ class HttpHost {
     // Opens the user's browser on the game with a fresh key, through a redirect file (see
     // web/redirect_file.h); false, after a message, when it cannot. Any thread.
     bool open_in_browser_tab();
+    // A fresh key and the redirect file that leads to it (after a message, nothing when no
+    // private file can be written), and the same given up unused.
+    struct Redirect {
+        std::string key;
+        std::filesystem::path file;
+    };
+    std::optional<Redirect> new_redirect();
+    void drop_redirect(const Redirect& r);
 
   private:
     using Request = httplib::Request;
@@ -80,6 +90,39 @@ class HttpHost {
     void forget_redirect(std::string_view key);
     void forget_redirects();
 
+    // --- desktop.cpp: the game's own window, the notification-area icon, a tab left alone ---
+    // How the game is shown: nowhere by the program (--no-browser), in its own window, or in a
+    // tab of the default browser.
+    enum class Shown { nowhere, window, tab };
+    // Opens the game as the options and the installed browsers say (game thread).
+    void show_game();
+    // The default browser's tab (a new one when `open`): the icon for the whole run and the
+    // watch for a long absence.
+    void show_in_tab(bool open);
+    // The window's browser process ended (its waiting thread).
+    void window_ended(WindowEnd end);
+    // The game went to the notification area or came back (game thread).
+    void tray_changed(bool shown);
+    // The icon's choices (its thread).
+    void tray_show();
+    void tray_exit();
+    // A new tab of the default browser with the game.
+    void open_new_tab();
+    // When the host itself must look again (ms of the loop, or -1), and the look.
+    int64_t next_host_due() const { return absence_check_ms_; }
+    void check_absence();
+    // Closes the window the game opened, when the game ends by itself.
+    void close_own_window();
+    // A second start asked to see the game: the window comes to the front (out of the
+    // notification area), or a new tab opens; a game started with --no-browser opens none.
+    // "window", "tab" or "nothing" (game thread).
+    std::string show_again();
+    // POST /show of a second start, with the invitation's secret instead of a session.
+    void post_show(const Request& req, Response& res);
+    // The invitation file of second starts, while the game runs.
+    void write_invitation();
+    void remove_invitation();
+
     std::filesystem::path folder_;
     std::string base_path_;
     HostOptions options_;
@@ -102,6 +145,17 @@ class HttpHost {
     std::vector<std::shared_ptr<Job>> running_;
     // While the start-up runs (game thread only).
     bool starting_ = false;
+
+    Shown shown_ = Shown::nowhere;  // game thread
+    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<TrayIcon> tray_;
+    int64_t streams_before_window_ = 0;        // streams that had connected when the window started
+    std::atomic<bool> window_started_{false};  // a window's browser was started
+    std::atomic<bool> window_seen_{false};     // and a page has connected since
+    std::chrono::steady_clock::time_point tab_opened_;
+    int64_t absence_check_ms_ = -1;  // game thread
+    const std::string show_secret_ = make_token();
+    bool invitation_written_ = false;
 };
 
 }  // namespace rg

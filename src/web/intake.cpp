@@ -94,6 +94,8 @@ GuardedServer::GuardedServer(IntakeOptions options,
     workers_ = std::make_unique<httplib::ThreadPool>(options_.workers);
     // The library's own threads only hand accepted connections over.
     new_task_queue = [] { return new httplib::ThreadPool(4); };
+    // An idle listener costs no wake-up.
+    set_idle_interval(kListenerIdleSeconds, 0);
     thread_ = std::thread([this] { run_intake(); });
 }
 
@@ -141,6 +143,12 @@ void GuardedServer::add(Waiting w) {
     if (stopped_) return close_socket(w.fd);
     if (waiting_.size() >= options_.max_waiting) close_oldest();
     Socket fd = w.fd;
+    // The intake waits until the first connection's time is up: one due sooner than that wakes
+    // it to wait again, shorter.
+    if (w.deadline < wakes_at_) {
+        wakes_at_ = w.deadline;
+        readiness_.nudge();
+    }
     waiting_.emplace(fd, std::move(w));
     if (!readiness_.watch(fd)) {
         waiting_.erase(fd);
@@ -164,11 +172,27 @@ void GuardedServer::drop(Socket fd) {
     waiting_.erase(fd);
 }
 
+std::chrono::milliseconds GuardedServer::until_first_deadline() {
+    // With nothing to time the intake sleeps until bytes or a connection arrive: an idle game
+    // costs no wake-up here.
+    constexpr auto kIdle = std::chrono::hours(1);
+    auto now = Clock::now();
+    auto first = now + kIdle;
+    for (const auto& [fd, w] : waiting_) first = std::min(first, w.deadline);
+    wakes_at_ = first;
+    if (first <= now) return std::chrono::milliseconds(0);
+    // Rounded up: a wait that ends a moment early would find nothing due and wait again.
+    return std::chrono::ceil<std::chrono::milliseconds>(first - now);
+}
+
 void GuardedServer::run_intake() {
     for (;;) {
-        if (!readiness_.wait(std::chrono::milliseconds(100),
-                             [this](Socket fd) { on_readable(fd); }))
-            return;
+        std::chrono::milliseconds wait;
+        {
+            std::lock_guard lock(mutex_);
+            wait = until_first_deadline();
+        }
+        if (!readiness_.wait(wait, [this](Socket fd) { on_readable(fd); })) return;
         std::lock_guard lock(mutex_);
         auto now = Clock::now();
         for (auto it = waiting_.begin(); it != waiting_.end();) {

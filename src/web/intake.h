@@ -16,9 +16,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "system/sockets.h"
 #include "web/readiness.h"
 #include "web/request_head.h"
-#include "system/sockets.h"
 
 namespace rg {
 
@@ -76,6 +76,8 @@ class GuardedServer : public httplib::Server {
     void serve(Waiting w);
     void drop(Socket fd);
     void close_oldest();
+    // How long the intake may wait before a connection's time is up (with the mutex held).
+    std::chrono::milliseconds until_first_deadline();
 
     IntakeOptions options_;
     std::function<bool(const RequestFacts&)> allowed_;
@@ -83,6 +85,8 @@ class GuardedServer : public httplib::Server {
     mutable std::mutex mutex_;
     bool stopped_ = false;
     std::unordered_map<Socket, Waiting> waiting_;
+    // When the intake's current wait ends by itself; a connection due earlier nudges it.
+    std::chrono::steady_clock::time_point wakes_at_ = std::chrono::steady_clock::time_point::max();
     std::unique_ptr<httplib::ThreadPool> workers_;
     std::thread thread_;
 };

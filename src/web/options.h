@@ -11,10 +11,16 @@ namespace rg {
 struct HostOptions {
     int port = 0;  // 0: any free port
     bool open_browser = true;
+    // --tab: a tab of the default browser rather than the game's own window.
+    bool tab = false;
+    // --browser PROGRAM: the browser that opens the game's own window.
+    std::optional<std::string> browser;
     std::optional<uint64_t> seed;         // the random generator's seed; a random one when absent
     std::optional<std::string> game_dir;  // the per-user folder when absent
     bool print_version = false;
     bool print_help = false;
+    // --remove-shipped-files: the uninstaller's tidying of the game folder, then exit.
+    bool remove_shipped_files = false;
 };
 
 // "ristgrad VERSION", the line of --version.

@@ -77,7 +77,13 @@ void Readiness::forget(Socket s) {
 bool Readiness::wait(std::chrono::milliseconds timeout, const std::function<void(Socket)>& ready) {
     State& st = *state_;
     if (st.woken) return false;
-    st.io.run_one_for(timeout);
+    // One wait for the first of: bytes, a nudge or wake, the timeout. (Asio's own timed run
+    // wakes every second however long it was asked to wait.)
+    asio::steady_timer timer(st.io);
+    timer.expires_after(timeout);
+    timer.async_wait([](const asio::error_code&) {});
+    st.io.run_one();
+    timer.cancel();
     st.io.poll();
     if (st.woken) return false;
     std::vector<Socket> now;
@@ -93,6 +99,10 @@ bool Readiness::wait(std::chrono::milliseconds timeout, const std::function<void
         if (it != st.watched.end() && !it->second.armed) st.arm(s, it->second);
     }
     return true;
+}
+
+void Readiness::nudge() {
+    asio::post(state_->io, [] {});
 }
 
 void Readiness::wake() {

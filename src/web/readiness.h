@@ -26,6 +26,9 @@ class Readiness {
     bool wait(std::chrono::milliseconds timeout, const std::function<void(Socket)>& ready);
     // Any thread: the wait returns false, now and from then on.
     void wake();
+    // Any thread: the current (or next) wait returns at once, so that its caller can wait
+    // again with a new timeout.
+    void nudge();
 
     struct State;
 

@@ -1,6 +1,7 @@
 #include "web/redirect_file.h"
 
 #include "system/private_files.h"
+#include "system/utf8_path.h"
 #include "web/access.h"
 
 namespace rg {
@@ -47,6 +48,26 @@ std::optional<fs::path> write_redirect_file(const fs::path& game, const std::str
     const fs::path file = *folder / ("ristgrad-" + make_token().substr(0, 16) + "-open.html");
     if (!write_private_file(file, redirect_page(address))) return std::nullopt;
     return file;
+}
+
+std::string file_url(const std::filesystem::path& file) {
+    std::string path = generic_utf8_of(file);
+    if (!path.starts_with('/')) path.insert(0, 1, '/');
+    std::string out = "file://";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            std::string_view("-._~/:").find(static_cast<char>(c)) != std::string_view::npos;
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 }  // namespace rg

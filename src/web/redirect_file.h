@@ -19,4 +19,8 @@ std::string redirect_page(const std::string& address);
 std::optional<std::filesystem::path> write_redirect_file(const std::filesystem::path& game,
                                                          const std::string& address);
 
+// The file's address for a browser's command line ("file:///run/user/1000/x.html",
+// "file:///C:/Users/x.html"), every byte but letters, digits and "-._~/:" percent-escaped.
+std::string file_url(const std::filesystem::path& file);
+
 }  // namespace rg

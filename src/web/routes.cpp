@@ -113,6 +113,11 @@ Handled HttpHost::route(const Request& req, Response& res) {
     facts.cookie = header(req, "Cookie");
     facts.token_header = header(req, "X-Ristgrad-Token");
     if (req.method == "GET") facts.token_param = link_token(req.target);
+    // A second start of the game holds no session: it shows the invitation's secret.
+    if (req.method == "POST" && path_part(req.target) == "/show") {
+        post_show(req, res);
+        return Handled::Handled;
+    }
     Access access = check_access(facts, site_, keys_);
     if (access == Access::allowed_by_link) {
         // The key's one visit is this one; a visit that lost the race for it is judged by what
@@ -319,6 +324,17 @@ void HttpHost::post_ui(const Request& req, Response& res) {
     if (!ui) return send_status(res, 400);
     on_game_thread([this, ui = std::move(*ui)] { platform_.ui_action(ui.action, ui.fields); });
     send_status(res, 204);
+}
+
+void HttpHost::post_show(const Request& req, Response& res) {
+    auto secret = header(req, "X-Ristgrad-Show");
+    if (!host_allowed(header(req, "Host").value_or(""), site_) || req.has_header("Origin") ||
+        !secret || !same_secret(*secret, show_secret_))
+        return send_status(res, 403, "Доступ запрещён");
+    auto shown = std::make_shared<std::string>("later");
+    on_game_thread([this, shown] { *shown = show_again(); });
+    res.status = 200;
+    res.set_content(nlohmann::json{{"shown", *shown}}.dump(), "application/json");
 }
 
 void HttpHost::post_answer(const Request& req, Response& res) {

@@ -117,4 +117,46 @@ bool refresh_game_folder(const fs::path& shipped, const ShippedManifest& manifes
     return copy_over(shipped / kManifestName, game / kManifestName, error);
 }
 
+std::optional<size_t> remove_shipped_copies(const fs::path& game, std::string& error) {
+    auto manifest = read_manifest(game);
+    if (!manifest) {
+        error = "the game folder " + utf8_of(game) + " has no list of shipped files";
+        return std::nullopt;
+    }
+    size_t removed = 0;
+    std::set<fs::path> folders;
+    std::error_code ec;
+    for (const std::string& rel : manifest->files) {
+        if (is_player_file(rel)) continue;
+        // Every folder on the way must be the game folder's own, not a link out of it.
+        fs::path at = game;
+        bool through_link = false;
+        std::vector<fs::path> on_the_way;
+        const fs::path relative = path_from_utf8(rel);
+        for (auto part = relative.begin(); part != relative.end(); ++part) {
+            if (std::next(part) == relative.end()) break;
+            at /= *part;
+            if (is_link(utf8_of(at))) {
+                through_link = true;
+                break;
+            }
+            on_the_way.push_back(at);
+        }
+        if (through_link) continue;
+        const fs::path file = game / relative;
+        fs::path part = file;
+        part += ".part";
+        // A link in a file's place goes itself; what it names is not touched.
+        for (const fs::path& p : {file, part})
+            if (fs::symlink_status(p, ec).type() != fs::file_type::directory && fs::remove(p, ec))
+                ++removed;
+        folders.insert(on_the_way.begin(), on_the_way.end());
+    }
+    // The deepest first, each only when nothing is left in it.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        if (fs::is_empty(*it, ec)) fs::remove(*it, ec);
+    fs::remove(game / kManifestName, ec);
+    return removed;
+}
+
 }  // namespace rg

@@ -41,4 +41,12 @@ bool is_player_file(std::string_view relative);
 bool refresh_game_folder(const std::filesystem::path& shipped, const ShippedManifest& manifest,
                          const std::filesystem::path& game, std::string& error);
 
+// What the uninstaller leaves of a game folder: the copies of the shipped files its manifest
+// lists (and copies a refresh left half made), the folders they leave empty and the manifest go;
+// the player's files (saves, settings, character sheets, battle logs) and anything the manifest
+// does not list stay. Nothing is reached through a link (or a Windows junction): a folder on the
+// way that is one is left alone with everything under it. The count of files removed; nothing,
+// with the reason in `error`, when the folder has no manifest to go by.
+std::optional<size_t> remove_shipped_copies(const std::filesystem::path& game, std::string& error);
+
 }  // namespace rg

@@ -62,6 +62,11 @@ WebPlatform::WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages,
                          std::filesystem::path folder)
     : loop_(loop), hub_(hub), pages_(pages), folder_(std::move(folder)) {}
 
+void WebPlatform::attach(World& w) {
+    world_ = &w;
+    update_leave_question();
+}
+
 // --- commands -------------------------------------------------------------------------------
 
 bool WebPlatform::too_many_boxes() {
@@ -97,6 +102,7 @@ RouteResult WebPlatform::run_command(Pane pane, const std::string& url) {
     }
     std::optional<std::string> asked = std::move(contexts_.back().navigation);
     contexts_.pop_back();
+    update_leave_question();
     // A navigation of the command's own pane comes after the command, like its redirect; being
     // the later request, it wins.
     if (asked) r.redirect = std::move(asked);
@@ -177,9 +183,22 @@ void WebPlatform::run_outside_command(const std::function<void()>& fn) {
         fn();
     } catch (...) {
         contexts_.pop_back();
+        update_leave_question();
         throw;
     }
     contexts_.pop_back();
+    update_leave_question();
+}
+
+void WebPlatform::update_leave_question() {
+    if (!world_) return;
+    hub_.set_desk(own_window_, !closing_ && leaving_asks(*world_));
+}
+
+void WebPlatform::tray_choice(std::string_view name) {
+    if (player_held_by_box() || closing_) return;
+    run_outside_command([&] { tray_action(*world_, name); });
+    refresh_open_windows();
 }
 
 // --- boxes ----------------------------------------------------------------------------------
@@ -347,10 +366,12 @@ void WebPlatform::set_menu_style(MenuStyle style) {
 
 void WebPlatform::minimize_to_tray() {
     hub_.set_tray(true);
+    if (on_tray) on_tray(true);
 }
 
 void WebPlatform::restore_from_tray() {
     hub_.set_tray(false);
+    if (on_tray) on_tray(false);
 }
 
 void WebPlatform::close_main_window() {

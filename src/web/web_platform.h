@@ -62,7 +62,7 @@ inline constexpr std::string_view kTooManyBoxes =
 class WebPlatform : public Platform {
   public:
     WebPlatform(GameLoop& loop, EventHub& hub, PanePages& pages, std::filesystem::path folder);
-    void attach(World& w) { world_ = &w; }
+    void attach(World& w);
 
     // The panes' routers; tests put their own in its place.
     using Router = RouteResult (*)(World&, Pane pane, std::string_view url);
@@ -71,6 +71,13 @@ class WebPlatform : public Platform {
     // commands are running let go of their connections now and learn their result through the
     // event stream.
     std::function<void(const nlohmann::json& box)> on_box_waiting;
+    // Called when the game goes to the notification area (true) or comes back from it.
+    std::function<void(bool shown)> on_tray;
+    // Whether the game is shown in a window of its own (for the page's leave question).
+    void set_own_window(bool own) {
+        own_window_ = own;
+        update_leave_question();
+    }
 
     // --- what the host runs on the game thread ----------------------------------------------
     // One navigation of a pane started by the browser: the command runs, its page is stored,
@@ -93,6 +100,8 @@ class WebPlatform : public Platform {
     void close_by_user();
     // Runs `fn` as engine code outside any pane command (timers, start-up).
     void run_outside_command(const std::function<void()>& fn);
+    // A choice of the notification-area icon's menu ("show", "exit"), refused while a box waits.
+    void tray_choice(std::string_view name);
 
     // --- Platform ---------------------------------------------------------------------------
     void show_page(Pane pane, const std::string& html) override;
@@ -134,6 +143,8 @@ class WebPlatform : public Platform {
     nlohmann::json window_extra(Window w) const;
     void refresh_open_windows();
     void close_and_stop();
+    // Tells the page whether closing it now would lose unsaved play.
+    void update_leave_question();
 
     GameLoop& loop_;
     EventHub& hub_;
@@ -150,6 +161,7 @@ class WebPlatform : public Platform {
     bool file_entries_visible_ = true;
     bool classic_menu_ = false;
     bool closing_ = false;
+    bool own_window_ = false;
 };
 
 }  // namespace rg

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine: it installs the program and its shipped files under Program
 # Files with a Start-menu entry "Ристград"; the installed program plays in %LOCALAPPDATA%\ristgrad;
-# the uninstaller removes the program and its entry and leaves the player's saves alone.
+# the uninstaller removes the program, its entry and the copies of its shipped files in the game
+# folder, and leaves the player's own files (saves, settings, sheets, battle logs) alone.
 #   installer_test.sh SETUP_EXE
 # It runs in a Wine prefix of its own: installing and removing a program there would hold up the
 # other tests' programs in a shared one.
@@ -47,7 +48,13 @@ wait "$program" 2>/dev/null || true
 grep -q '^http://ristgrad-[0-9a-f]*\.localhost:[0-9]*/?t=' "$out" || fail "no address printed: $(cat "$out")"
 rm -f "$out"
 [ -f "$game/shipped.manifest" ] || fail "the game folder $game was not prepared"
+[ -f "$game/main.txt" ] && [ -d "$game/ItImages" ] || fail "no shipped files in $game"
 printf 'a save' > "$game/Вася.rgsav"
+printf 'checked=0-2-0' > "$game/settings.set"
+printf 'Вася' > "$game/settings.login"
+mkdir -p "$game/info" "$game/logs/Вася"
+printf 'sheet' > "$game/info/Вася.html"
+printf 'h' > "$game/logs/Вася/history.tsv"
 
 # NSIS's uninstaller runs from a copy of itself: wait for it to finish.
 wine "$installed/Uninstall.exe" /S
@@ -58,4 +65,14 @@ done
 [ ! -e "$installed/ristgrad.exe" ] || fail "the uninstaller left the program"
 [ ! -e "$menu/Ристград.lnk" ] || fail "the uninstaller left the Start-menu entry"
 [ "$(cat "$game/Вася.rgsav")" = "a save" ] || fail "the uninstaller touched the player's save"
-echo "installer_test: installed, played in $game, uninstalled; the save is still there"
+for kept in settings.set settings.login info/Вася.html logs/Вася/history.tsv; do
+    [ -f "$game/$kept" ] || fail "the uninstaller removed the player's $kept"
+done
+# Of the shipped files' copies nothing is left: only the player's own files and folders.
+left=$(cd "$game" && find . -mindepth 1 -maxdepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+# (The program's own files stay: its log, the folder's lock file, which a later start locks again,
+# and the invitation for second starts of a program that was killed before it could take it away.)
+left=$(sed 's/ristgrad\.log //; s/ristgrad\.lock //; s/ristgrad\.show //' <<< "$left")
+[ "$left" = "info logs settings.login settings.set Вася.rgsav " ] ||
+    fail "the uninstaller left in $game: $left"
+echo "installer_test: installed, played in $game, uninstalled; the shipped copies are gone, the player's files are still there"

@@ -32,18 +32,20 @@ TEST(EventHub, ANewStreamStartsFromTheWindowAsItStands) {
     hub.add_box(4, {{"type", "box"}, {"id", 4}, {"text", "answered"}});
     hub.remove_box(4);
     hub.send({{"type", "navigate"}, {"pane", "wb"}, {"url", "/p/wb/"}});
+    hub.set_desk(true, true);
 
     auto s = hub.connect();
     auto events = drain(hub, *s);
-    EXPECT_EQ(event_types(events),
-              (std::vector<std::string>{"caption", "menu", "tray", "window", "box", "box"}));
+    EXPECT_EQ(event_types(events), (std::vector<std::string>{"caption", "menu", "desk", "tray",
+                                                             "window", "box", "box"}));
     EXPECT_EQ(events[0]["text"], "Минут: 0, секунд: 5");
     EXPECT_EQ(events[1]["file"], false);
     EXPECT_EQ(events[1]["style"], "classic");
-    EXPECT_EQ(events[3]["name"], "vhod");
+    EXPECT_EQ(events[2], (nlohmann::json{{"type", "desk"}, {"window", true}, {"ask", true}}));
+    EXPECT_EQ(events[4]["name"], "vhod");
     // Waiting boxes come oldest first; the shell shows the newest.
-    EXPECT_EQ(events[4]["id"], 2);
-    EXPECT_EQ(events[5]["id"], 3);
+    EXPECT_EQ(events[5]["id"], 2);
+    EXPECT_EQ(events[6]["id"], 3);
 }
 
 TEST(EventHub, ANewerStreamReplacesTheOlderOne) {
@@ -68,9 +70,9 @@ TEST(EventHub, AnOpenWindowKeepsItsLatestStateForReconnectingShells) {
     hub.refresh_window("about", {{"state", 1}});  // not open: nothing to refresh
     auto s = hub.connect();
     auto events = drain(hub, *s);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[2]["name"], "nastr");
-    EXPECT_EQ(events[2]["state"]["autorun"], true);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3]["name"], "nastr");
+    EXPECT_EQ(events[3]["state"]["autorun"], true);
 }
 
 TEST(EventHub, BoxCloseIsSentOnceForAWaitingBox) {

@@ -29,12 +29,14 @@ namespace rg::testing {
 class GameProcess {
   public:
     // `prefix` is a command the game is started through (such as "prlimit --fsize=N", or
-    // "wine" for the Windows `program`); with `error_file` its standard error goes there.
+    // "wine" for the Windows `program`); with `error_file` its standard error goes there. With
+    // `open_browser` the game opens its window or tab as it would for a player (the test's
+    // `extra` names the browser).
     explicit GameProcess(const std::filesystem::path& folder,
                          std::vector<std::string> extra = {"--seed", "1"},
                          std::vector<std::string> prefix = {},
                          std::string program = RISTGRAD_BINARY,
-                         const std::filesystem::path& error_file = {}) {
+                         const std::filesystem::path& error_file = {}, bool open_browser = false) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         posix_spawn_file_actions_t fa;
@@ -50,7 +52,8 @@ class GameProcess {
         posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
         std::vector<std::string> args = prefix;
         args.push_back(program);
-        for (const char* a : {"--no-browser", "--port", "0"}) args.push_back(a);
+        if (!open_browser) args.push_back("--no-browser");
+        for (const char* a : {"--port", "0"}) args.push_back(a);
         args.insert(args.end(), {"--game-dir", dir});
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
@@ -212,13 +215,15 @@ inline std::string raw_get(const GameProcess& g, const std::string& target) {
 }
 
 // What a start of the game that ends by itself said: its standard output and error and its
-// wait status (killed after `limit` if it does not end by then).
+// wait status (killed after `limit` if it does not end by then). With `open_browser` it is a
+// start as a player's, which opens the game.
 struct Ended {
     std::string out, err;
     int status = -1;
 };
 inline Ended run_to_end(const std::filesystem::path& folder, std::vector<std::string> extra = {},
-                        std::chrono::seconds limit = std::chrono::seconds(30)) {
+                        std::chrono::seconds limit = std::chrono::seconds(30),
+                        bool open_browser = false) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t fa;
@@ -226,8 +231,8 @@ inline Ended run_to_end(const std::filesystem::path& folder, std::vector<std::st
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_adddup2(&fa, err[1], 2);
     for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&fa, fd);
-    std::vector<std::string> args = {RISTGRAD_BINARY, "--no-browser", "--port", "0",
-                                     "--game-dir",    folder.string()};
+    std::vector<std::string> args = {RISTGRAD_BINARY, "--port", "0", "--game-dir", folder.string()};
+    if (!open_browser) args.insert(args.begin() + 1, "--no-browser");
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -107,6 +107,47 @@ TEST(ShippedFiles, AManifestNamingAPathOutsideTheFolderIsRefused) {
     EXPECT_FALSE(read_manifest(t.dir / "nowhere"));
 }
 
+TEST(ShippedFiles, UninstallingRemovesTheCopiesOfShippedFilesAndNothingElse) {
+    Folders f;
+    ship(f.shipped, "1 aaaa",
+         {{"main.txt", "page"},
+          {"ItImages/a.gif", "a"},
+          {"ItImages/deep/b.gif", "b"},
+          {"shell/shell.js", "js"},
+          {"capital/c.jpg", "c"}});
+    ASSERT_TRUE(f.refresh());
+    // The player's own files, and things of no list.
+    write(f.game / "Вася.rgsav", "save");
+    write(f.game / "settings.set", "checked=0-2-0");
+    write(f.game / "settings.login", "Вася");
+    write(f.game / "info" / "Вася.html", "sheet");
+    write(f.game / "logs" / "Вася" / "history.tsv", "h");
+    write(f.game / "ItImages" / "mine.gif", "mine");
+    write(f.game / "shell" / "shell.js.part", "half");
+    // A folder of the list that was made a link to somewhere else: nothing there is touched.
+    const fs::path elsewhere = f.t.dir / "elsewhere";
+    write(elsewhere / "c.jpg", "not the game's");
+    fs::remove_all(f.game / "capital");
+    fs::create_directory_symlink(elsewhere, f.game / "capital");
+
+    std::string error;
+    auto removed = remove_shipped_copies(f.game, error);
+    ASSERT_TRUE(removed) << error;
+    EXPECT_EQ(*removed, 5u);  // four copies and the half-made one
+    for (const char* gone : {"main.txt", "ItImages/a.gif", "ItImages/deep/b.gif", "ItImages/deep",
+                             "shell/shell.js", "shell/shell.js.part", "shell", "shipped.manifest"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(f.game / gone))) << gone;
+    for (const char* kept : {"Вася.rgsav", "settings.set", "settings.login", "info/Вася.html",
+                             "logs/Вася/history.tsv", "ItImages/mine.gif"})
+        EXPECT_TRUE(fs::exists(f.game / kept)) << kept;
+    EXPECT_EQ(read(elsewhere / "c.jpg"), "not the game's");
+    EXPECT_EQ(read(f.game / "Вася.rgsav"), "save");
+
+    // Once more: no list, nothing to do.
+    EXPECT_FALSE(remove_shipped_copies(f.game, error));
+    EXPECT_TRUE(fs::exists(f.game / "Вася.rgsav"));
+}
+
 TEST(ShippedFiles, TheGameFolderIsThePlayersDataFolder) {
     EXPECT_EQ(default_game_folder("/x/data", "/home/p"), fs::path("/x/data/ristgrad"));
     // A relative XDG_DATA_HOME is to be ignored.
@@ -155,6 +196,24 @@ TEST(Program, WithoutShippedFilesAnywhereItSaysSoAndEnds) {
     EXPECT_EQ(out.find("http://"), std::string::npos) << out;
 }
 
+TEST(Program, RemovesTheShippedFilesOfItsGameFolderForTheUninstaller) {
+    TestWorld t;
+    t.copy_shipped_game();
+    write(t.dir / "Вася.rgsav", "save");
+    std::string out;
+    EXPECT_EQ(run("ASAN_OPTIONS=detect_leaks=0 " + std::string(RISTGRAD_BINARY) +
+                      " --remove-shipped-files --game-dir '" + t.dir.string() + "'",
+                  out, t.dir / ".."),
+              0)
+        << out;
+    EXPECT_NE(out.find("removed "), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(t.dir / "main.txt"));
+    EXPECT_FALSE(fs::exists(t.dir / "itemsBase.txt"));
+    EXPECT_FALSE(fs::exists(t.dir / "shipped.manifest"));
+    EXPECT_FALSE(fs::exists(t.dir / "ItImages"));
+    EXPECT_EQ(read(t.dir / "Вася.rgsav"), "save");
+}
+
 TEST(Program, TellsItsVersionAndOptions) {
     TestWorld t;
     std::string out;
@@ -162,8 +221,10 @@ TEST(Program, TellsItsVersionAndOptions) {
     EXPECT_TRUE(out.starts_with("ristgrad ")) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     EXPECT_EQ(run(std::string(RISTGRAD_BINARY) + " --help", out, t.dir), 0);
-    for (const char* option : {"--game-dir DIR", "--port N", "--no-browser", "--seed N",
-                               "--version", "~/.local/share/ristgrad"})
+    for (const char* option :
+         {"--game-dir DIR", "--port N", "--no-browser", "--seed N", "--version",
+          "~/.local/share/ristgrad", "--browser PROGRAM", "--tab", "chromium, google-chrome",
+          "microsoft-edge or brave", "--remove-shipped-files", "five minutes"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
     EXPECT_EQ(run(std::string(RISTGRAD_BINARY) + " --bogus", out, t.dir), 2);
     EXPECT_NE(out.find("usage: ristgrad"), std::string::npos) << out;

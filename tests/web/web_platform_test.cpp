@@ -409,7 +409,8 @@ TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     EXPECT_NE(text.find("\"sohrmin\":true"), std::string::npos);
 
     r.platform.close_window(Window::nastr);
-    EXPECT_EQ(event_types(r.events()), std::vector<std::string>{"replaced"});
+    // With auto-save ticked leaving no longer asks (the older stream heard that first).
+    EXPECT_EQ(event_types(r.events()), (std::vector<std::string>{"desk", "replaced"}));
 }
 
 TEST(WebPlatform, TheExperienceTableWindowShowsEveryStep) {
