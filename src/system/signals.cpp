@@ -7,11 +7,25 @@ namespace rg {
 void EndDeadline::start(std::chrono::milliseconds grace) {
     std::lock_guard lock(mutex_);
     if (thread_.joinable() || cancelled_) return;
-    thread_ = std::thread([this, grace] {
+    until_ = std::chrono::steady_clock::now() + grace;
+    thread_ = std::thread([this] {
         std::unique_lock wait(mutex_);
-        if (!ended_.wait_for(wait, grace, [this] { return cancelled_; }))
-            std::_Exit(kEndedUnfinished);
+        for (;;) {
+            const auto until = until_;
+            if (!changed_.wait_until(wait, until, [&] { return cancelled_ || until_ != until; }))
+                std::_Exit(kEndedUnfinished);
+            if (cancelled_) return;
+        }
     });
+}
+
+void EndDeadline::extend(std::chrono::milliseconds grace) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) return;
+        until_ = std::chrono::steady_clock::now() + grace;
+    }
+    changed_.notify_all();
 }
 
 EndDeadline::~EndDeadline() {
@@ -19,7 +33,7 @@ EndDeadline::~EndDeadline() {
         std::lock_guard lock(mutex_);
         cancelled_ = true;
     }
-    ended_.notify_all();
+    changed_.notify_all();
     if (thread_.joinable()) thread_.join();
 }
 

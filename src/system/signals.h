@@ -37,11 +37,15 @@ class EndDeadline {
     EndDeadline& operator=(const EndDeadline&) = delete;
     // Starts the wait; a second call changes nothing.
     void start(std::chrono::milliseconds grace);
+    // A started wait ends `grace` from now instead: the program has done one part of its end
+    // and has the grace again for the next. Nothing when the wait has not started.
+    void extend(std::chrono::milliseconds grace);
 
   private:
     std::mutex mutex_;
-    std::condition_variable ended_;
+    std::condition_variable changed_;
     bool cancelled_ = false;
+    std::chrono::steady_clock::time_point until_{};  // when the process ends, once started
     std::thread thread_;
 };
 
@@ -51,6 +55,9 @@ class EndRequests {
     // this watcher has not been destroyed within `grace` after it.
     explicit EndRequests(std::function<void()> on_first,
                          std::chrono::milliseconds grace = kEndGrace);
+    // The game has ended (its close handler ran): the host's own shutdown that follows has the
+    // grace again, counted from now, when a request started it.
+    void game_ended();
     // Stops watching; a request after this is the system's default again only once the
     // process ends.
     ~EndRequests();

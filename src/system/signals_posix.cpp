@@ -28,6 +28,7 @@ sigset_t end_signals() {
 
 struct EndRequests::State {
     std::atomic<bool> exiting{false};
+    std::chrono::milliseconds grace{};
     EndDeadline deadline;  // destroyed after the watcher has been joined
     std::thread thread;
 };
@@ -46,16 +47,21 @@ void prepare_process_for_end_requests() {
 EndRequests::EndRequests(std::function<void()> on_first, std::chrono::milliseconds grace)
     : state_(std::make_unique<State>()) {
     State& s = *state_;
-    s.thread = std::thread([&s, grace, on_first = std::move(on_first)] {
+    s.grace = grace;
+    s.thread = std::thread([&s, on_first = std::move(on_first)] {
         sigset_t set = end_signals();
         int sig = 0;
         sigwait(&set, &sig);
         if (s.exiting) return;
-        s.deadline.start(grace);
+        s.deadline.start(s.grace);
         on_first();
         sigwait(&set, &sig);
         if (!s.exiting) std::_Exit(kEndedUnfinished);
     });
+}
+
+void EndRequests::game_ended() {
+    state_->deadline.extend(state_->grace);
 }
 
 EndRequests::~EndRequests() {

@@ -60,6 +60,10 @@ EndRequests::EndRequests(std::function<void()> on_first, std::chrono::millisecon
     ::SetConsoleCtrlHandler(on_console_event, TRUE);
 }
 
+void EndRequests::game_ended() {
+    state_->deadline.extend(state_->grace);
+}
+
 EndRequests::~EndRequests() {
     std::lock_guard lock(watcher_mutex);
     ::SetConsoleCtrlHandler(on_console_event, FALSE);

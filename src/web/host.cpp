@@ -164,6 +164,9 @@ int HttpHost::run() {
         });
     });
     loop_.run_until(nullptr);
+    // The game has ended, its auto-save done; what follows (the shell told, the window closed,
+    // the server stopped) has the grace of an end request again.
+    end_requests->game_ended();
 
     hub_.shut_down(std::chrono::seconds(1));
     close_own_window();
