@@ -82,33 +82,16 @@ HttpHost::HttpHost(fs::path folder, const HostOptions& options)
             versioned_shell_page(shell->bytes, statics_.root_url()));
 }
 
-int HttpHost::run() {
-    configure();
-    if (options_.port == 0) {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-    } else if (server_.bind_to_port("127.0.0.1", options_.port)) {
-        port_ = options_.port;
-    } else {
-        port_ = -1;
-    }
-    if (port_ <= 0) {
-        host_log("the port cannot be opened on 127.0.0.1");
-        return 1;
-    }
-    server_.widen_backlog();
+int HttpHost::bind_port() {
+    if (options_.port == 0) return server_.bind_to_any_port("127.0.0.1");
+    return server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1;
+}
+
+void HttpHost::connect_to_the_game_thread() {
     hub_.on_connect = [this] {
         if (window_started_ && !window_seen_.exchange(true))
             host_log("the game's window shows the game");
     };
-    std::thread listener([this] { server_.listen_after_bind(); });
-
-    site_.port = port_;
-    write_invitation();
-    // The system's request to end closes the main window as the user would; a second one
-    // ends the process at once.
-    auto end_requests = std::make_unique<EndRequests>(
-        [this] { loop_.post([this] { platform_.close_by_user(); }); });
-
     loop_.on_error = [](const char*) { host_log("an event of the game failed"); };
     platform_.on_box_waiting = [this](const nlohmann::json& box) {
         // What the start-up has to say waits for the shell in its box, and goes to the log.
@@ -136,33 +119,53 @@ int HttpHost::run() {
                               check_absence();
                           platform_.run_outside_command([&] { fire_due_timers(world_, now); });
                       }});
-    loop_.post([this] {
-        // The address goes out before the start-up runs: a box the start-up opens (a damaged
-        // item base, a journal that cannot be applied) waits for the shell, which can connect
-        // only once the browser has the address. A request that comes meanwhile waits behind
-        // the start-up on this thread like any other.
-        const std::string key = keys_.new_key();
-        // Without a browser of its own the printed key is also the automation's (the header).
-        if (!options_.open_browser) keys_.keep_for_automation(key);
-        std::cout << site_origin(site_) << "/?t=" << key << std::endl;
-        host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
-        show_game();
-        platform_.run_outside_command([this] {
-            seed(world_.rng, options_.seed ? *options_.seed : random_seed());
-            starting_ = true;
-            try {
-                start_up(world_, utf8_of(folder_), loop_.now_ms(), statics_.root_url());
-            } catch (const std::exception&) {
-                // Only a fault of the program gets here. The rest of the start-up is skipped
-                // and the windows open all the same, as after an item base that cannot be read.
-                host_log("the start-up failed");
-                platform_.message("Запуск игры не завершён: внутренняя ошибка программы.",
-                                  BoxKind::warning, "Ристград");
-            }
-            starting_ = false;
-            on_activate(world_);
-        });
+}
+
+void HttpHost::announce_and_start() {
+    // The address goes out before the start-up runs: a box the start-up opens (a damaged item
+    // base, a journal that cannot be applied) waits for the shell, which can connect only once
+    // the browser has the address. A request that comes meanwhile waits behind the start-up on
+    // this thread like any other.
+    const std::string key = keys_.new_key();
+    // Without a browser of its own the printed key is also the automation's (the header).
+    if (!options_.open_browser) keys_.keep_for_automation(key);
+    std::cout << site_origin(site_) << "/?t=" << key << std::endl;
+    host_log("the game is served on 127.0.0.1:" + std::to_string(port_) + " as " + site_.name);
+    show_game();
+    platform_.run_outside_command([this] {
+        seed(world_.rng, options_.seed ? *options_.seed : random_seed());
+        starting_ = true;
+        try {
+            start_up(world_, utf8_of(folder_), loop_.now_ms(), statics_.root_url());
+        } catch (const std::exception&) {
+            // Only a fault of the program gets here. The rest of the start-up is skipped and
+            // the windows open all the same, as after an item base that cannot be read.
+            host_log("the start-up failed");
+            platform_.message("Запуск игры не завершён: внутренняя ошибка программы.",
+                              BoxKind::warning, "Ристград");
+        }
+        starting_ = false;
+        on_activate(world_);
     });
+}
+
+int HttpHost::run() {
+    configure();
+    port_ = bind_port();
+    if (port_ <= 0) {
+        host_log("the port cannot be opened on 127.0.0.1");
+        return 1;
+    }
+    server_.widen_backlog();
+    std::thread listener([this] { server_.listen_after_bind(); });
+    site_.port = port_;
+    write_invitation();
+    // The system's request to end closes the main window as the user would; a second one
+    // ends the process at once.
+    auto end_requests = std::make_unique<EndRequests>(
+        [this] { loop_.post([this] { platform_.close_by_user(); }); });
+    connect_to_the_game_thread();
+    loop_.post([this] { announce_and_start(); });
     loop_.run_until(nullptr);
     // The game has ended, its auto-save done; what follows (the shell told, the window closed,
     // the server stopped) has the grace of an end request again.
@@ -229,6 +232,48 @@ void HttpHost::forget_redirects() {
     redirects_.clear();
 }
 
+namespace {
+
+// The uninstaller's tidy-up: the copies of the shipped files go, the player's own files stay.
+int remove_shipped_files(const HostOptions& options) {
+    auto game = chosen_game_folder(options);
+    if (!game) return 1;
+    std::error_code ec;
+    if (!fs::is_directory(*game, ec)) {
+        host_log("there is no game folder " + utf8_of(*game) + "; nothing removed");
+        return 0;
+    }
+    // Not under a running game's feet.
+    FolderLock lock(*game);
+    if (lock.state() == FolderLockState::in_use) {
+        host_log("the game is running in " + utf8_of(*game) + "; nothing removed");
+        return 1;
+    }
+    std::string error;
+    auto removed = remove_shipped_copies(*game, error);
+    if (!removed) {
+        // Nothing of the game's own is there: nothing to tidy.
+        host_log(error + "; nothing removed");
+        return 0;
+    }
+    host_log("removed " + std::to_string(*removed) + " of the game's own files from " +
+             utf8_of(*game));
+    return 0;
+}
+
+// A start on a folder another program holds: the running game shows itself and this one ends.
+int second_start(const FolderLock& lock, const fs::path& folder, const HostOptions& options) {
+    if (lock.state() == FolderLockState::in_use && options.open_browser)
+        if (auto shown = ask_running_game_to_show(folder)) {
+            host_log(second_start_line(*shown, folder));
+            return *shown == ShowAnswer::nothing ? 1 : 0;
+        }
+    host_log(folder_lock_refusal(lock, folder));
+    return 1;
+}
+
+}  // namespace
+
 int run_game(const HostOptions& options) {
     connect_to_console();
     if (options.print_help) {
@@ -239,31 +284,7 @@ int run_game(const HostOptions& options) {
         std::cout << version_line() << '\n';
         return 0;
     }
-    if (options.remove_shipped_files) {
-        auto game = chosen_game_folder(options);
-        if (!game) return 1;
-        std::error_code ec;
-        if (!fs::is_directory(*game, ec)) {
-            host_log("there is no game folder " + utf8_of(*game) + "; nothing removed");
-            return 0;
-        }
-        // Not under a running game's feet.
-        FolderLock lock(*game);
-        if (lock.state() == FolderLockState::in_use) {
-            host_log("the game is running in " + utf8_of(*game) + "; nothing removed");
-            return 1;
-        }
-        std::string error;
-        auto removed = remove_shipped_copies(*game, error);
-        if (!removed) {
-            // Nothing of the game's own is there: nothing to tidy.
-            host_log(error + "; nothing removed");
-            return 0;
-        }
-        host_log("removed " + std::to_string(*removed) + " of the game's own files from " +
-                 utf8_of(*game));
-        return 0;
-    }
+    if (options.remove_shipped_files) return remove_shipped_files(options);
     prepare_process_for_end_requests();
     auto folder = open_game_folder(options);
     if (!folder) return 1;
@@ -271,16 +292,7 @@ int run_game(const HostOptions& options) {
     // One program per folder, for the whole run: the shipped files' refresh, the journal's
     // recovery and every save happen under the lock.
     FolderLock lock(*folder);
-    if (!lock.may_play()) {
-        // A second start: the running game shows itself, and this one ends.
-        if (lock.state() == FolderLockState::in_use && options.open_browser)
-            if (auto shown = ask_running_game_to_show(*folder)) {
-                host_log(second_start_line(*shown, *folder));
-                return *shown == ShowAnswer::nothing ? 1 : 0;
-            }
-        host_log(folder_lock_refusal(lock, *folder));
-        return 1;
-    }
+    if (!lock.may_play()) return second_start(lock, *folder, options);
     if (!prepare_game_folder(*folder)) return 1;
     auto host = std::make_unique<HttpHost>(*folder, options);
     return host->run();

@@ -72,6 +72,11 @@ class HttpHost {
     using Handled = httplib::Server::HandlerResponse;
 
     void configure();
+    // The start, in its steps: the port (or -1), the game thread's handlers and timers, and
+    // (on the game thread) the printed address followed by the game's own start-up.
+    int bind_port();
+    void connect_to_the_game_thread();
+    void announce_and_start();
     Handled route(const Request& req, Response& res);
     void get(const Request& req, Response& res, Access access);
     void shell(Response& res, bool set_cookie);
