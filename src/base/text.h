@@ -49,6 +49,10 @@ struct EscapeRule {
 };
 std::string escape_html(std::string_view text, std::initializer_list<EscapeRule> extra = {});
 
+// Text for a URL: ASCII letters, digits and the bytes of `plain` stay, every other byte becomes
+// %XX (upper-case hex).
+std::string percent_encoded(std::string_view text, std::string_view plain);
+
 // ASCII letters compared without case (header names, host names); other bytes as they are.
 bool ascii_iequals(std::string_view a, std::string_view b);
 // The text without the spaces and tabs at either end.

@@ -93,21 +93,7 @@ std::optional<std::string> keep_battle_log(const World& w, std::time_t when) {
 }
 
 std::string battle_log_url(std::string_view relative_path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "/";
-    for (char ch : relative_path) {
-        auto c = static_cast<unsigned char>(ch);
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '.' || c == '_' || c == '/';
-        if (plain) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    return "/" + percent_encoded(relative_path, "-._/");
 }
 
 }  // namespace rg

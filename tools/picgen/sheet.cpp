@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/text.h"
 #include "encode.h"
 
 namespace picgen {
@@ -12,29 +13,7 @@ namespace {
 
 // Names come from the item base: written into the page as text, never as markup.
 std::string escape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return rg::escape_html(s);
 }
 
 // One flow of pictures, each silhouette's run opened by a cell that names it.
