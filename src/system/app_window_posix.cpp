@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +10,7 @@
 #include <thread>
 
 #include "system/app_window.h"
-
-extern char** environ;
+#include "system/spawn_posix.h"
 
 namespace rg {
 namespace {
@@ -76,33 +73,10 @@ AppWindow::AppWindow(std::unique_ptr<State> state) : state_(std::move(state)) {}
 std::unique_ptr<AppWindow> AppWindow::start(const std::string& program,
                                             const std::vector<std::string>& args,
                                             std::function<void(WindowEnd)> on_end) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    // The browser's own chatter joins neither the address line nor the game's log.
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // The game takes the end signals on one thread of its own and ignores a broken pipe; the
-    // browser gets the system's defaults back.
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGXFSZ}) sigaddset(&defaults, sig);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::vector<std::string> all = {program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, program.c_str(), &files, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) return nullptr;
+    const std::optional<pid_t> found =
+        spawn_quietly(program, args, /*search_path=*/false, /*keep_errors=*/false);
+    if (!found) return nullptr;
+    const pid_t pid = *found;
     auto state = std::make_unique<State>();
     state->pid = pid;
     State& s = *state;
