@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "system/bounded_read.h"
 #include "system/files.h"
 
 namespace rg {
@@ -56,37 +57,18 @@ FileRead read_file_bytes(const std::string& path, std::string& out, size_t most)
     const int fd = open_at_once(path, O_RDONLY);
     if (fd < 0) return {problem_of_open(errno)};
     struct stat st {};
-    FileProblem problem = FileProblem::none;
-    if (::fstat(fd, &st) != 0)
-        problem = FileProblem::unreadable;
-    else if (!S_ISREG(st.st_mode))
-        problem = FileProblem::not_a_file;
-    else if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > most)
-        problem = FileProblem::too_large;
-    // One byte beyond the bound tells a file that grew past it since it was examined.
-    size_t done = 0;
-    if (problem == FileProblem::none) out.resize(static_cast<size_t>(st.st_size) + 1);
-    while (problem == FileProblem::none) {
-        if (done == out.size()) {
-            if (done > most) {
-                problem = FileProblem::too_large;
-                break;
-            }
-            out.resize(std::min(out.size() * 2, most + 1));
-        }
-        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) problem = FileProblem::unreadable;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
+    FileProblem problem = FileProblem::unreadable;
+    if (::fstat(fd, &st) == 0)
+        problem = !S_ISREG(st.st_mode)
+                      ? FileProblem::not_a_file
+                      : read_open_file(st.st_size, most, out, [fd](char* buf, size_t n) -> long {
+                            for (;;) {
+                                const ssize_t got = ::read(fd, buf, n);
+                                if (got >= 0 || errno != EINTR) return got;
+                            }
+                        });
     ::close(fd);
-    if (problem != FileProblem::none) {
-        out.clear();
-        return {problem};
-    }
-    out.resize(done);
-    return {};
+    return {problem};
 }
 
 int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "system/bounded_read.h"
 #include "system/files.h"
 #include "system/utf8_path.h"
 
@@ -86,37 +87,15 @@ FileRead read_file_bytes(const std::string& path, std::string& out, size_t most)
     HANDLE h = open_to_read(path, problem);
     if (h == INVALID_HANDLE_VALUE) return {problem};
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(h, &size))
-        problem = FileProblem::unreadable;
-    else if (size.QuadPart < 0 || static_cast<uint64_t>(size.QuadPart) > most)
-        problem = FileProblem::too_large;
-    // One byte beyond the bound tells a file that grew past it since it was examined.
-    size_t done = 0;
-    if (problem == FileProblem::none) out.resize(static_cast<size_t>(size.QuadPart) + 1);
-    while (problem == FileProblem::none) {
-        if (done == out.size()) {
-            if (done > most) {
-                problem = FileProblem::too_large;
-                break;
-            }
-            out.resize(std::min(out.size() * 2, most + 1));
-        }
-        DWORD got = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(out.size() - done, 1u << 30));
-        if (!::ReadFile(h, out.data() + done, chunk, &got, nullptr)) {
-            problem = FileProblem::unreadable;
-            break;
-        }
-        if (got == 0) break;
-        done += got;
-    }
+    problem = FileProblem::unreadable;
+    if (::GetFileSizeEx(h, &size))
+        problem = read_open_file(size.QuadPart, most, out, [h](char* buf, size_t n) -> long {
+            DWORD got = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<size_t>(n, 1u << 30));
+            return ::ReadFile(h, buf, chunk, &got, nullptr) ? static_cast<long>(got) : -1;
+        });
     ::CloseHandle(h);
-    if (problem != FileProblem::none) {
-        out.clear();
-        return {problem};
-    }
-    out.resize(done);
-    return {};
+    return {problem};
 }
 
 int write_file_replacing(const std::string& path, std::string_view bytes, bool flush_to_disk) {
