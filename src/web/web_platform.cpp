@@ -306,7 +306,7 @@ nlohmann::json WebPlatform::window_extra(Window win) const {
 }
 
 void WebPlatform::refresh_open_windows() {
-    if (open_windows_[static_cast<size_t>(Window::nastr)])
+    if (world_ && window_open(*world_, Window::nastr))
         hub_.refresh_window("nastr", window_extra(Window::nastr));
 }
 
@@ -379,16 +379,10 @@ void WebPlatform::close_main_window() {
 }
 
 void WebPlatform::open_window(Window w) {
-    auto i = static_cast<size_t>(w);
-    if (i >= open_windows_.size()) return;
-    open_windows_[i] = true;
     hub_.set_window(window_name(w), true, window_extra(w));
 }
 
 void WebPlatform::close_window(Window w) {
-    auto i = static_cast<size_t>(w);
-    if (i >= open_windows_.size()) return;
-    open_windows_[i] = false;
     hub_.set_window(window_name(w), false);
 }
 

@@ -157,7 +157,6 @@ class WebPlatform : public Platform {
     int64_t next_box_id_ = 1;
     int waiting_boxes_ = 0;  // boxes whose nested loop is running
     bool notice_open_ = false;
-    std::array<bool, 6> open_windows_{};
     bool file_entries_visible_ = true;
     bool classic_menu_ = false;
     bool closing_ = false;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/shell.h"
 #include "event_stream.h"
 #include "test_world.h"
 #include "web/web_platform.h"
@@ -388,8 +389,8 @@ TEST(WebPlatform, TheCloseButtonAsksBeforeUnsavedPlayIsLost) {
 TEST(WebPlatform, WindowsCarryTheSettingsAndTheExperienceRows) {
     Rig r;
     r.w.settings.set_avtosohr = true;
-    r.platform.open_window(Window::nastr);
-    r.platform.open_window(Window::tableopit);
+    open_window(r.w, Window::nastr);
+    open_window(r.w, Window::tableopit);
     auto events = r.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0],
